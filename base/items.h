@@ -1,0 +1,61 @@
+#pragma once
+// Reading and writing files of items: items separated by commas or line ends
+// (CR LF, LF or CR), each optionally in double quotes that are not part of it.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace ruvo {
+
+// The error numbers shown to users in "(ｺｰﾄﾞ N)" messages.
+enum FileError : int {
+    kFileOk = 0,
+    kErrSubscript = 9,     // a table index out of range
+    kErrNotFound = 53,     // file not found
+    kErrPastEnd = 62,      // reading past the end of a file
+    kErrPermission = 70,   // permission denied
+    kErrPathAccess = 75,   // path/file access error (a folder, or another open failure)
+};
+
+// Reads a whole file of items into memory (the files are small) and hands the
+// items out one by one.
+//
+// Rules: blanks (spaces, tabs) around an unquoted item are dropped; a quoted
+// item is the text between its quotes, and anything after the closing quote up
+// to the next separator is ignored; a comma directly before a line end or the
+// end of the file ends one more, empty, item ("1,2," is three items); a line
+// that holds nothing but blanks gives no item at all, so blank lines never
+// shift the items that follow.
+class ItemReader {
+public:
+    // Opens and reads `path`; returns kFileOk or an error number (53, 70, 75).
+    int open(const QString& path);
+    // Takes the bytes of a file directly (tests, fuzzing).
+    void open_bytes(const QByteArray& bytes);
+
+    // True when no item is left.
+    bool eof();
+    // The next item; kErrPastEnd (62) when there is none, `item` then empty.
+    int next(QString& item);
+    // 1-based line of the item returned last.
+    int line() const { return item_line_; }
+
+private:
+    void skip_blank_lines();
+
+    QString text_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    int item_line_ = 0;
+    bool pending_empty_ = false; // a comma before a line end owes one empty item
+};
+
+// Reads a whole file into memory: kFileOk or an error number (53, 70, 75).
+int read_file(const QString& path, QByteArray& bytes);
+
+// One record as the programs write it for their peers: each field in double
+// quotes, separated by commas, ended by CR LF, in Shift_JIS. A double quote
+// inside a field is dropped, since the record could not be read back with it.
+QByteArray quoted_record(const QStringList& fields);
+
+} // namespace ruvo

@@ -1,0 +1,67 @@
+#pragma once
+// The small interfaces through which the logic draws, speaks and starts
+// programs. Windows implement them with Qt (base/ui), tests with recorders
+// (base/testing), the command line by printing.
+#include "palette.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ruvo {
+
+// A persistent drawing surface measured in pixels, origin top left, y down.
+// Drawings stay until clear(); clear() keeps the background picture.
+class Picture {
+public:
+    virtual ~Picture() = default;
+    virtual int width() const = 0;  // interior width, px
+    virtual int height() const = 0; // interior height, px
+    virtual void clear() = 0;
+    virtual void pset(double x, double y, Rgb color) = 0;
+    virtual void line(double x1, double y1, double x2, double y2, Rgb color) = 0;
+    // Outline only.
+    virtual void circle(double cx, double cy, double radius, Rgb outline) = 0;
+    // Outline in `outline`, inside in the current fill colour.
+    virtual void filled_circle(double cx, double cy, double radius, Rgb outline) = 0;
+    virtual void set_fill_color(Rgb color) = 0;
+    virtual void set_line_width(int px) = 0;
+};
+
+// A marker lying on a picture: position and size in pixels of that picture.
+class Shape {
+public:
+    virtual ~Shape() = default;
+    virtual void move(double left, double top) = 0;
+    virtual void resize(double width, double height) = 0;
+    virtual void set_visible(bool on) = 0;
+    virtual void set_border_color(Rgb color) = 0;
+    virtual void set_fill_color(Rgb color) = 0;
+    virtual double left() const = 0;
+    virtual double top() const = 0;
+    virtual double width() const = 0;
+    virtual double height() const = 0;
+    virtual bool visible() const = 0;
+};
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+
+// A modal message box; show() returns when the user has closed it.
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual void show(const QString& text, MsgIcon icon, const QString& title) = 0;
+};
+
+enum class WindowState { Normal, MinimizedFocus };
+
+// Starts a program with an argument list, never through a shell, and does not
+// wait for it. A program named without a folder is looked for first beside the
+// running program, then on PATH. Returns false when it could not be started.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    virtual bool start(const QString& program, const QStringList& args,
+                       WindowState state = WindowState::Normal) = 0;
+};
+
+} // namespace ruvo

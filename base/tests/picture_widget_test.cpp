@@ -1,0 +1,55 @@
+#include "base/ui/picture_widget.h"
+#include "base/ui/shape_widget.h"
+
+#include <QtTest>
+
+using namespace ruvo;
+
+class PictureWidgetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void drawingsPersistAndClearKeepsBackground() {
+        PictureWidget pic(40, 20);
+        QImage bg(4, 2, QImage::Format_RGB32);
+        bg.fill(Qt::blue);
+        pic.set_background(bg);
+        QCOMPARE(pic.width(), 40);
+        QCOMPARE(pic.height(), 20);
+        pic.pset(3, 4, qbcolor(12));
+        pic.line(0, 10, 39, 10, qbcolor(10));
+        QCOMPARE(pic.composed().pixelColor(3, 4), QColor(255, 0, 0));
+        QCOMPARE(pic.composed().pixelColor(20, 10), QColor(0, 255, 0));
+        pic.clear();
+        QCOMPARE(pic.composed().pixelColor(3, 4), QColor(Qt::blue));
+        QCOMPARE(pic.composed().pixelColor(20, 10), QColor(Qt::blue));
+    }
+    void filledCircleUsesFillColour() {
+        PictureWidget pic(21, 21);
+        pic.set_fill_color(qbcolor(9));
+        pic.filled_circle(10, 10, 6, qbcolor(0));
+        QCOMPARE(pic.composed().pixelColor(10, 10), QColor(0, 0, 255));
+        pic.circle(10, 10, 3, qbcolor(12));
+        QCOMPARE(pic.composed().pixelColor(10, 10), QColor(0, 0, 255));
+    }
+    void pointsOutsideAndNonFiniteAreIgnored() {
+        PictureWidget pic(10, 10);
+        pic.pset(-1, 5, qbcolor(12));
+        pic.pset(10, 5, qbcolor(12));
+        pic.line(qQNaN(), 0, 5, 5, qbcolor(12));
+        pic.circle(5, 5, qInf(), qbcolor(12));
+        QVERIFY(pic.drawing().pixelColor(5, 5).alpha() == 0);
+    }
+    void shapeKeepsItsPlace() {
+        PictureWidget pic(100, 100);
+        ShapeWidget s(ShapeWidget::Kind::Circle, &pic);
+        s.resize(7, 7);
+        s.move(10.4, 20.6);
+        QCOMPARE(s.left(), 10.4);
+        QCOMPARE(s.geometry(), QRect(10, 21, 7, 7));
+        s.set_visible(false);
+        QVERIFY(!s.visible());
+    }
+};
+
+QTEST_MAIN(PictureWidgetTest)
+#include "picture_widget_test.moc"

@@ -1,0 +1,88 @@
+#include "picture_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace ruvo {
+
+QColor to_qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+PictureWidget::PictureWidget(int width, int height, QWidget* parent)
+    : QWidget(parent), drawing_(width, height, QImage::Format_ARGB32_Premultiplied), back_(Qt::white) {
+    setFixedSize(width, height);
+    drawing_.fill(Qt::transparent);
+}
+
+void PictureWidget::set_back_color(const QColor& color) {
+    back_ = color;
+    update();
+}
+
+void PictureWidget::set_background(const QImage& image) {
+    background_ = image.isNull() ? QImage()
+                                 : image.scaled(drawing_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    update();
+}
+
+QImage PictureWidget::composed() const {
+    QImage out(drawing_.size(), QImage::Format_RGB32);
+    out.fill(back_);
+    QPainter p(&out);
+    if (!background_.isNull()) p.drawImage(0, 0, background_);
+    p.drawImage(0, 0, drawing_);
+    return out;
+}
+
+void PictureWidget::clear() {
+    drawing_.fill(Qt::transparent);
+    update();
+}
+
+void PictureWidget::pset(double x, double y, Rgb color) {
+    const long px = std::lround(x), py = std::lround(y);
+    if (px < 0 || py < 0 || px >= drawing_.width() || py >= drawing_.height()) return;
+    drawing_.setPixelColor(static_cast<int>(px), static_cast<int>(py), to_qcolor(color));
+    update();
+}
+
+void PictureWidget::line(double x1, double y1, double x2, double y2, Rgb color) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+    QPainter p(&drawing_);
+    p.setPen(QPen(to_qcolor(color), line_width_));
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    update();
+}
+
+void PictureWidget::circle(double cx, double cy, double radius, Rgb outline) {
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius)) return;
+    QPainter p(&drawing_);
+    p.setPen(QPen(to_qcolor(outline), line_width_));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(cx, cy), radius, radius);
+    update();
+}
+
+void PictureWidget::filled_circle(double cx, double cy, double radius, Rgb outline) {
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius)) return;
+    QPainter p(&drawing_);
+    p.setPen(QPen(to_qcolor(outline), line_width_));
+    p.setBrush(to_qcolor(fill_));
+    p.drawEllipse(QPointF(cx, cy), radius, radius);
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    if (!background_.isNull()) p.drawImage(0, 0, background_);
+    p.drawImage(0, 0, drawing_);
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    emit clicked(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace ruvo
