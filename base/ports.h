@@ -43,6 +43,16 @@ public:
     virtual bool visible() const = 0;
 };
 
+// A line control on a picture: its two ends in pixels of that picture.
+class Line {
+public:
+    virtual ~Line() = default;
+    virtual void set_ends(double x1, double y1, double x2, double y2) = 0;
+    virtual void set_visible(bool on) = 0;
+    virtual void set_color(Rgb color) = 0;
+    virtual bool visible() const = 0;
+};
+
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 
 // A modal message box; show() returns when the user has closed it.

@@ -82,6 +82,24 @@ private:
     bool visible_ = false;
 };
 
+class RecordingLine : public Line {
+public:
+    void set_ends(double a, double b, double c, double d) override {
+        x1 = a;
+        y1 = b;
+        x2 = c;
+        y2 = d;
+    }
+    void set_visible(bool on) override { visible_ = on; }
+    void set_color(Rgb c) override { color = c; }
+    bool visible() const override { return visible_; }
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Rgb color{};
+
+private:
+    bool visible_ = false;
+};
+
 struct Message {
     QString text;
     MsgIcon icon;

@@ -73,6 +73,8 @@ LineWidget::LineWidget(QWidget* parent, QPointF from, QPointF to, Rgb color, Qt:
 }
 
 void LineWidget::set_ends(QPointF from, QPointF to) {
+    if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) || !std::isfinite(to.y()))
+        return;
     from_ = from;
     to_ = to;
     place();

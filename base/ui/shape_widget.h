@@ -44,13 +44,18 @@ private:
 };
 
 // A line control: a fixed or movable straight line on a picture.
-class LineWidget : public QWidget {
+class LineWidget : public QWidget, public Line {
     Q_OBJECT
 public:
     LineWidget(QWidget* parent, QPointF from, QPointF to, Rgb color, Qt::PenStyle style = Qt::SolidLine,
                int width = 1);
     void set_ends(QPointF from, QPointF to);
-    void set_color(Rgb color);
+    // Line
+    void set_ends(double x1, double y1, double x2, double y2) override { set_ends(QPointF(x1, y1), QPointF(x2, y2)); }
+    void set_visible(bool on) override { setVisible(on); }
+    void set_color(Rgb color) override;
+    bool visible() const override { return !isHidden(); }
+    Rgb color() const { return color_; }
     QPointF from() const { return from_; }
     QPointF to() const { return to_; }
 
