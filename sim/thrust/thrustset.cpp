@@ -1,0 +1,50 @@
+#include "thrustset.h"
+
+namespace ruvo::thrust {
+
+Rocket rocket_of(const sim::SimState& s) {
+    return Rocket{s.Mass, s.MassRatio, s.MassFlow, s.ExhaustVelocity, s.Elevation};
+}
+
+void store_rocket(sim::SimState& s, const Rocket& r) {
+    s.Mass = r.Mass;
+    s.MassRatio = r.MassRatio;
+    s.MassFlow = r.MassFlow;
+    s.ExhaustVelocity = r.ExhaustVelocity;
+    s.Elevation = r.Elevation;
+}
+
+void save_rocket(sim::SimState& s) {
+    s.SavedMass = s.Mass;
+    s.SavedMassRatio = s.MassRatio;
+    s.SavedMassFlow = s.MassFlow;
+    s.SavedExhaustVelocity = s.ExhaustVelocity;
+    s.SavedElevation = s.Elevation;
+}
+
+void restore_rocket(sim::SimState& s) {
+    s.Mass = s.SavedMass;
+    s.MassRatio = s.SavedMassRatio;
+    s.MassFlow = s.SavedMassFlow;
+    s.ExhaustVelocity = s.SavedExhaustVelocity;
+    s.Elevation = s.SavedElevation;
+}
+
+ChartReadout thrustset(sim::SimState& s, const ChartControls& c, const std::function<void()>& accelerationset,
+                       const ChartGeometry& g) {
+    if (accelerationset) {
+        accelerationset();
+    } else {
+        s.ThrustAccel = thrust_acceleration(rocket_of(s), s.Pi);
+        s.GravityAccel = gravity_acceleration(s.SurfaceGravity, s.EarthRadius, s.Altitude);
+    }
+    ChartInputs in;
+    in.rocket = rocket_of(s);
+    in.SurfaceGravity = s.SurfaceGravity;
+    in.Pi = s.Pi;
+    in.ThrustAccel = s.ThrustAccel;
+    in.GravityAccel = s.GravityAccel;
+    return draw_thrust_chart(in, g, c);
+}
+
+} // namespace ruvo::thrust

@@ -1,0 +1,27 @@
+#pragma once
+// ruvo_sat's side of the thrust chart and steppers: the five rocket values of
+// the shared state as a Rocket, and the redraw that also runs the
+// acceleration model of the parameter window.
+#include "sim/state/sim_state.h"
+#include "thrust_chart.h"
+
+#include <functional>
+
+namespace ruvo::thrust {
+
+Rocket rocket_of(const sim::SimState& s);
+void store_rocket(sim::SimState& s, const Rocket& r);
+
+// Copies of the five values for the thrust window's cancel.
+void save_rocket(sim::SimState& s);
+void restore_rocket(sim::SimState& s);
+
+// The redraw: runs `accelerationset` (the parameter window's acceleration
+// model, which sets ThrustAccel and GravityAccel and its own labels), then
+// draws the chart with those values. Without a model the two values are
+// computed here into the state the same way, so the chart never shows stale
+// accelerations.
+ChartReadout thrustset(sim::SimState& s, const ChartControls& c, const std::function<void()>& accelerationset,
+                       const ChartGeometry& g = standard_geometry());
+
+} // namespace ruvo::thrust
