@@ -4,18 +4,27 @@ namespace ruvo::thrust {
 
 double& value_of(Rocket& r, Slider s) {
     switch (s) {
-    case Slider::Mass: return r.Mass;
-    case Slider::MassRatio: return r.MassRatio;
-    case Slider::MassFlow: return r.MassFlow;
-    case Slider::ExhaustVelocity: return r.ExhaustVelocity;
-    case Slider::Elevation: break;
+    case Slider::Mass:
+        return r.Mass;
+    case Slider::MassRatio:
+        return r.MassRatio;
+    case Slider::MassFlow:
+        return r.MassFlow;
+    case Slider::ExhaustVelocity:
+        return r.ExhaustVelocity;
+    case Slider::Elevation:
+        break;
     }
     return r.Elevation;
 }
 
-double value_of(const Rocket& r, Slider s) { return value_of(const_cast<Rocket&>(r), s); }
+double value_of(const Rocket& r, Slider s) {
+    return value_of(const_cast<Rocket&>(r), s);
+}
 
-double mass_flow_ceiling(const Rocket& r) { return r.Mass * (1 - r.MassRatio) / 60; }
+double mass_flow_ceiling(const Rocket& r) {
+    return r.Mass * (1 - r.MassRatio) / 60;
+}
 
 const SliderSteps& steps_of(Slider s) {
     static const SliderSteps table[kSliderCount] = {
@@ -43,7 +52,9 @@ double clamp_to(double v, double lo, double hi) {
 }
 
 // The burn would last one second or less: the limit of the parameter window.
-bool burn_too_short(const Rocket& r) { return r.MassFlow >= r.Mass * (1 - r.MassRatio); }
+bool burn_too_short(const Rocket& r) {
+    return r.MassFlow >= r.Mass * (1 - r.MassRatio);
+}
 
 } // namespace
 
@@ -81,7 +92,8 @@ bool step_key(Rocket& r, Slider s, QChar key, Messages& messages) {
     case Slider::MassRatio:
         v = clamp_to(v, kMassRatioMin, kMassRatioMax);
         if (burn_too_short(r)) {
-            messages.show(QStringLiteral("噴射後質量比が不正です。"), MsgIcon::Critical, QStringLiteral("error"));
+            messages.show(QStringLiteral("噴射後質量比が不正です。"), MsgIcon::Critical,
+                          QStringLiteral("error"));
             v = before;
             return false;
         }
@@ -92,11 +104,16 @@ bool step_key(Rocket& r, Slider s, QChar key, Messages& messages) {
 
 QString slider_caption(Slider s) {
     switch (s) {
-    case Slider::Mass: return QStringLiteral("質量（kg）");
-    case Slider::MassRatio: return QStringLiteral("噴射後質量比");
-    case Slider::MassFlow: return QStringLiteral("流量（kg/s）");
-    case Slider::ExhaustVelocity: return QStringLiteral("排気速度（m/s）");
-    case Slider::Elevation: break;
+    case Slider::Mass:
+        return QStringLiteral("質量（kg）");
+    case Slider::MassRatio:
+        return QStringLiteral("噴射後質量比");
+    case Slider::MassFlow:
+        return QStringLiteral("流量（kg/s）");
+    case Slider::ExhaustVelocity:
+        return QStringLiteral("排気速度（m/s）");
+    case Slider::Elevation:
+        break;
     }
     return QStringLiteral("仰角（度）");
 }
@@ -116,11 +133,16 @@ QString slider_tooltip(Slider s) {
 
 QString value_tooltip(Slider s) {
     switch (s) {
-    case Slider::Mass: return QStringLiteral("10000～100000kg");
-    case Slider::MassRatio: return QStringLiteral("0.05～0.5");
-    case Slider::MassFlow: return QStringLiteral("0超～質量x((1-噴射後質量比)/60)kg/s未満");
-    case Slider::ExhaustVelocity: return QStringLiteral("1000～8000m/s");
-    case Slider::Elevation: break;
+    case Slider::Mass:
+        return QStringLiteral("10000～100000kg");
+    case Slider::MassRatio:
+        return QStringLiteral("0.05～0.5");
+    case Slider::MassFlow:
+        return QStringLiteral("0超～質量x((1-噴射後質量比)/60)kg/s未満");
+    case Slider::ExhaustVelocity:
+        return QStringLiteral("1000～8000m/s");
+    case Slider::Elevation:
+        break;
     }
     return QStringLiteral("1～90度");
 }

@@ -32,11 +32,11 @@ double value_of(const Rocket& r, Slider s);
 
 // Stepper bounds. The mass flow has no fixed upper bound: its ceiling follows
 // the mass and mass ratio (a burn of 60 s), see mass_flow_ceiling().
-constexpr double kMassMin = 10000, kMassMax = 100000;        // kg
-constexpr double kMassRatioMin = 0.05, kMassRatioMax = 0.5;  // -
-constexpr double kMassFlowFloor = 10;                        // kg/s, what 0 or less becomes
-constexpr double kExhaustMin = 1000, kExhaustMax = 8000;     // m/s
-constexpr double kElevationMin = 1, kElevationMax = 90;      // deg
+constexpr double kMassMin = 10000, kMassMax = 100000;       // kg
+constexpr double kMassRatioMin = 0.05, kMassRatioMax = 0.5; // -
+constexpr double kMassFlowFloor = 10;                       // kg/s, what 0 or less becomes
+constexpr double kExhaustMin = 1000, kExhaustMax = 8000;    // m/s
+constexpr double kElevationMin = 1, kElevationMax = 90;     // deg
 
 // The largest mass flow the mass-flow stepper allows: the propellant burnt in
 // 60 s, kg/s.

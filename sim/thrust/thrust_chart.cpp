@@ -51,9 +51,13 @@ ChartGeometry standard_geometry() {
     return g;
 }
 
-double q_max() { return std::log(1 / (1 - 0.95 / 60)); }
+double q_max() {
+    return std::log(1 / (1 - 0.95 / 60));
+}
 
-double first_second_q(const Rocket& r) { return std::log(r.Mass / (r.Mass - r.MassFlow)); }
+double first_second_q(const Rocket& r) {
+    return std::log(r.Mass / (r.Mass - r.MassFlow));
+}
 
 double thrust_acceleration(const Rocket& r, double Pi) {
     return r.ExhaustVelocity * first_second_q(r) * std::sin(r.Elevation / 180 * Pi);
@@ -64,18 +68,30 @@ double gravity_acceleration(double SurfaceGravity, double EarthRadius, double Al
     return SurfaceGravity * (k * k);
 }
 
-double burn_time(const Rocket& r) { return r.Mass * (1 - r.MassRatio) / r.MassFlow; }
+double burn_time(const Rocket& r) {
+    return r.Mass * (1 - r.MassRatio) / r.MassFlow;
+}
 
 double mark_left(const Rocket& r, Slider s, double travel) {
     double lo = 0, hi = 1;
     switch (s) {
-    case Slider::Mass: lo = kMassMin, hi = kMassMax; break;
-    case Slider::MassRatio: lo = kMassRatioMin, hi = kMassRatioMax; break;
+    case Slider::Mass:
+        lo = kMassMin, hi = kMassMax;
+        break;
+    case Slider::MassRatio:
+        lo = kMassRatioMin, hi = kMassRatioMax;
+        break;
     // The ceiling of the smallest mass ratio, so the mark reaches the right
     // end only at a mass ratio of 0.05 and moves when the mass changes.
-    case Slider::MassFlow: lo = 0, hi = r.Mass * 0.95 / 60; break;
-    case Slider::ExhaustVelocity: lo = kExhaustMin, hi = kExhaustMax; break;
-    case Slider::Elevation: lo = kElevationMin, hi = kElevationMax; break;
+    case Slider::MassFlow:
+        lo = 0, hi = r.Mass * 0.95 / 60;
+        break;
+    case Slider::ExhaustVelocity:
+        lo = kExhaustMin, hi = kExhaustMax;
+        break;
+    case Slider::Elevation:
+        lo = kElevationMin, hi = kElevationMax;
+        break;
     }
     return (value_of(r, s) - lo) / (hi - lo) * travel;
 }
@@ -94,17 +110,25 @@ ChartReadout draw_thrust_chart(const ChartInputs& in, const ChartGeometry& g, co
     // Chart 0: the mass ratio of one second. The curve is the diagonal.
     const Axes a0{g.x0[0], g.y0[0], g.L, 0, qm, 0, 0, Ve * qm * sinE};
     if (pic) {
-        for (double x = 0; x <= qm; x += 0.00005) dot(*pic, a0.px(x), a0.py(Ve * x * sinE));
+        for (double x = 0; x <= qm; x += 0.00005)
+            dot(*pic, a0.px(x), a0.py(Ve * x * sinE));
     }
     place_marker(c.shaMR, a0.px(q), a0.py(Ve * q * sinE));
     gravity_line(pic, a0, in.SurfaceGravity);
 
     // Chart 1: the exhaust velocity, again a diagonal; its gravity line is
     // measured from the value at 1000 m/s, so it may lie below the axis.
-    const Axes a1{g.x0[1], g.y0[1], g.L, kExhaustMin, kExhaustMax,
-                  kExhaustMin * q * sinE, kExhaustMin * q * sinE, kExhaustMax * q * sinE};
+    const Axes a1{g.x0[1],
+                  g.y0[1],
+                  g.L,
+                  kExhaustMin,
+                  kExhaustMax,
+                  kExhaustMin * q * sinE,
+                  kExhaustMin * q * sinE,
+                  kExhaustMax * q * sinE};
     if (pic) {
-        for (double x = kExhaustMin; x <= kExhaustMax; x += 20) dot(*pic, a1.px(x), a1.py(x * q * sinE));
+        for (double x = kExhaustMin; x <= kExhaustMax; x += 20)
+            dot(*pic, a1.px(x), a1.py(x * q * sinE));
     }
     place_marker(c.shaEV, a1.px(Ve), a1.py(Ve * q * sinE));
     gravity_line(pic, a1, in.SurfaceGravity);
@@ -112,8 +136,14 @@ ChartReadout draw_thrust_chart(const ChartInputs& in, const ChartGeometry& g, co
     // Chart 2: the elevation. Scaled by the span between 1 and 90 degrees but
     // measured from zero, so the curve sits a little above the axis and ends a
     // little above the top.
-    const Axes a2{g.x0[2], g.y0[2], g.L, kElevationMin, kElevationMax,
-                  0, Ve * q * std::sin(kElevationMin * rad), Ve * q * std::sin(kElevationMax * rad)};
+    const Axes a2{g.x0[2],
+                  g.y0[2],
+                  g.L,
+                  kElevationMin,
+                  kElevationMax,
+                  0,
+                  Ve * q * std::sin(kElevationMin * rad),
+                  Ve * q * std::sin(kElevationMax * rad)};
     if (pic) {
         for (double x = kElevationMin; x <= kElevationMax; x += 0.3)
             dot(*pic, a2.px(x), a2.py(Ve * q * std::sin(x * rad)));

@@ -18,12 +18,10 @@ namespace ruvo::thrust {
 namespace twips {
 // Axis lines of chart i: horizontal linH(i) and vertical linV(i), as
 // {x1, y1, x2, y2} in the chart area.
-constexpr std::array<std::array<int, 4>, 3> kLinH = {{{120, 1920, 2040, 1920},
-                                                      {2160, 1920, 4080, 1920},
-                                                      {120, 4080, 2040, 4080}}};
-constexpr std::array<std::array<int, 4>, 3> kLinV = {{{240, 120, 240, 2040},
-                                                      {2280, 120, 2280, 2040},
-                                                      {240, 2280, 240, 4200}}};
+constexpr std::array<std::array<int, 4>, 3> kLinH = {
+    {{120, 1920, 2040, 1920}, {2160, 1920, 4080, 1920}, {120, 4080, 2040, 4080}}};
+constexpr std::array<std::array<int, 4>, 3> kLinV = {
+    {{240, 120, 240, 2040}, {2280, 120, 2280, 2040}, {240, 2280, 240, 4200}}};
 constexpr int kSliderWidth = 1815, kSliderHeight = 210; // picMass and its row mates
 constexpr int kMarkWidth = 135;                         // shaMass and its row mates
 constexpr int kMarkLeft = 120;                          // design position of the marks
@@ -58,8 +56,8 @@ struct ChartInputs {
     Rocket rocket;
     double SurfaceGravity = 0; // m/s^2, height of the gravity lines
     double Pi = 0;
-    double ThrustAccel = 0;    // m/s^2, shown in lblAT
-    double GravityAccel = 0;   // m/s^2, shown in lblAG
+    double ThrustAccel = 0;  // m/s^2, shown in lblAT
+    double GravityAccel = 0; // m/s^2, shown in lblAG
 };
 
 // What the chart draws on and moves. Null entries are skipped.

@@ -11,7 +11,9 @@ namespace {
 using testing::RecordingMessages;
 
 // The default rocket of the parameter window.
-Rocket default_rocket() { return Rocket{20000, 0.1, 50, 5550, 85}; }
+Rocket default_rocket() {
+    return Rocket{20000, 0.1, 50, 5550, 85};
+}
 
 Rocket with(Slider s, double v, Rocket r = default_rocket()) {
     value_of(r, s) = v;
@@ -40,10 +42,12 @@ TEST(StepKey, StepsAndClampsWithoutRefusal) {
         {"minus on elevation", default_rocket(), Slider::Elevation, '-', 84},
         {"minus on flow 10 gives 10, not 0", with(Slider::MassFlow, 10), Slider::MassFlow, '-', 10},
         {"slash on flow 50 gives 10", default_rocket(), Slider::MassFlow, '/', 10},
-        {"plus on flow 295 meets the 300 kg/s ceiling", with(Slider::MassFlow, 295), Slider::MassFlow, '+', 300},
-        {"star on flow 250 meets the 300 kg/s ceiling", with(Slider::MassFlow, 250), Slider::MassFlow, '*', 300},
-        {"the ceiling keeps its fraction",
-         with(Slider::MassFlow, 280, with(Slider::Mass, 20100)), Slider::MassFlow, '*', 20100 * 0.9 / 60},
+        {"plus on flow 295 meets the 300 kg/s ceiling", with(Slider::MassFlow, 295), Slider::MassFlow, '+',
+         300},
+        {"star on flow 250 meets the 300 kg/s ceiling", with(Slider::MassFlow, 250), Slider::MassFlow, '*',
+         300},
+        {"the ceiling keeps its fraction", with(Slider::MassFlow, 280, with(Slider::Mass, 20100)),
+         Slider::MassFlow, '*', 20100 * 0.9 / 60},
         {"exhaust plus", default_rocket(), Slider::ExhaustVelocity, '+', 5600},
         {"exhaust star above 8000", with(Slider::ExhaustVelocity, 7800), Slider::ExhaustVelocity, '*', 8000},
         {"exhaust slash below 1000", with(Slider::ExhaustVelocity, 1200), Slider::ExhaustVelocity, '/', 1000},
@@ -56,7 +60,8 @@ TEST(StepKey, StepsAndClampsWithoutRefusal) {
         {"mass slash keeps flow 300", flow300, Slider::Mass, '/', 19000},
         // Other keys change nothing but still clamp a value out of bounds.
         {"other key clamps elevation 95", with(Slider::Elevation, 95), Slider::Elevation, 'a', 90},
-        {"other key clamps exhaust 500", with(Slider::ExhaustVelocity, 500), Slider::ExhaustVelocity, ' ', 1000},
+        {"other key clamps exhaust 500", with(Slider::ExhaustVelocity, 500), Slider::ExhaustVelocity, ' ',
+         1000},
         {"other key clamps mass 5000", with(Slider::Mass, 5000), Slider::Mass, 'x', 10000},
         {"other key clamps ratio 0.7", with(Slider::MassRatio, 0.7), Slider::MassRatio, '0', 0.5},
         {"other key turns flow 0 into 10", with(Slider::MassFlow, 0), Slider::MassFlow, 'q', 10},
@@ -97,14 +102,15 @@ TEST(StepKey, BurnOfOneSecondOrLessIsRefused) {
         {"slash to 19000 is accepted", big_flow, Slider::Mass, '/', false, 19000},
         {"slash to 18800 is refused", with(Slider::Mass, 19800, big_flow), Slider::Mass, '/', true, 19800},
         {"minus to 18800 is refused", with(Slider::Mass, 18900, big_flow), Slider::Mass, '-', true, 18900},
-        {"other key on an invalid mass is refused", with(Slider::Mass, 18000, big_flow), Slider::Mass, 'z', true,
-         18000},
+        {"other key on an invalid mass is refused", with(Slider::Mass, 18000, big_flow), Slider::Mass, 'z',
+         true, 18000},
         {"mass ratio star to 0.2 is refused", big_flow, Slider::MassRatio, '*', true, 0.1},
         {"mass ratio plus to 0.11 is accepted", big_flow, Slider::MassRatio, '+', false, 0.1 + 0.01},
         // Exactly one second of burn is refused too.
-        {"flow equal to the propellant", Rocket{20000, 0.1, 18000, 5550, 85}, Slider::Mass, '*', false, 21000},
-        {"flow equal to the propellant after the key", Rocket{21000, 0.1, 18000, 5550, 85}, Slider::Mass, '/', true,
+        {"flow equal to the propellant", Rocket{20000, 0.1, 18000, 5550, 85}, Slider::Mass, '*', false,
          21000},
+        {"flow equal to the propellant after the key", Rocket{21000, 0.1, 18000, 5550, 85}, Slider::Mass, '/',
+         true, 21000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,8 +120,9 @@ TEST(StepKey, BurnOfOneSecondOrLessIsRefused) {
         EXPECT_EQ(value_of(r, c.slider), c.expected);
         if (c.refused) {
             ASSERT_EQ(msgs.shown.size(), 1u);
-            EXPECT_EQ(msgs.shown[0].text, c.slider == Slider::Mass ? QStringLiteral("質量が不正です。")
-                                                                   : QStringLiteral("噴射後質量比が不正です。"));
+            EXPECT_EQ(msgs.shown[0].text, c.slider == Slider::Mass
+                                              ? QStringLiteral("質量が不正です。")
+                                              : QStringLiteral("噴射後質量比が不正です。"));
             EXPECT_EQ(msgs.shown[0].icon, MsgIcon::Critical);
             EXPECT_EQ(msgs.shown[0].title, QStringLiteral("error"));
         } else {
@@ -140,7 +147,8 @@ TEST(StepKey, StepsAddUnrounded) {
     // error of the additions, the bound test sees it, only the label rounds.
     Rocket r = default_rocket();
     RecordingMessages msgs;
-    for (int i = 0; i < 3; ++i) step_key(r, Slider::MassRatio, '+', msgs);
+    for (int i = 0; i < 3; ++i)
+        step_key(r, Slider::MassRatio, '+', msgs);
     EXPECT_EQ(r.MassRatio, 0.1 + 0.01 + 0.01 + 0.01);
     EXPECT_NEAR(r.MassRatio, 0.13, 1e-12);
 }
@@ -160,7 +168,8 @@ TEST(SliderTexts, TooltipsListTheKeysAndSteps) {
     // The written steps are the steps applied.
     for (Slider s : kSliders) {
         const auto& st = steps_of(s);
-        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(QString::fromLatin1(st.text[i]).toDouble(), st.step[i]);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(QString::fromLatin1(st.text[i]).toDouble(), st.step[i]);
     }
 }
 

@@ -25,12 +25,15 @@ struct ChartFixture {
     ChartGeometry g = standard_geometry();
 
     ChartFixture() {
-        for (auto* s : {&mr, &ev, &el}) s->resize(5, 5);
-        for (auto& m : marks) m.resize(9, 14);
+        for (auto* s : {&mr, &ev, &el})
+            s->resize(5, 5);
+        for (auto& m : marks)
+            m.resize(9, 14);
     }
     ChartControls controls() {
         ChartControls c{&pic, &mr, &ev, &el, {}};
-        for (size_t i = 0; i < marks.size(); ++i) c.marks[i] = &marks[i];
+        for (size_t i = 0; i < marks.size(); ++i)
+            c.marks[i] = &marks[i];
         return c;
     }
     ChartReadout draw(const Rocket& r, double g_surface = 9.8) {
@@ -62,7 +65,9 @@ struct ChartFixture {
 };
 
 const double kPi = 4 * std::atan(1.0);
-double sind(double deg) { return std::sin(deg / 180 * kPi); }
+double sind(double deg) {
+    return std::sin(deg / 180 * kPi);
+}
 
 TEST(ChartGeometry, FollowsTheWindowLayout) {
     const ChartGeometry g = standard_geometry();
@@ -117,7 +122,7 @@ TEST(ThrustChart, MassRatioAndExhaustCurvesAreTheDiagonal) {
     };
     for (const auto& r : rockets) {
         SCOPED_TRACE(::testing::Message() << r.Mass << " kg, " << r.MassFlow << " kg/s, " << r.ExhaustVelocity
-                                        << " m/s, " << r.Elevation << " deg");
+                                          << " m/s, " << r.Elevation << " deg");
         ChartFixture f;
         f.draw(r);
         const auto c0 = f.curve(0), c1 = f.curve(1);
@@ -125,7 +130,8 @@ TEST(ThrustChart, MassRatioAndExhaustCurvesAreTheDiagonal) {
         EXPECT_EQ(c1.size(), 351u);
         for (const auto* c : {&c0, &c1}) {
             const int i = c == &c0 ? 0 : 1;
-            for (const auto& p : *c) ASSERT_NEAR(p.x1 - f.g.x0[i], f.g.y0[i] - p.y1, 1e-9) << "chart " << i;
+            for (const auto& p : *c)
+                ASSERT_NEAR(p.x1 - f.g.x0[i], f.g.y0[i] - p.y1, 1e-9) << "chart " << i;
             EXPECT_NEAR(c->front().x1, f.g.x0[i], 1e-9);
         }
         EXPECT_NEAR(c1.back().x1, f.g.x0[1] + f.g.L, 1e-9);
@@ -175,7 +181,7 @@ TEST(ThrustChart, GravityLinesFollowTheSetting) {
         const char* what;
         Rocket r;
         std::array<bool, 3> above_top; // drawn all the same, clipped by the area only
-        bool below_chart1_axis; // gravity below the value at 1000 m/s
+        bool below_chart1_axis;        // gravity below the value at 1000 m/s
     };
     const Case cases[] = {
         {"default rocket", {20000, 0.1, 50, 5550, 85}, {false, false, false}, false},
@@ -230,8 +236,14 @@ TEST(ThrustChart, SliderMarksAcrossTheirRanges) {
         {"mass ratio at 0.5", {20000, 0.5, 50, 5550, 85}, Slider::MassRatio, 112},
         {"exhaust at 1000", {20000, 0.1, 50, 1000, 85}, Slider::ExhaustVelocity, 0},
         {"elevation at 90", {20000, 0.1, 50, 5550, 90}, Slider::Elevation, 112},
-        {"flow at the ceiling of ratio 0.05", {20000, 0.05, 20000 * 0.95 / 60, 5550, 85}, Slider::MassFlow, 112},
-        {"flow at the ceiling of ratio 0.1", {20000, 0.1, 300, 5550, 85}, Slider::MassFlow, 300 / (20000 * 0.95 / 60) * 112},
+        {"flow at the ceiling of ratio 0.05",
+         {20000, 0.05, 20000 * 0.95 / 60, 5550, 85},
+         Slider::MassFlow,
+         112},
+        {"flow at the ceiling of ratio 0.1",
+         {20000, 0.1, 300, 5550, 85},
+         Slider::MassFlow,
+         300 / (20000 * 0.95 / 60) * 112},
         // The same flow with a larger mass sits further left.
         {"flow 50 of 20000 kg", {20000, 0.1, 50, 5550, 85}, Slider::MassFlow, 50 / (20000 * 0.95 / 60) * 112},
         {"flow 50 of 40000 kg", {40000, 0.1, 50, 5550, 85}, Slider::MassFlow, 50 / (40000 * 0.95 / 60) * 112},
