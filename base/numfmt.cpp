@@ -25,22 +25,27 @@ Pattern parse_pattern(std::string_view p) {
         out.percent = true;
         p.remove_suffix(1);
     }
+    // Digit places: a '0' makes its own place and every place between it and
+    // the point mandatory ("#0#.#0" has two integer and two decimal places
+    // always shown).
+    int int_places = 0, first_zero = -1;
     bool after = false;
-    bool optional_seen = false;
     for (char c : p) {
         if (c == '.') {
+            if (after) continue; // only the first point counts
             after = true;
             out.point = true;
         } else if (c == '0' || c == '#') {
             if (!after) {
-                out.min_int += (c == '0');
+                if (c == '0' && first_zero < 0) first_zero = int_places;
+                ++int_places;
             } else {
                 ++out.decimals;
-                if (c == '#') optional_seen = true;
-                if (c == '0' && !optional_seen) ++out.min_decimals;
+                if (c == '0') out.min_decimals = out.decimals;
             }
         }
     }
+    out.min_int = first_zero < 0 ? 0 : int_places - first_zero;
     return out;
 }
 

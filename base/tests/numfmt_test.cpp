@@ -52,6 +52,10 @@ TEST(FormatNumber, PatternTable) {
         {1.5, "0.0#", "1.5"},
         {1.25, "0.0#", "1.25"},
         {86160, "######0.0", "86160.0"},
+        {0, ".##000", ".00000"},
+        {1.5, "#0.#0", "1.50"},
+        {3, "#0#", "03"},
+        {0, "#.##", "."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(format_number(c.value, c.pattern), QString::fromLatin1(c.expected))
