@@ -1,0 +1,43 @@
+#include "flight_angles.h"
+
+#include "angles.h"
+
+#include <cmath>
+
+namespace ruvo::geo {
+
+void ELAZ_set(sim::SimState& s) {
+    double lat = 0, lon = 0;
+    XYZ2LATLON(s.PosX, s.PosY, s.PosZ, lat, lon);
+    s.PointLat = lat;
+    s.PointLon = lon;
+
+    // Turn the velocity into the local east, north and up of the position:
+    // Ry(-lon), then Rx(lat).
+    const double ml = lon / -180 * kPi;
+    const double e1 = s.VelZ * std::sin(ml) + s.VelX * std::cos(ml);
+    const double n1 = s.VelY;
+    const double u1 = s.VelZ * std::cos(ml) - s.VelX * std::sin(ml);
+    const double pl = rad(lat);
+    const double E = e1;
+    const double N = n1 * std::cos(pl) - u1 * std::sin(pl);
+    const double U = n1 * std::sin(pl) + u1 * std::cos(pl);
+
+    const double h = std::sqrt(E * E + N * N);
+    if (h != 0) {
+        s.Elevation = deg(std::atan(U / h));
+        s.Azimuth = deg(Acos(E / h));
+    } else {
+        s.Elevation = U > 0 ? 90 : U < 0 ? -90 : 0;
+        s.Azimuth = 0;
+    }
+    if (N < 0) s.Azimuth = 360 - s.Azimuth;
+}
+
+void azimuthset2(double lat_ahead, double lat_now, double inclination, double& azimuth) {
+    // cos i = cos lat * cos Az for an azimuth counted from east.
+    const double a = deg(Acos(std::cos(rad(inclination)) / std::cos(rad(lat_ahead))));
+    azimuth = lat_ahead - lat_now >= 0 ? a : 360 - a;
+}
+
+} // namespace ruvo::geo
