@@ -1,0 +1,59 @@
+#include "run.h"
+
+#include "sim/geometry/angles.h"
+
+#include <cmath>
+
+namespace ruvo::flight {
+
+double ground_spin(const sim::SimState& s) {
+    return s.Altitude == 0 ? s.EquatorSpeed * std::cos(geo::rad(s.LaunchLat)) : 0;
+}
+
+void commit_run(sim::SimState& s) {
+    s.SavedLaunchLat = s.LaunchLat;
+    s.SavedLaunchLon = s.LaunchLon;
+    s.SavedAltitude = s.Altitude;
+    s.SavedVelocity = s.Velocity;
+    s.SavedMass = s.Mass;
+    s.SavedMassRatio = s.MassRatio;
+    s.SavedMassFlow = s.MassFlow;
+    s.SavedExhaustVelocity = s.ExhaustVelocity;
+    s.SavedAzimuth = s.Azimuth;
+    s.SavedElevation = s.Elevation;
+    s.FlightAzimuth = s.Azimuth;
+    s.FlightElevation = s.Elevation;
+
+    s.EarthSpin = ground_spin(s);
+    const double v = s.Velocity, e = geo::rad(s.FlightElevation), a = geo::rad(s.FlightAzimuth);
+    s.VelX = v * std::cos(e) * std::cos(a) + s.EarthSpin;
+    s.VelY = v * std::cos(e) * std::sin(a);
+    s.VelZ = v * std::sin(e);
+    s.Velocity = v + s.EarthSpin;
+    s.Speed = s.Velocity;
+    s.RadiusVector = s.EarthRadius + s.Altitude;
+    s.StepMs = 10;
+    s.ZoomOn = 0;
+    s.SatViewOn = 0;
+    s.BurnOver = 0;
+    s.FlightTime = 0;
+    s.OriginX = 0, s.OriginY = 0, s.OriginZ = s.RadiusVector;
+    s.PosX = 0, s.PosY = 0, s.PosZ = s.RadiusVector;
+    s.OrbitRadius = s.RadiusVector;
+    s.BurnTime = s.Mass * (1 - s.MassRatio) / s.MassFlow;
+}
+
+void restore_committed(sim::SimState& s) {
+    s.LaunchLat = s.SavedLaunchLat;
+    s.LaunchLon = s.SavedLaunchLon;
+    s.Altitude = s.SavedAltitude;
+    s.Velocity = s.SavedVelocity;
+    s.Mass = s.SavedMass;
+    s.MassRatio = s.SavedMassRatio;
+    s.MassFlow = s.SavedMassFlow;
+    s.ExhaustVelocity = s.SavedExhaustVelocity;
+    s.Azimuth = s.SavedAzimuth;
+    s.Elevation = s.SavedElevation;
+}
+
+} // namespace ruvo::flight

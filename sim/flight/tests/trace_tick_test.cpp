@@ -1,0 +1,319 @@
+#include "base/testing/recorders.h"
+#include "flight_fixture.h"
+#include "sim/flight/jet.h"
+#include "sim/flight/run.h"
+#include "sim/flight/trace_tick.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace ruvo::flight {
+namespace {
+
+using ruvo::testing::DrawOp;
+using ruvo::testing::RecordingMessages;
+using ruvo::testing::RecordingPicture;
+using ruvo::testing::RecordingShape;
+
+// A trace window's pictures and markers as recorders, a trajectory file in a
+// temporary folder, and the tick run until something other than flying happens.
+struct TraceRun : ::testing::Test {
+    TraceRun() : s(testing::default_launch()), file(dir.filePath("orb_data.csv")) {
+        screen.picMap = &map;
+        screen.picMapR = &mapR;
+        screen.pic2D = &pic2D;
+        screen.globe[sim::kPic3D] = &pic3D;
+        screen.shaMap = &shaMap, screen.shaMap2 = &shaMap2, screen.shaMapR = &shaMapR, screen.sha2D = &sha2D;
+    }
+    TickOutcome tick() { return trace_tick(s, screen, messages, file); }
+    // Ticks until the burn ends or the flight collides; the number of ticks run.
+    int run_powered(TickOutcome& last) {
+        int ticks = 0;
+        do {
+            last = tick();
+            ++ticks;
+        } while (last.result == TickResult::Flying && ticks < 100000);
+        return ticks;
+    }
+
+    QTemporaryDir dir;
+    sim::SimState s;
+    sim::Screen screen;
+    RecordingMessages messages;
+    TrajectoryFile file;
+    RecordingPicture map{609, 305}, mapR{609, 305}, pic2D{297, 225}, pic3D{300, 300};
+    RecordingShape shaMap, shaMap2, shaMapR, sha2D;
+};
+
+TEST_F(TraceRun, DefaultRunBurnsOutInItsFiftyFirstTick) {
+    commit_run(s);
+    EXPECT_EQ(s.BurnTime, 360);
+    EXPECT_NEAR(s.Speed, 0.381, 5e-4);
+    TickOutcome last;
+    int full = 0;
+    for (int i = 0; i < 50; ++i) {
+        last = tick();
+        ASSERT_EQ(last.result, TickResult::Flying) << "tick " << i + 1;
+        full += last.steps == 718;
+    }
+    EXPECT_EQ(full, 50);
+    last = tick();
+    ASSERT_EQ(last.result, TickResult::BurnedOut);
+    EXPECT_EQ(last.steps, 36001 - 50 * 718);
+    ASSERT_TRUE(last.burnout.has_value());
+    const BurnoutReport& b = *last.burnout;
+    EXPECT_EQ(b.txtAttainV, QStringLiteral("9.513"));
+    EXPECT_EQ(b.txtAttainA, QStringLiteral("867.0"));
+    EXPECT_EQ(b.txtShootT, QStringLiteral("360.0"));
+    EXPECT_EQ(b.txtIsp, QStringLiteral("730.8"));
+    // optEL(0): the coast starts horizontally.
+    EXPECT_EQ(b.txtFPA, QStringLiteral("0.0"));
+    EXPECT_EQ(s.Elevation, 0);
+    EXPECT_EQ(s.VelX, 0);
+    EXPECT_EQ(s.BurnOver, 1);
+    EXPECT_EQ(s.FlightTime, 0);
+    EXPECT_NEAR(s.BurnEarthAngle, 360.01 / 86160 * 360, 1e-9);
+    EXPECT_LT(s.Eccentricity, 1);
+    EXPECT_TRUE(b.lblLatitude.startsWith(QStringLiteral("緯度 ＝ ")));
+    EXPECT_TRUE(b.lblLongitude.startsWith(QStringLiteral("経度 ＝ ")));
+    // The predicted orbit: 361 light blue dots on the map, markers shown.
+    EXPECT_EQ(map.count(DrawOp::Pset), 361u);
+    EXPECT_EQ(map.ops.back().color, qbcolor(9));
+    EXPECT_TRUE(shaMap.visible() && shaMap2.visible() && shaMapR.visible() && sha2D.visible());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("噴射が終了しました。"));
+    // Each tick cleared the map overlay.
+    EXPECT_EQ(mapR.clears, 51);
+}
+
+// Without the coast option the trace burnout and the jet experiment describe
+// the same orbit.
+TEST_F(TraceRun, BurnoutAtTheElevationReachedMatchesTheJetExperiment) {
+    sim::SimState jet = s;
+    RecordingMessages jet_messages;
+    jet_experiment(jet, jet_messages);
+
+    screen.options.chkOrbitCont = false;
+    commit_run(s);
+    TickOutcome last;
+    run_powered(last);
+    ASSERT_EQ(last.result, TickResult::BurnedOut);
+    EXPECT_EQ(s.Eccentricity, jet.Eccentricity);
+    EXPECT_EQ(s.SemiLatusRectum, jet.SemiLatusRectum);
+    EXPECT_EQ(s.OrbitPeriod, jet.OrbitPeriod);
+    EXPECT_EQ(last.burnout->txtE, QStringLiteral("0.99830"));
+    EXPECT_EQ(last.burnout->txtFPA, QStringLiteral("85.6"));
+}
+
+TEST_F(TraceRun, CoastElevationOptions) {
+    s.FlightElevation = 33.3;
+    struct Case {
+        bool cont;
+        int opt;
+        double elevation;
+    };
+    for (const Case c : {Case{true, 0, 0}, Case{true, 1, 5}, Case{true, 2, 10}, Case{true, 3, 15},
+                         Case{true, 4, 20}, Case{false, 4, 33.3}}) {
+        screen.options.chkOrbitCont = c.cont;
+        screen.options.optEL = c.opt;
+        EXPECT_EQ(coast_elevation(s, screen.options), c.elevation) << c.cont << ' ' << c.opt;
+    }
+}
+
+TEST_F(TraceRun, TooWeakToLiftOffCollidesAtTheFirstStep) {
+    s.MassFlow = 10, s.ExhaustVelocity = 1000;
+    screen.options.chkOrbitData = true;
+    commit_run(s);
+    file.open(messages);
+    s.LaunchLon = 1; // a run changes the launch values; the collision puts them back
+    s.Azimuth = 7;
+    const TickOutcome o = tick();
+    EXPECT_EQ(o.result, TickResult::Collision);
+    EXPECT_EQ(o.steps, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("地球に衝突しました。"));
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
+    EXPECT_FALSE(file.is_open());
+    EXPECT_EQ(s.LaunchLon, 137);
+    EXPECT_EQ(s.Azimuth, 30);
+    EXPECT_EQ(s.PosZ, s.EarthRadius); // the colliding step is dropped
+    EXPECT_EQ(pic2D.ops.size(), 0u);
+}
+
+// A burn shorter than one tick ends in the first tick without running the rest.
+TEST_F(TraceRun, ShortBurnEndsInTheFirstTick) {
+    s.MassFlow = 17999; // 20000 * 0.9 / 17999 s: 101 steps
+    commit_run(s);
+    const TickOutcome o = tick();
+    EXPECT_EQ(o.result, TickResult::BurnedOut);
+    EXPECT_EQ(o.steps, 101);
+    EXPECT_EQ(o.burnout->txtShootT, QStringLiteral("1.0"));
+    // The mass left is below the dry mass by less than one step's flow.
+    EXPECT_LT(s.Mass, 2000);
+    EXPECT_GT(s.Mass, 2000 - 17999 * 0.01);
+}
+
+// Burnout at circular speed with a horizontal coast: e = 0, p = r, the true
+// anomaly 0, and the period of the circle.
+TEST_F(TraceRun, CircularBurnout) {
+    const double r = 7000;
+    s.BurnOver = 0;
+    s.PosX = 0, s.PosY = 0, s.PosZ = r;
+    s.OrbitRadius = r;
+    s.Speed = std::sqrt(s.EarthMu / r);
+    s.Azimuth = 90;
+    s.LaunchLat = 0, s.LaunchLon = 0;
+    s.FlightTime = 100;
+    const BurnoutReport b = burnout(s, screen, messages, file);
+    EXPECT_EQ(s.Eccentricity, 0);
+    EXPECT_NEAR(s.SemiLatusRectum, r, 1e-9);
+    EXPECT_EQ(s.TrueAnomaly, 0);
+    EXPECT_NEAR(s.OrbitPeriod, 2 * M_PI * std::sqrt(r * r * r / s.EarthMu), 1e-6);
+    EXPECT_EQ(b.txtPeriod, QStringLiteral("5828.5"));
+    EXPECT_EQ(b.txtP, (std::array<QString, 3>{"1", "37", "8"}));
+    EXPECT_EQ(s.Inclination, 90);
+    EXPECT_EQ(b.txtAttainA, QStringLiteral("622.0"));
+}
+
+TEST_F(TraceRun, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
+    const double r = 7000;
+    s.PosX = 0, s.PosY = 0, s.PosZ = r;
+    s.OrbitRadius = r;
+    s.Speed = 1.5 * std::sqrt(2 * s.EarthMu / r);
+    const BurnoutReport b = burnout(s, screen, messages, file);
+    EXPECT_GT(s.Eccentricity, 1);
+    EXPECT_EQ(b.txtPeriod, QStringLiteral("0.0"));
+    EXPECT_EQ(b.txtP, (std::array<QString, 3>{"0", "0", "0"}));
+    EXPECT_EQ(b.txtLAN, QStringLiteral("0.0"));
+    EXPECT_EQ(map.count(DrawOp::Pset), 0u);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("衛星軌道が双曲線です。"));
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("噴射が終了しました。"));
+}
+
+// Puts the state into the coast at burnout from (0, 0, r) with `speed` at
+// coast elevation `el` (launch site 0, 0, flying north).
+void coast_from(sim::SimState& s, sim::Screen& screen, TrajectoryFile& file, double r, double speed, double el) {
+    RecordingMessages quiet;
+    s.PosX = 0, s.PosY = 0, s.PosZ = r;
+    s.OrbitRadius = r;
+    s.Speed = speed;
+    s.Azimuth = 90;
+    s.LaunchLat = 0, s.LaunchLon = 0;
+    s.StepMs = 10;
+    s.FlightElevation = el;
+    screen.options.chkOrbitCont = false;
+    burnout(s, screen, quiet, file);
+}
+
+TEST_F(TraceRun, CircularCoastKeepsItsRadiusAndPeriod) {
+    const double r = 7000;
+    coast_from(s, screen, file, r, std::sqrt(s.EarthMu / r), 0);
+    const double period = s.OrbitPeriod;
+    int ticks = 0;
+    double last_angle = 0;
+    while (true) {
+        const TickOutcome o = tick();
+        ASSERT_EQ(o.result, TickResult::Flying);
+        ASSERT_TRUE(o.coast);
+        EXPECT_NEAR(s.OrbitRadius, r, 1e-6);
+        EXPECT_EQ(s.PosZ, 0);
+        EXPECT_EQ(s.VelZ, 0);
+        EXPECT_NEAR(s.FlightPathAngle, 0, 1e-3);
+        ++ticks;
+        if (s.SweptAngle < last_angle) break; // a full turn
+        last_angle = s.SweptAngle;
+    }
+    // The turn completed between the last two ticks, 7.18 s apart.
+    EXPECT_GT(ticks * 7.18, period);
+    EXPECT_LT((ticks - 1) * 7.18, period);
+    // The swept angle at the end matches the circle's period.
+    EXPECT_NEAR(s.SweptAngle, std::fmod(ticks * 7.18 / period * 360, 360), 1e-4);
+}
+
+TEST_F(TraceRun, CoastConservesEnergyAndAngularMomentum) {
+    // 2000 ticks: four hours of flight, about one and a half turns of an ellipse.
+    const double r = 7000;
+    coast_from(s, screen, file, r, 8.6, 12); // an ellipse with e about 0.3
+    ASSERT_LT(s.Eccentricity, 1);
+    ASSERT_GT(s.Eccentricity, 0.2);
+    auto energy = [&] { return s.Speed * s.Speed / 2 - s.EarthMu / s.OrbitRadius; };
+    auto momentum = [&] { return s.PosX * s.VelY - s.PosY * s.VelX; };
+    const double e0 = energy(), h0 = momentum();
+    double de = 0, dh = 0;
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(tick().result, TickResult::Flying) << i;
+        de = std::max(de, std::abs(energy() / e0 - 1));
+        dh = std::max(dh, std::abs(momentum() / h0 - 1));
+        // The flight path angle against the velocity's own radial and horizontal parts.
+        const double vr = (s.PosX * s.VelX + s.PosY * s.VelY) / s.OrbitRadius;
+        const double vt = momentum() / s.OrbitRadius;
+        ASSERT_NEAR(s.FlightPathAngle, std::atan(std::abs(vr) / vt) * 180 / M_PI, 1e-4) << "tick " << i;
+    }
+    // Gravity is a central force: the angular momentum keeps to rounding. The
+    // distance held over each step costs the energy a few parts in 1e5 over
+    // 2000 ticks (1.4 million steps), with no drift beyond that.
+    EXPECT_LT(dh, 1e-11);
+    EXPECT_LT(de, 5e-5);
+}
+
+TEST_F(TraceRun, CoastTimeAndValues) {
+    coast_from(s, screen, file, 7000, 7.6, 5);
+    const TickOutcome o = tick();
+    ASSERT_TRUE(o.coast_values.has_value());
+    EXPECT_NEAR(o.coast_values->time, 7.18, 1e-12);
+    EXPECT_EQ(o.steps, 718);
+    EXPECT_NEAR(s.EarthAngle, 7.18 / 86160 * 360, 1e-12);
+    EXPECT_NEAR(o.coast_values->true_angle, s.SweptAngle + s.TrueAnomaly, 0);
+    EXPECT_NEAR(o.coast_values->radius, s.OrbitRadius, 0);
+    // Northbound from the equator at azimuth 90: a polar orbit heading north.
+    EXPECT_NEAR(s.Inclination, 90, 1e-9);
+    EXPECT_NEAR(s.CoastAzimuth, 90, 1e-3);
+    EXPECT_GT(s.InertialLat, 0);
+    EXPECT_GT(s.PointLat, s.InertialLat);
+    // The sub-satellite point lies west of the inertial one by the Earth's turn.
+    EXPECT_NEAR(o.coast_values->sat_lat, s.InertialLat, 1e-9);
+}
+
+TEST_F(TraceRun, CoastThatFallsBackCollides) {
+    coast_from(s, screen, file, 6500, 5, 0); // perigee deep inside the Earth
+    s.SavedMass = 12345;
+    int ticks = 0;
+    TickOutcome o;
+    do {
+        o = tick();
+        ++ticks;
+    } while (o.result == TickResult::Flying && ticks < 100);
+    EXPECT_EQ(o.result, TickResult::Collision);
+    EXPECT_TRUE(o.coast);
+    EXPECT_FALSE(o.coast_values.has_value());
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("地球に衝突しました。"));
+    EXPECT_EQ(s.Mass, 12345);
+    EXPECT_GT(s.PosX * s.PosX + s.PosY * s.PosY, s.EarthRadius * s.EarthRadius);
+}
+
+// The window's own drawing is called at its places in the tick.
+TEST_F(TraceRun, WindowDrawingHooks) {
+    struct Hooks : TraceDrawing {
+        void powered_plots(const sim::SimState&) override { calls.push_back("plots"); }
+        void globe(int code, double, double, bool redraw) override {
+            calls.push_back(std::to_string(code) + (redraw ? " redraw" : " markers"));
+        }
+        void range(const sim::SimState&, double, double) override { calls.push_back("range"); }
+        std::vector<std::string> calls;
+    } hooks;
+    commit_run(s);
+    trace_tick(s, screen, messages, file, &hooks);
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"plots"}));
+    coast_from(s, screen, file, 7000, 7.6, 0);
+    s.ZoomOn = 1, s.SatViewOn = 1;
+    hooks.calls.clear();
+    trace_tick(s, screen, messages, file, &hooks);
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"1 markers", "2 redraw", "3 redraw", "range"}));
+}
+
+} // namespace
+} // namespace ruvo::flight

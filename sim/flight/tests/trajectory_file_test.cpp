@@ -1,0 +1,172 @@
+#include "base/testing/recorders.h"
+#include "base/textcode.h"
+#include "flight_fixture.h"
+#include "sim/flight/run.h"
+#include "sim/flight/trace_tick.h"
+#include "sim/flight/trajectory_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace ruvo::flight {
+namespace {
+
+using ruvo::testing::RecordingMessages;
+
+QByteArray read_all(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// The data rows of a file as lists of field texts (quotes removed).
+std::vector<QStringList> data_rows(const QByteArray& bytes) {
+    std::vector<QStringList> rows;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) continue;
+        QString line = decode_text(lines[i]);
+        EXPECT_TRUE(line.endsWith('\r')) << "line " << i;
+        line.chop(1);
+        QStringList fields = line.split(',');
+        for (QString& f : fields) {
+            EXPECT_TRUE(f.startsWith('"') && f.endsWith('"')) << f.toStdString();
+            f = f.mid(1, f.size() - 2);
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+struct FileRun : ::testing::Test {
+    FileRun() : s(testing::default_launch()), path(dir.filePath("orb_data.csv")), file(path) {
+        screen.options.chkOrbitData = true;
+    }
+    TickOutcome tick() { return trace_tick(s, screen, messages, file); }
+    QTemporaryDir dir;
+    sim::SimState s;
+    QString path;
+    TrajectoryFile file;
+    sim::Screen screen;
+    RecordingMessages messages;
+};
+
+TEST(TrajectoryFileFormat, HeaderBytes) {
+    const QByteArray expected = encode_sjis(QStringLiteral(
+        "\"時間(0.01s)\",\"位置(Lx)\",\"位置(Ly)\",\"位置(Lz)\",\"動径(r)\",\"高度(Alt)\",\"緯度(Lat)\",\"経度(Lon)\","
+        "\"速度(Vx)\",\"速度(Vy)\",\"速度(Vz)\",\"速度(V)\",\"方位角(χ)\",\"仰角(φ)\"\r\n"));
+    EXPECT_EQ(TrajectoryFile::header(), expected);
+    // Shift_JIS: the Greek letters are double-byte, not UTF-8.
+    EXPECT_TRUE(expected.contains(QByteArray("\x83\xD4", 2))); // χ
+    EXPECT_FALSE(expected.contains(QByteArray("\xCF\x87", 2)));
+}
+
+TEST(TrajectoryFileFormat, RowPatternsAndSigns) {
+    sim::SimState s = testing::default_launch();
+    s.PosX = -1.5, s.PosY = 2, s.PosZ = 6378.25, s.OrbitRadius = 6378.5;
+    s.PointLat = -0.00049, s.PointLon = 12.3456;
+    s.VelX = -0.123456, s.VelY = 0, s.VelZ = 7.5, s.Speed = 7.5;
+    s.Azimuth = 359.9996, s.Elevation = -4.5;
+    const QByteArray row = TrajectoryFile::row(1234.5, s);
+    EXPECT_EQ(row, QByteArray("\"1234.50\",\"-1.500000000\",\"2.000000000\",\"6378.250000000\",\"6378.500000000\","
+                              "\"0.500000000\",\"0.000\",\"12.346\",\"-0.12346\",\"0.00000\",\"7.50000\","
+                              "\"7.50000\",\"360.000\",\"-4.500\"\r\n"));
+    EXPECT_TRUE(TrajectoryFile::row(0.01, s).startsWith("\"000.01\","));
+}
+
+TEST_F(FileRun, DefaultLaunchWrites551Rows) {
+    commit_run(s);
+    ASSERT_TRUE(file.open(messages));
+    TickOutcome o;
+    int ticks = 0;
+    do {
+        o = tick();
+        ++ticks;
+    } while (o.result == TickResult::Flying);
+    ASSERT_EQ(o.result, TickResult::BurnedOut);
+    EXPECT_FALSE(file.is_open()); // closed by the burnout
+    const QByteArray bytes = read_all(path);
+    EXPECT_TRUE(bytes.startsWith(TrajectoryFile::header()));
+    const auto rows = data_rows(bytes);
+    ASSERT_EQ(rows.size(), 551u);
+    EXPECT_EQ(file.data_rows(), 551);
+    for (int i = 0; i < 500; ++i) {
+        const int n = i + 1;
+        const QString t = QStringLiteral("%1.%2").arg(n / 100, 3, 10, QChar('0')).arg(n % 100, 2, 10, QChar('0'));
+        ASSERT_EQ(rows[i][0], t) << "row " << n;
+        ASSERT_EQ(rows[i].size(), 14);
+    }
+    EXPECT_EQ(rows[500][0], QStringLiteral("007.18"));
+    EXPECT_EQ(rows[501][0], QStringLiteral("014.36"));
+    EXPECT_EQ(rows[502][0], QStringLiteral("021.54"));
+    EXPECT_EQ(rows[550][0], QStringLiteral("360.01"));
+    // The first row lies close to the launch site: latitude and longitude 0.
+    EXPECT_EQ(rows[0][6], QStringLiteral("0.000"));
+    EXPECT_EQ(rows[0][7], QStringLiteral("0.000"));
+    // The burnout row carries the burnout state.
+    EXPECT_NEAR(rows[550][11].toDouble(), 9.513, 0.0005);
+    EXPECT_NEAR(rows[550][5].toDouble(), 867.0, 0.05);
+}
+
+TEST_F(FileRun, BurnShorterThanFiveSeconds) {
+    s.MassFlow = 17999; // 101 steps
+    commit_run(s);
+    ASSERT_TRUE(file.open(messages));
+    ASSERT_EQ(tick().result, TickResult::BurnedOut);
+    const auto rows = data_rows(read_all(path));
+    ASSERT_EQ(rows.size(), 102u);
+    EXPECT_EQ(rows[100][0], QStringLiteral("001.01"));
+    // The burnout tick's row repeats the time and state of the last step row.
+    EXPECT_EQ(rows[101], rows[100]);
+}
+
+TEST_F(FileRun, StaysReadableUpToTheLastFinishedTick) {
+    commit_run(s);
+    ASSERT_TRUE(file.open(messages));
+    tick();
+    tick();
+    // Not closed: what a close button in the powered phase would find.
+    EXPECT_EQ(data_rows(read_all(path)).size(), 502u);
+    file.close();
+    file.close(); // closing a closed file does nothing
+    EXPECT_EQ(data_rows(read_all(path)).size(), 502u);
+}
+
+TEST_F(FileRun, UntickedBoxWritesNothing) {
+    screen.options.chkOrbitData = false;
+    commit_run(s);
+    tick();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(FileRun, OpenReplacesAnOlderFile) {
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x'));
+    }
+    ASSERT_TRUE(file.open(messages));
+    file.close();
+    EXPECT_EQ(read_all(path), TrajectoryFile::header());
+}
+
+// A file that cannot be created is reported once and the flight goes on.
+TEST_F(FileRun, UncreatableFileDoesNotStopTheFlight) {
+    TrajectoryFile bad(dir.filePath("no-such-folder/orb_data.csv"));
+    EXPECT_FALSE(bad.open(messages));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("orb_data.csv")));
+    commit_run(s);
+    TickOutcome o;
+    do {
+        o = trace_tick(s, screen, messages, bad);
+    } while (o.result == TickResult::Flying);
+    EXPECT_EQ(o.result, TickResult::BurnedOut);
+    ASSERT_EQ(messages.shown.size(), 2u); // the burnout's own message only
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("噴射が終了しました。"));
+}
+
+} // namespace
+} // namespace ruvo::flight

@@ -1,0 +1,231 @@
+#include "trace_tick.h"
+
+#include "base/numfmt.h"
+#include "run.h"
+#include "sim/flight/powered_step.h"
+#include "sim/geometry/angles.h"
+#include "sim/geometry/elements.h"
+#include "sim/geometry/flight_angles.h"
+#include "sim/geometry/orbit_track.h"
+
+#include <cmath>
+
+namespace ruvo::flight {
+
+namespace {
+
+const QString kInformation = QStringLiteral("information");
+
+// An angle in degrees brought into [0, 360).
+double reduce360(double a) { return a - 360 * std::floor(a / 360); }
+
+std::array<QString, 3> split_hms(double t) {
+    const double h = std::floor(t / 3600);
+    const double m = std::floor((t - 3600 * h) / 60);
+    const double sec = std::floor(t - (3600 * h + 60 * m));
+    return {format_number(h, "#0"), format_number(m, "#0"), format_number(sec, "#0")};
+}
+
+void collision(sim::SimState& s, Messages& messages, TrajectoryFile& trajectory, bool powered,
+               const sim::TraceOptions& options) {
+    messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information, kInformation);
+    if (powered && options.chkOrbitData) trajectory.close();
+    restore_committed(s);
+}
+
+} // namespace
+
+double coast_elevation(const sim::SimState& s, const sim::TraceOptions& options) {
+    if (!options.chkOrbitCont) return s.FlightElevation;
+    constexpr double degrees[5] = {0, 5, 10, 15, 20};
+    return degrees[options.optEL >= 0 && options.optEL < 5 ? options.optEL : 0];
+}
+
+BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory) {
+    BurnoutReport b;
+    // What was reached.
+    b.speed = s.Speed;
+    b.altitude = s.OrbitRadius - s.EarthRadius;
+    b.burn_time = s.FlightTime;
+    const double k = s.EarthRadius / s.OrbitRadius;
+    const double g = s.SurfaceGravity * (k * k);
+    b.isp = s.ExhaustVelocity / g;
+    b.txtAttainV = format_number(b.speed, "##0.000");
+    b.txtAttainA = format_number(b.altitude, "######0.0");
+    b.txtShootT = format_number(b.burn_time, "##0.0");
+    b.txtIsp = format_number(b.isp, "##0.0");
+
+    s.BurnOver = 1;
+    s.RadiusVector = s.OrbitRadius;
+    s.Velocity = s.Speed;
+    s.Altitude = s.OrbitRadius - s.EarthRadius;
+
+    // The burnout point in the Earth frame becomes the site of the orbit routines.
+    const geo::Vec3 p = geo::launch_to_earth({s.PosX, s.PosY, s.PosZ}, s.LaunchLat, s.LaunchLon);
+    s.BurnoutX = p.x, s.BurnoutY = p.y, s.BurnoutZ = p.z;
+    geo::XYZ2LATLON(p.x, p.y, p.z, s.LaunchLat, s.LaunchLon);
+
+    // The coast restarts in the orbit plane: X along the radius, Y along the flight.
+    s.PosX = s.OrbitRadius, s.PosY = 0, s.PosZ = 0;
+    s.Elevation = coast_elevation(s, screen.options);
+    const double el = geo::rad(s.Elevation);
+    s.VelX = s.Speed * std::sin(el);
+    s.VelY = s.Speed * std::cos(el);
+    s.VelZ = 0;
+
+    const double rv = s.RadiusVector;
+    const double pv = rv * s.Velocity * std::cos(el);
+    s.SemiLatusRectum = pv * pv / s.EarthMu;
+    const double p_tan = s.SemiLatusRectum * std::tan(el), p_r = s.SemiLatusRectum - rv;
+    const double q = p_tan * p_tan + p_r * p_r;
+    s.TrueAnomaly = q != 0 ? geo::deg(geo::Acos(p_r / std::sqrt(q))) : 0;
+    s.Eccentricity = std::sqrt(q) / rv;
+    geo::ABQPSset(s, messages);
+    s.Inclination = geo::deg(geo::Acos(std::cos(geo::rad(s.Azimuth)) * std::cos(geo::rad(s.LaunchLat))));
+    geo::LANset(s);
+    geo::PERset(s);
+
+    b.txtE = format_number(s.Eccentricity, "0.00000");
+    b.txtA = format_number(s.SemiMajorAxis, "#####0.0");
+    b.txtB = format_number(s.SemiMinorAxis, "#####0.0");
+    b.txtL = format_number(s.SemiLatusRectum, "#####0.0");
+    b.txtINC = format_number(s.Inclination, "##0.0");
+    b.txtLAN = format_number(s.AscendingNode, "##0.0");
+    b.txtPER = format_number(s.PerigeeArg, "##0.0");
+    b.txtPeriod = format_number(s.OrbitPeriod, "######0.0");
+    b.txtP = split_hms(s.OrbitPeriod);
+    b.latitude = s.LaunchLat;
+    b.longitude = s.LaunchLon;
+    b.lblLatitude = QStringLiteral("緯度 ＝ ") + format_number(s.LaunchLat, "##0.0");
+    b.lblLongitude = QStringLiteral("経度 ＝ ") + format_number(s.LaunchLon, "##0.0");
+    b.flight_path_angle = s.Elevation;
+    b.flight_azimuth = s.Azimuth;
+    b.txtFPA = format_number(s.Elevation, "##0.0");
+    b.txtAZM = format_number(s.Azimuth, "##0.0");
+
+    s.BurnEarthAngle = reduce360(s.FlightTime / s.SiderealDay * 360);
+    s.FlightTime = 0;
+
+    // The orbit the elements describe, point k degrees ahead of the burnout point.
+    if (s.Eccentricity < 1) {
+        for (int k = 0; k <= 360; ++k) {
+            const double rho =
+                s.SemiLatusRectum / (1 + s.Eccentricity * std::cos(geo::rad(k + s.TrueAnomaly)));
+            double first = rho * std::sin(geo::rad(k)), second = rho * std::cos(geo::rad(k));
+            geo::orbit(s, screen, first, second, 9, 0);
+        }
+    }
+    if (screen.options.chkOrbitData) trajectory.close();
+    for (Shape* sh : {screen.shaMap, screen.shaMap2, screen.shaMapR, screen.sha2D}) {
+        if (sh) sh->set_visible(true);
+    }
+    messages.show(QStringLiteral("噴射が終了しました。"), MsgIcon::Information, kInformation);
+    return b;
+}
+
+void coast_values(sim::SimState& s) {
+    s.SweptAngle = geo::deg(geo::Acos(s.PosX / s.OrbitRadius));
+    if (s.PosY < 0) s.SweptAngle = 360 - s.SweptAngle;
+    s.FlightPathAngle = geo::deg(geo::Acos(std::sqrt(s.EarthMu * s.SemiLatusRectum) / (s.OrbitRadius * s.Speed)));
+    geo::XYZ2LATLON(s.EarthPos[0], s.EarthPos[1], s.EarthPos[2], s.InertialLat, s.InertialLon);
+
+    // The point 0.01 degree ahead on the conic tells north from south.
+    const double theta = s.SweptAngle + 0.01;
+    const double rho = s.SemiLatusRectum / (1 + s.Eccentricity * std::cos(geo::rad(theta + s.TrueAnomaly)));
+    double first = rho * std::sin(geo::rad(theta)), second = rho * std::cos(geo::rad(theta));
+    geo::orbit2(s, first, second);
+    geo::XYZ2LATLON(s.AheadPos[0], s.AheadPos[1], s.AheadPos[2], s.PointLat, s.PointLon);
+    geo::azimuthset2(s.PointLat, s.InertialLat, s.Inclination, s.CoastAzimuth);
+}
+
+TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory,
+                       TraceDrawing* drawing) {
+    TraceDrawing none;
+    TraceDrawing& draw = drawing ? *drawing : none;
+    const sim::TraceOptions& options = screen.options;
+    TickOutcome out;
+    if (screen.picMapR) screen.picMapR->clear();
+    const double dt = s.StepMs / 1000;
+
+    if (s.BurnOver == 1) {
+        out.coast = true;
+        for (int i = 0; i < s.StepsPerTick; ++i) {
+            const CoastOut o = coast_step(s.PosX, s.PosY, s.VelX, s.VelY, s.OrbitRadius, s.EarthMu, dt);
+            s.OrbitRadius = o.r;
+            s.Speed = o.speed;
+            if (s.OrbitRadius <= s.EarthRadius) {
+                collision(s, messages, trajectory, false, options);
+                out.result = TickResult::Collision;
+                return out;
+            }
+            s.PosX = o.x, s.PosY = o.y, s.VelX = o.vx, s.VelY = o.vy;
+            ++out.steps;
+        }
+        s.FlightTime += dt * s.StepsPerTick;
+        s.EarthAngle = reduce360(s.FlightTime / s.SiderealDay * 360);
+
+        // The view longitude turned back by the Earth's whole turn since launch.
+        const double l = s.ViewLon - (s.EarthAngle + s.BurnEarthAngle);
+        draw.globe(sim::kPic3D, s.ViewLat, l, false);
+        if (s.ZoomOn == 1) draw.globe(sim::kPic3DZoom, s.ViewLat, l, true);
+        double sat_lat = s.PosY, sat_lon = s.PosX;
+        geo::orbit(s, screen, sat_lat, sat_lon, 12, s.EarthAngle);
+        if (s.SatViewOn == 1) draw.globe(sim::kPicSatView, sat_lat, sat_lon, true);
+        draw.range(s, sat_lat, sat_lon);
+        coast_values(s);
+
+        CoastReport c;
+        c.time = s.FlightTime;
+        c.speed = s.Speed;
+        c.altitude = s.OrbitRadius - s.EarthRadius;
+        c.radius = s.OrbitRadius;
+        c.true_angle = s.SweptAngle + s.TrueAnomaly;
+        c.sat_lat = sat_lat;
+        c.sat_lon = sat_lon;
+        c.flight_path_angle = s.FlightPathAngle;
+        c.flight_azimuth = s.CoastAzimuth;
+        out.coast_values = c;
+        return out;
+    }
+
+    for (int i = 0; i < s.StepsPerTick; ++i) {
+        StepIn in;
+        in.P = {s.PosX, s.PosY, s.PosZ};
+        in.V = {s.VelX, s.VelY, s.VelZ};
+        in.r = s.OrbitRadius;
+        in.m = s.Mass;
+        in.mdot = s.MassFlow;
+        in.ve = s.ExhaustVelocity;
+        in.FE = s.FlightElevation;
+        in.FA = s.FlightAzimuth;
+        in.mu = s.EarthMu;
+        in.h = dt;
+        const StepOut o = powered_step(in);
+        s.FlightElevation = o.FE;
+        s.OrbitRadius = o.r;
+        s.Speed = o.speed;
+        if (s.OrbitRadius <= s.EarthRadius) {
+            collision(s, messages, trajectory, true, options);
+            out.result = TickResult::Collision;
+            return out;
+        }
+        s.PosX = o.P.x, s.PosY = o.P.y, s.PosZ = o.P.z;
+        s.VelX = o.V.x, s.VelY = o.V.y, s.VelZ = o.V.z;
+        s.FlightTime += dt;
+        geo::ELAZ_set(s);
+        if (options.chkOrbitData) trajectory.write_step_row(s);
+        s.BurnTime -= dt;
+        s.Mass -= s.MassFlow * dt;
+        ++out.steps;
+        if (s.BurnTime <= 0) break;
+    }
+    if (options.chkOrbitData) trajectory.write_tick_row(s);
+    draw.powered_plots(s);
+    if (s.BurnTime <= 0) {
+        out.burnout = burnout(s, screen, messages, trajectory);
+        out.result = TickResult::BurnedOut;
+    }
+    return out;
+}
+
+} // namespace ruvo::flight
