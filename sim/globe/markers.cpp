@@ -1,0 +1,93 @@
+#include "markers.h"
+
+#include "base/palette.h"
+#include "sim/geometry/angles.h"
+
+namespace ruvo::sim {
+
+void centre_shape(Shape& shape, double x, double y) {
+    shape.move(x - (shape.width() - 1) / 2, y - (shape.height() - 1) / 2);
+}
+
+namespace {
+
+using Table = std::array<std::array<double, 3>, 3>; // [column][x, y, z]
+
+void hide(Shape* shape) {
+    if (shape) shape->set_visible(false);
+}
+
+void show_at(Shape* shape, double x, double y) {
+    if (!shape) return;
+    centre_shape(*shape, x, y);
+    shape->set_visible(true);
+}
+
+// One marker: column 0 of `table` turned into columns 1 and 2; with `add`,
+// column 2 of `add` (the turned origin point) added to column 2. Then hidden
+// when on the far side, else drawn or its shape placed.
+void place_marker(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon, Table& table,
+                  const Table* add, int colour, const std::array<Shape*, 4>& shapes) {
+    const geo::Vec3 v{table[0][0], table[0][1], table[0][2]};
+    const geo::Vec3 c1 = geo::Ry(v, -vlon);
+    table[1] = {c1.x, c1.y, c1.z};
+    geo::Vec3 c2 = geo::Rx(c1, vlat);
+    if (add) c2 = {c2.x + (*add)[2][0], c2.y + (*add)[2][1], c2.z + (*add)[2][2]};
+    table[2] = {c2.x, c2.y, c2.z};
+
+    // Angle between the point and the viewing direction; 0 for a point at the
+    // Earth's centre.
+    const double len = geo::length(c2);
+    const double g = len == 0 ? 0 : geo::Acos(c2.z / len) / s.Pi * 180;
+    if (!(g >= 0 && g <= 90)) {
+        if (code == kPicSatView) {
+            hide(shapes[kPicSatView]);
+        } else {
+            hide(shapes[kPic3D]);
+            hide(shapes[kPic3DZoom]);
+        }
+        return;
+    }
+
+    switch (code) {
+    case kPicVPoint:
+        if (Picture* pic = screen.globe[kPicVPoint]) {
+            pic->set_fill_color(qbcolor(colour));
+            pic->filled_circle(s.VPointHalf + c2.x * s.VPointScale, s.VPointHalf - c2.y * s.VPointScale, 2,
+                               qbcolor(0));
+        }
+        break;
+    case kPic3D:
+        show_at(shapes[kPic3D], s.Pic3DHalf + c2.x * s.Pic3DScale, s.Pic3DHalf - c2.y * s.Pic3DScale);
+        break;
+    case kPic3DZoom:
+        show_at(shapes[kPic3DZoom], s.ZoomHalf + c2.x * s.ZoomScale, s.ZoomHalf - c2.y * s.ZoomScale);
+        break;
+    case kPicSatView: {
+        const bool shrink = screen.options.chkShrink;
+        // Beyond the geostationary radius the perspective view shows no marker.
+        if (shrink && s.OrbitRadius > s.GeoRadius) {
+            hide(shapes[kPicSatView]);
+            break;
+        }
+        const double f = shrink ? s.GlobeRadius / s.OrbitRadius : 1.0;
+        show_at(shapes[kPicSatView], s.SatViewHalf + c2.x * s.SatViewScale * f,
+                s.SatViewHalf - c2.y * s.SatViewScale * f);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void oo00(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon, std::int16_t /*mode*/) {
+    place_marker(s, screen, code, vlat, vlon, s.OriginMarkerVec, nullptr, 10, screen.shaOO);
+}
+
+void myhome(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon, std::int16_t /*mode*/) {
+    place_marker(s, screen, code, vlat, vlon, s.SiteMarkerVec, &s.OriginMarkerVec, 12, screen.shaMH);
+}
+
+} // namespace ruvo::sim

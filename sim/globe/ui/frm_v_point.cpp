@@ -1,0 +1,154 @@
+#include "frm_v_point.h"
+
+#include "base/ui/picture_widget.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QPushButton>
+#include <QStringList>
+
+namespace ruvo::sim {
+
+namespace {
+
+// Twips to pixels.
+constexpr int px(int twips) { return twips / 15; }
+QRect twips(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
+
+QFont gothic(bool proportional, double points, bool bold) {
+    QFont f;
+    f.setFamilies(proportional ? QStringList{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                                             QStringLiteral("IPAGothic")}
+                               : QStringList{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+const char16_t* const kHelpLines[] = {
+    u"【経度の設定方法】",
+    u"0.変数ｳｨﾝﾄﾞで指定した経度を表示",
+    u"1.視点ｳｨﾝﾄﾞ上でﾏｳｽ左ﾎﾞﾀﾝをｸﾘｯｸ",
+    u"2.経度が5度回転",
+    u"3.setﾎﾞﾀﾝで表示経度を設定",
+    u"4.又は resetﾎﾞﾀﾝで既定値に設定",
+    u"5.必要により 1-4を繰り返す",
+    u"6.closeﾎﾞﾀﾝで視点ｳｨﾝﾄﾞを閉じる",
+    u"※球体は地球、赤円は打上げ",
+    u"　 地点、緑円は赤道と子午線の",
+    u"　 交点を表す",
+};
+
+} // namespace
+
+QString FrmVPoint::help_text() {
+    QString text;
+    for (const char16_t* line : kHelpLines) text += QString::fromUtf16(line) + QStringLiteral("\r\n");
+    return text;
+}
+
+FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages& messages, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), mesh_(mesh), screen_(screen), messages_(messages) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Ruvo SAT (view point)"));
+    setFont(gothic(false, 9, true));
+    setGeometry(twips(6075, 885, 3255, 7035));
+    setFixedSize(px(3255), px(7035));
+
+    // The picture box: a sunken border around a white drawing area.
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    frame->setGeometry(twips(120, 120, 3015, 3015));
+    const int border = (frame->width() - kPictureSize) / 2;
+    picture_ = new PictureWidget(kPictureSize, kPictureSize, frame);
+    picture_->move(border, border);
+    picture_->set_back_color(Qt::white);
+    picture_->setToolTip(QStringLiteral("赤円は打上げ地点、緑円は赤道と子午線の交点"));
+    picture_->setCursor(Qt::PointingHandCursor);
+    connect(picture_, &PictureWidget::clicked, this, [this](QPoint) { picture_click(); });
+
+    label_ = new QLabel(QStringLiteral("経度（度・分・秒） ="), this);
+    label_->setFont(gothic(true, 8.25, true));
+    label_->setGeometry(twips(360, 3360, 1575, 255));
+
+    const char16_t* tips[3] = {u"-180～180度", u"0～59分", u"0～59秒"};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setGeometry(twips(1200 + 600 * i, 3600, 495, 270));
+        box->setToolTip(QString::fromUtf16(tips[i]));
+        box->setTextMargins(0, 0, 0, 0);
+        boxes_[static_cast<size_t>(i)] = box;
+    }
+
+    auto button = [this](const QString& text, int x) {
+        auto* b = new QPushButton(text, this);
+        b->setGeometry(twips(x, 4080, 855, 375));
+        return b;
+    };
+    set_ = button(QStringLiteral("set"), 240);
+    reset_ = button(QStringLiteral("reset"), 1200);
+    close_ = button(QStringLiteral("close"), 2160);
+    connect(set_, &QPushButton::clicked, this, &FrmVPoint::set_click);
+    connect(reset_, &QPushButton::clicked, this, &FrmVPoint::reset_click);
+    connect(close_, &QPushButton::clicked, this, &FrmVPoint::close);
+
+    comment_ = new QPlainTextEdit(this);
+    comment_->setFont(gothic(true, 9, false));
+    comment_->setGeometry(twips(240, 4680, 2775, 2175));
+    comment_->setToolTip(QStringLiteral("経度の設定方法"));
+    comment_->setReadOnly(true);
+    // A fixed help text sized to its box: no scroll bars, a narrow margin.
+    comment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    comment_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    comment_->document()->setDocumentMargin(2);
+    comment_->setPlainText(help_text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1));
+
+    screen_.globe[kPicVPoint] = picture_;
+}
+
+FrmVPoint::~FrmVPoint() {
+    if (screen_.globe[kPicVPoint] == picture_) screen_.globe[kPicVPoint] = nullptr;
+}
+
+void FrmVPoint::set_longitude_texts(const LonBoxes& texts) {
+    for (size_t i = 0; i < 3; ++i) boxes_[i]->setText(texts[i]);
+}
+
+LonBoxes FrmVPoint::longitude_texts() const { return {boxes_[0]->text(), boxes_[1]->text(), boxes_[2]->text()}; }
+
+void FrmVPoint::draw_view() { draw_globe(mesh_, state_, screen_, kPicVPoint, state_.ViewLat, state_.ViewLon); }
+
+void FrmVPoint::picture_click() {
+    LonBoxes texts = longitude_texts();
+    if (vpoint_click(form_, texts, state_, mesh_, screen_, messages_)) boxes_[0]->setText(texts[0]);
+}
+
+void FrmVPoint::set_click() {
+    LonBoxes out;
+    if (vpoint_set(form_, longitude_texts(), state_, messages_, out) && on_set) on_set(out);
+}
+
+void FrmVPoint::reset_click() {
+    LonBoxes texts;
+    vpoint_reset(texts, state_, mesh_, screen_);
+    set_longitude_texts(texts);
+}
+
+// The close button and the window's frame close the same way: leaving the
+// parameter window's view, reset and OK disabled after a close by the frame
+// would leave the user no way to start a run.
+void FrmVPoint::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        if (on_close) on_close();
+    }
+    event->accept();
+}
+
+} // namespace ruvo::sim

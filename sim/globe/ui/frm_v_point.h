@@ -1,0 +1,91 @@
+#pragma once
+// frmVPoint, the view point window: a small globe on which the user tries out
+// view longitudes. Each click on the globe turns the trial longitude 5 degrees
+// east; set stores it into ViewLon and the parameter window, reset goes back
+// to ViewLon, close closes. Made by the parameter window's view button and
+// deleted when it closes (an unloaded window comes back in its design state).
+#include "sim/globe/mesh.h"
+#include "sim/globe/vpoint.h"
+#include "sim/state/screen.h"
+#include "sim/state/sim_state.h"
+
+#include "base/ports.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ruvo {
+class PictureWidget;
+}
+
+namespace ruvo::sim {
+
+class FrmVPoint : public QWidget {
+    Q_OBJECT
+public:
+    // Interior width and height of picVPoint in px: what the screen geometry
+    // (VPointHalf, VPointScale) is worked out from.
+    static constexpr int kPictureSize = 197;
+
+    // Registers picVPoint as globe picture 0 of `screen` for the window's
+    // lifetime. `messages` shows the refusals of the longitude check.
+    FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages& messages, QWidget* parent = nullptr);
+    ~FrmVPoint() override;
+
+    // Called by set with the degree, minute and second texts for the parameter
+    // window's view longitude boxes.
+    std::function<void(const LonBoxes&)> on_set;
+    // Called when the window closes, by its close button or by its frame: the
+    // parameter window enables its view, reset and OK buttons again.
+    std::function<void()> on_close;
+
+    void set_longitude_texts(const LonBoxes& texts);
+    LonBoxes longitude_texts() const;
+    // The globe and markers for (ViewLat, ViewLon) on picVPoint.
+    void draw_view();
+
+    const VPointForm& form() const { return form_; }
+
+    // The help text: eleven lines, each ended by CR LF.
+    static QString help_text();
+
+    // Controls, for the parameter window's view button and for tests.
+    PictureWidget* picVPoint() const { return picture_; }
+    QLineEdit* txtLongitude(int i) const { return boxes_[static_cast<size_t>(i)]; }
+    QLabel* lblLongitude() const { return label_; }
+    QPushButton* cmdSet() const { return set_; }
+    QPushButton* cmdReset() const { return reset_; }
+    QPushButton* cmdClose() const { return close_; }
+    QPlainTextEdit* txtComment() const { return comment_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void picture_click();
+    void set_click();
+    void reset_click();
+
+    SimState& state_;
+    GlobeMesh& mesh_;
+    Screen& screen_;
+    Messages& messages_;
+    VPointForm form_;
+    bool closed_ = false;
+
+    PictureWidget* picture_ = nullptr;
+    QLabel* label_ = nullptr;
+    std::array<QLineEdit*, 3> boxes_{};
+    QPushButton* set_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QPlainTextEdit* comment_ = nullptr;
+};
+
+} // namespace ruvo::sim

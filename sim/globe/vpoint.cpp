@@ -1,0 +1,84 @@
+#include "vpoint.h"
+
+#include "markers.h"
+#include "wframe.h"
+
+#include "base/numfmt.h"
+
+namespace ruvo::sim {
+
+void vp_lon_chk(const LonBoxes& boxes, Messages& messages, double& lon, double& d, double& m, double& s,
+                std::int16_t& error) {
+    const auto deg = parse_number(boxes[0]);
+    std::optional<double> min, sec;
+    double value = 0;
+    bool ok = deg && *deg >= -180 && *deg <= 180;
+    if (ok) {
+        min = parse_number(boxes[1]);
+        ok = min && *min >= 0 && *min < 60;
+    }
+    if (ok) {
+        sec = parse_number(boxes[2]);
+        ok = sec && *sec >= 0 && *sec < 60;
+    }
+    if (ok) {
+        value = *deg >= 0 ? *deg + *min / 60 + *sec / 3600 : *deg - *min / 60 - *sec / 3600;
+        ok = value >= -180 && value <= 180;
+    }
+    if (!ok) {
+        messages.show(QStringLiteral("経度が不正です。"), MsgIcon::Critical, QStringLiteral("error"));
+        error = 1;
+        return;
+    }
+    lon = value;
+    d = *deg;
+    m = *min;
+    s = *sec;
+    error = 0;
+}
+
+void draw_globe(GlobeMesh& mesh, SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon) {
+    wframe(mesh, s, screen, code, vlat, vlon, 1, 0, 0, 8);
+    oo00(s, screen, code, vlat, vlon, 0);
+    myhome(s, screen, code, vlat, vlon, 0);
+}
+
+QString lon_box_text(double v) {
+    // Ten decimals at most, trailing zeros dropped; a whole number gives
+    // exactly what "##0" gives.
+    QString t = format_number(v, "##0.##########");
+    if (t.endsWith(u'.')) t.chop(1);
+    return t;
+}
+
+bool vpoint_click(VPointForm& form, LonBoxes& boxes, SimState& s, GlobeMesh& mesh, const Screen& screen,
+                  Messages& messages) {
+    vp_lon_chk(boxes, messages, form.VPointLon, form.VPointDeg, form.VPointMin, form.VPointSec, form.VPointError);
+    if (form.VPointError == 1) return false;
+    form.VPointLon += 5;
+    form.VPointDeg += 5;
+    if (form.VPointLon > 180) {
+        form.VPointLon = -180 + (form.VPointLon - 180);
+        form.VPointDeg = -180 + (form.VPointDeg - 180);
+    }
+    // The picture turns by the degree part alone; minutes and seconds only
+    // count when the longitude is set.
+    draw_globe(mesh, s, screen, kPicVPoint, s.ViewLat, form.VPointDeg);
+    boxes[0] = lon_box_text(form.VPointDeg);
+    return true;
+}
+
+bool vpoint_set(VPointForm& form, const LonBoxes& boxes, SimState& s, Messages& messages, LonBoxes& param_boxes) {
+    vp_lon_chk(boxes, messages, form.VPointLon, form.VPointDeg, form.VPointMin, form.VPointSec, form.VPointError);
+    if (form.VPointError == 1) return false;
+    s.ViewLon = form.VPointLon;
+    param_boxes = {lon_box_text(form.VPointDeg), lon_box_text(form.VPointMin), lon_box_text(form.VPointSec)};
+    return true;
+}
+
+void vpoint_reset(LonBoxes& boxes, SimState& s, GlobeMesh& mesh, const Screen& screen) {
+    boxes = {lon_box_text(s.ViewLon), QStringLiteral("0"), QStringLiteral("0")};
+    draw_globe(mesh, s, screen, kPicVPoint, s.ViewLat, s.ViewLon);
+}
+
+} // namespace ruvo::sim
