@@ -19,8 +19,8 @@ namespace {
 
 QFont gothic_p(double points) {
     QFont f;
-    f.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                   QStringLiteral("Noto Sans CJK JP")});
+    f.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                   QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
     f.setPointSizeF(points);
     f.setBold(true);
     return f;
@@ -159,7 +159,9 @@ void FrmOrbit::tick() {
     if (!t.more) tmrOrbit_.stop();
 }
 
-void FrmOrbit::close_clicked() { close(); }
+void FrmOrbit::close_clicked() {
+    close();
+}
 
 void FrmOrbit::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere in the window presses the default button.

@@ -20,7 +20,7 @@ namespace ruvo::replay {
 
 class FrmOrbit : public QWidget {
     Q_OBJECT
-public:
+  public:
     // `st` and `messages` outlive the window.
     FrmOrbit(ReplayState& st, Messages& messages, QWidget* parent = nullptr);
 
@@ -36,11 +36,11 @@ public:
     const QTimer& timer() const { return tmrOrbit_; }
     PictureWidget& picture() { return *picOrbit_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void start_clicked();
     void close_clicked();
     QLabel* make_label(const QString& name, int x, int y, int w, const QFont& font);

@@ -28,8 +28,12 @@ void set_scale(ReplayState& st) {
     st.ReplayScale = largest > 0 ? kPlotReach / largest : kNearScale;
 }
 
-double plot_x(const ReplayState& st, int row, double scale) { return kOriginX - st.distance(row) * scale; }
-double plot_y(const ReplayState& st, int row, double scale) { return kOriginY - st.height(row) * scale; }
+double plot_x(const ReplayState& st, int row, double scale) {
+    return kOriginX - st.distance(row) * scale;
+}
+double plot_y(const ReplayState& st, int row, double scale) {
+    return kOriginY - st.height(row) * scale;
+}
 
 void plot_flight(const ReplayState& st, Picture& pic) {
     const double s = st.ReplayScale;

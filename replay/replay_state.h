@@ -6,16 +6,16 @@
 
 namespace ruvo::replay {
 
-constexpr int kMaxRows = 1000;    // rows 1..1000 of the table; one more is error 9
-constexpr int kFileColumns = 14;  // items of one row of orb_data.csv
-constexpr int kColWait = 15;      // ms to wait after the row: time step x 100
-constexpr int kColDistance = 16;  // km from the launch site's vertical: sqrt(x^2 + y^2)
+constexpr int kMaxRows = 1000;   // rows 1..1000 of the table; one more is error 9
+constexpr int kFileColumns = 14; // items of one row of orb_data.csv
+constexpr int kColWait = 15;     // ms to wait after the row: time step x 100
+constexpr int kColDistance = 16; // km from the launch site's vertical: sqrt(x^2 + y^2)
 
-constexpr double kOriginX = 280;   // px, the launch site on the plot
-constexpr double kOriginY = 280;   // px
+constexpr double kOriginX = 280;      // px, the launch site on the plot
+constexpr double kOriginY = 280;      // px
 constexpr double kEarthRadius = 6378; // km; the launch frame's z of the launch site
-constexpr double kPlotReach = 270; // px from the origin to the farthest point of the flight
-constexpr double kNearScale = 108; // px per km: 2.5 km over 270 px, the near-field plot
+constexpr double kPlotReach = 270;    // px from the origin to the farthest point of the flight
+constexpr double kNearScale = 108;    // px per km: 2.5 km over 270 px, the near-field plot
 
 // One row of the table: column 0 unused, 1..14 the file's items in order
 // (1 time s, 2..4 launch-frame x, y, z km, 5 radius km, 6 altitude km,

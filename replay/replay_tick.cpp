@@ -31,7 +31,8 @@ int wait_ms(const ReplayState& st, int row) {
 }
 
 void place_marker(const ReplayState& st, int row, double scale, const Shape& sized, Shape& marker) {
-    marker.move(plot_x(st, row, scale) - (sized.width() - 1) / 2, plot_y(st, row, scale) - (sized.height() - 1) / 2);
+    marker.move(plot_x(st, row, scale) - (sized.width() - 1) / 2,
+                plot_y(st, row, scale) - (sized.height() - 1) / 2);
 }
 
 bool start_replay(const ReplayState& st, int& row) {

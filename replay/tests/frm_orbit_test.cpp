@@ -30,13 +30,16 @@ QString write_file(const QTemporaryDir& dir, const QByteArray& bytes) {
 
 QByteArray header() {
     QByteArray h;
-    for (int c = 1; c <= 14; ++c) h += (c > 1 ? ",\"h" : "\"h") + QByteArray::number(c) + "\"";
+    for (int c = 1; c <= 14; ++c)
+        h += (c > 1 ? ",\"h" : "\"h") + QByteArray::number(c) + "\"";
     return h + "\r\n";
 }
 
 QByteArray data_row(double t, double h) {
-    QByteArray r = "\"" + QByteArray::number(t, 'f', 2) + "\",\"0\",\"0\",\"" + QByteArray::number(6378 + h, 'f', 9);
-    for (int c = 5; c <= 14; ++c) r += "\",\"1";
+    QByteArray r =
+        "\"" + QByteArray::number(t, 'f', 2) + "\",\"0\",\"0\",\"" + QByteArray::number(6378 + h, 'f', 9);
+    for (int c = 5; c <= 14; ++c)
+        r += "\",\"1";
     return r + "\"\r\n";
 }
 
@@ -49,11 +52,13 @@ class FrmOrbitTest : public QObject {
         ReplayState st;
         RecordingMessages messages;
         FrmOrbit window{st, messages};
-        template <class T> T* get(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
+        template <class T> T* get(const char* name) {
+            return window.findChild<T*>(QString::fromLatin1(name));
+        }
         QString text(const char* name) { return get<QLabel>(name)->text(); }
     };
 
-private slots:
+  private slots:
     void controlsAsDesigned() {
         Rig r;
         QCOMPARE(r.window.windowTitle(), QStringLiteral("Ruvo-SAT (orbit)"));
@@ -151,13 +156,23 @@ private slots:
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("orb_data.csv"));
         QByteArray many = header();
-        for (int i = 1; i <= 1001; ++i) many += data_row(i / 100.0, i);
+        for (int i = 1; i <= 1001; ++i)
+            many += data_row(i / 100.0, i);
         switch (kind) {
-        case 1: path = write_file(dir, QByteArray()); break;
-        case 2: path = write_file(dir, header() + data_row(0.01, 0) + "\"0.02\",\"1\"\r\n"); break;
-        case 3: path = write_file(dir, many); break;
-        case 4: QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("orb_data.csv"))); break;
-        default: break;
+        case 1:
+            path = write_file(dir, QByteArray());
+            break;
+        case 2:
+            path = write_file(dir, header() + data_row(0.01, 0) + "\"0.02\",\"1\"\r\n");
+            break;
+        case 3:
+            path = write_file(dir, many);
+            break;
+        case 4:
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("orb_data.csv")));
+            break;
+        default:
+            break;
         }
         Rig r;
         QVERIFY(!r.window.load(path));
@@ -200,7 +215,8 @@ private slots:
         QVERIFY(sat2->visible());
 
         // Restart in the middle of the replay.
-        for (int i = 0; i < 9; ++i) r.window.tick();
+        for (int i = 0; i < 9; ++i)
+            r.window.tick();
         QCOMPARE(r.window.current_row(), 10);
         QTest::mouseClick(r.get<QPushButton>("cmdStart"), Qt::LeftButton);
         QCOMPARE(r.window.current_row(), 0);

@@ -21,22 +21,27 @@ namespace {
 
 const QString kFixture = QStringLiteral(REPLAY_FIXTURES "/orb_data.csv");
 
-const char* const kHeaderUtf8 = "\"時間(0.01s)\",\"位置(Lx)\",\"位置(Ly)\",\"位置(Lz)\",\"動径(r)\",\"高度(Alt)\","
-                                "\"緯度(Lat)\",\"経度(Lon)\",\"速度(Vx)\",\"速度(Vy)\",\"速度(Vz)\",\"速度(V)\","
-                                "\"方位角(χ)\",\"仰角(φ)\"\r\n";
+const char* const kHeaderUtf8 =
+    "\"時間(0.01s)\",\"位置(Lx)\",\"位置(Ly)\",\"位置(Lz)\",\"動径(r)\",\"高度(Alt)\","
+    "\"緯度(Lat)\",\"経度(Lon)\",\"速度(Vx)\",\"速度(Vy)\",\"速度(Vz)\",\"速度(V)\","
+    "\"方位角(χ)\",\"仰角(φ)\"\r\n";
 
-QByteArray sjis_header() { return encode_sjis(QString::fromUtf8(kHeaderUtf8)); }
+QByteArray sjis_header() {
+    return encode_sjis(QString::fromUtf8(kHeaderUtf8));
+}
 
 // One row as the simulator writes it: time t, the rest 1..13 plus `base`.
 QByteArray row(double t, double base = 0) {
     QStringList f{QString::number(t, 'f', 2)};
-    for (int c = 2; c <= 14; ++c) f << QString::number(base + c);
+    for (int c = 2; c <= 14; ++c)
+        f << QString::number(base + c);
     return quoted_record(f);
 }
 
 QByteArray rows(int n) {
     QByteArray out = sjis_header();
-    for (int i = 1; i <= n; ++i) out += row(i / 100.0);
+    for (int i = 1; i <= n; ++i)
+        out += row(i / 100.0);
     return out;
 }
 
@@ -46,6 +51,10 @@ struct ReadCase {
     int error;
     int rows; // RowCount after a successful read
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadTable : public ::testing::TestWithParam<ReadCase> {};
 
@@ -67,25 +76,26 @@ TEST_P(ReadTable, ErrorAndRowCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadTable,
-    ::testing::Values(
-        ReadCase{"empty", QByteArray(), kErrPastEnd, 0},
-        ReadCase{"blank lines only", QByteArray("\r\n  \r\n\r\n"), kErrPastEnd, 0},
-        ReadCase{"header cut short", QByteArray("\"a\",\"b\",\"c\"\r\n"), kErrPastEnd, 0},
-        ReadCase{"header only", sjis_header(), 0, 0},
-        ReadCase{"header only, no line end", sjis_header().chopped(2), 0, 0},
-        ReadCase{"one row", sjis_header() + row(0.01), 0, 1},
-        ReadCase{"last row short by one item", rows(3) + QByteArray("\"0.04\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\","
-                                                                    "\"7\",\"8\",\"9\",\"10\",\"11\",\"12\"\r\n"),
-                 kErrPastEnd, 0},
-        ReadCase{"a row of one item", rows(2) + QByteArray("\"0.03\"\r\n"), kErrPastEnd, 0},
-        ReadCase{"blank lines after the last row", rows(2) + QByteArray("\r\n\r\n"), 0, 2},
-        ReadCase{"items read in sequence across lines",
-                 sjis_header() + QByteArray("1,2,3,4,5,6,7\r\n8,9,10,11,12,13,14\r\n"), 0, 1},
-        ReadCase{"UTF-8 header, LF line ends", QByteArray(kHeaderUtf8).replace("\r\n", "\n") + row(0.01), 0, 1},
-        ReadCase{"1000 rows", rows(1000), 0, 1000},
-        ReadCase{"1001 rows", rows(1001), kErrSubscript, 0},
-        ReadCase{"1001 rows, the last one short", rows(1000) + QByteArray("\"10.01\",\"1\"\r\n"), kErrSubscript,
-                 0}),
+    ::testing::Values(ReadCase{"empty", QByteArray(), kErrPastEnd, 0},
+                      ReadCase{"blank lines only", QByteArray("\r\n  \r\n\r\n"), kErrPastEnd, 0},
+                      ReadCase{"header cut short", QByteArray("\"a\",\"b\",\"c\"\r\n"), kErrPastEnd, 0},
+                      ReadCase{"header only", sjis_header(), 0, 0},
+                      ReadCase{"header only, no line end", sjis_header().chopped(2), 0, 0},
+                      ReadCase{"one row", sjis_header() + row(0.01), 0, 1},
+                      ReadCase{"last row short by one item",
+                               rows(3) + QByteArray("\"0.04\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\","
+                                                    "\"7\",\"8\",\"9\",\"10\",\"11\",\"12\"\r\n"),
+                               kErrPastEnd, 0},
+                      ReadCase{"a row of one item", rows(2) + QByteArray("\"0.03\"\r\n"), kErrPastEnd, 0},
+                      ReadCase{"blank lines after the last row", rows(2) + QByteArray("\r\n\r\n"), 0, 2},
+                      ReadCase{"items read in sequence across lines",
+                               sjis_header() + QByteArray("1,2,3,4,5,6,7\r\n8,9,10,11,12,13,14\r\n"), 0, 1},
+                      ReadCase{"UTF-8 header, LF line ends",
+                               QByteArray(kHeaderUtf8).replace("\r\n", "\n") + row(0.01), 0, 1},
+                      ReadCase{"1000 rows", rows(1000), 0, 1000},
+                      ReadCase{"1001 rows", rows(1001), kErrSubscript, 0},
+                      ReadCase{"1001 rows, the last one short",
+                               rows(1000) + QByteArray("\"10.01\",\"1\"\r\n"), kErrSubscript, 0}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)
@@ -112,15 +122,17 @@ TEST(ReadOrbitFile, AFolderInPlaceOfTheFileIsAnotherError) {
 
 TEST(ReadOrbitFile, ItemsTakeTheirLeadingNumber) {
     ItemReader items;
-    items.open_bytes(sjis_header() +
-                     QByteArray("\"12km\",\"abc\",\"\",\"-\",\" -3.5e2x\",\"+.5\",\"1e999\",\"7\",\"8\",\"9\","
-                                "\"10\",\"11\",\"12\",\"1,5\"\r\n"));
+    items.open_bytes(
+        sjis_header() +
+        QByteArray("\"12km\",\"abc\",\"\",\"-\",\" -3.5e2x\",\"+.5\",\"1e999\",\"7\",\"8\",\"9\","
+                   "\"10\",\"11\",\"12\",\"1,5\"\r\n"));
     ReplayState st;
     ASSERT_EQ(read_orbit_items(st, items), 0);
     ASSERT_EQ(st.RowCount, 1);
     const ReplayRow& r = st.ReplayRows[1];
     const double want[15] = {0, 12, 0, 0, 0, -350, 0.5, 0, 7, 8, 9, 10, 11, 12, 1};
-    for (int c = 1; c <= 14; ++c) EXPECT_DOUBLE_EQ(r[c], want[c]) << "column " << c;
+    for (int c = 1; c <= 14; ++c)
+        EXPECT_DOUBLE_EQ(r[c], want[c]) << "column " << c;
 }
 
 TEST(ReadOrbitFile, TheSimulatorsFileReadsWithEveryValue) {
@@ -129,10 +141,11 @@ TEST(ReadOrbitFile, TheSimulatorsFileReadsWithEveryValue) {
     // A 360 s burn: 500 rows of 0.01 s, then one row a tick, the last at burnout.
     ASSERT_EQ(st.RowCount, 551);
     const ReplayRow& first = st.ReplayRows[1];
-    const double want_first[15] = {0,           0.01,        0.003810037, 0.000000030, 6378.000000201,
-                                   6378.000000202, 0.000000202, 0,        0,           0.38101,
-                                   0.00001,     0.00004,     0.38101,     0.001,       0.006};
-    for (int c = 1; c <= 14; ++c) EXPECT_DOUBLE_EQ(first[c], want_first[c]) << "column " << c;
+    const double want_first[15] = {
+        0, 0.01,    0.003810037, 0.000000030, 6378.000000201, 6378.000000202, 0.000000202, 0,
+        0, 0.38101, 0.00001,     0.00004,     0.38101,        0.001,          0.006};
+    for (int c = 1; c <= 14; ++c)
+        EXPECT_DOUBLE_EQ(first[c], want_first[c]) << "column " << c;
     EXPECT_DOUBLE_EQ(st.ReplayRows[500][1], 5.00);
     EXPECT_DOUBLE_EQ(st.ReplayRows[501][1], 7.18);
     EXPECT_DOUBLE_EQ(st.ReplayRows[551][1], 360.01);

@@ -95,9 +95,11 @@ TEST(SetScale, SimulatorsFileReaches270PixelsInItsLargerDirection) {
 
 TEST(PlotFlight, GreyEarthTouchesTheOriginAndEveryRowGetsItsDots) {
     std::vector<Pt> pts;
-    for (int i = 1; i <= 25; ++i) pts.push_back({i / 100.0, 0.3 * i, 0.4 * i, 0.1 * i * i});
+    for (int i = 1; i <= 25; ++i)
+        pts.push_back({i / 100.0, 0.3 * i, 0.4 * i, 0.1 * i * i});
     ReplayState st;
-    for (const Pt& p : pts) st.ReplayRows[++st.RowCount] = ReplayRow{0, p.t, p.x, p.y, kEarthRadius + p.h};
+    for (const Pt& p : pts)
+        st.ReplayRows[++st.RowCount] = ReplayRow{0, p.t, p.x, p.y, kEarthRadius + p.h};
     derive_columns(st);
     set_scale(st);
     const double s = st.ReplayScale;
