@@ -1,0 +1,69 @@
+#include "defaults.h"
+
+#include "base/numfmt.h"
+
+#include <cmath>
+
+namespace ruvo::sim {
+
+namespace {
+
+// Degrees, minutes and seconds fields of a whole-degree default.
+std::array<QString, 3> whole_degrees(double deg) {
+    return {format_number(deg, "##0"), format_number(0, "##0"), format_number(0, "##0")};
+}
+
+} // namespace
+
+double earth_spin(const SimState& s) {
+    if (s.Altitude != 0) return 0;
+    return s.EquatorSpeed * std::cos(s.LaunchLat / 180 * s.Pi);
+}
+
+QString earth_spin_text(const SimState& s) { return format_number(s.EarthSpin, "0.000"); }
+
+void accelerationset(SimState& s, AccelerationLabels* labels) {
+    s.ThrustAccel =
+        s.ExhaustVelocity * std::log(s.Mass / (s.Mass - s.MassFlow)) * std::sin(s.Elevation / 180 * s.Pi);
+    const double ratio = s.EarthRadius / (s.EarthRadius + s.Altitude);
+    s.GravityAccel = s.SurfaceGravity * (ratio * ratio);
+    if (labels)
+        labels->show_accelerations(format_number(s.ThrustAccel, "0.0"), format_number(s.GravityAccel, "0.0"));
+}
+
+ParameterFields init(SimState& s, AccelerationLabels* labels) {
+    s.LaunchLat = 35;
+    s.LaunchLon = 137;
+    s.Altitude = 0;
+    s.Velocity = 0;
+    s.Mass = 20000;
+    s.MassRatio = 0.1;
+    s.MassFlow = 50;
+    s.ExhaustVelocity = 5550;
+    s.Azimuth = 30;
+    s.Elevation = 85;
+    s.ViewLat = 15;
+    s.ViewLon = 90;
+
+    ParameterFields f;
+    f.Latitude = whole_degrees(s.LaunchLat);
+    f.Longitude = whole_degrees(s.LaunchLon);
+    f.Altitude = format_number(s.Altitude, "#####0.0");
+    f.Velocity = format_number(s.Velocity, "##0.000");
+    f.Mass = format_number(s.Mass, "#####0.0");
+    f.MassRatio = format_number(s.MassRatio, "0.00");
+    f.MassFlow = format_number(s.MassFlow, "####0.0");
+    f.ExhaustVelocity = format_number(s.ExhaustVelocity, "###0.0");
+    f.Azimuth = format_number(s.Azimuth, "##0.0");
+    f.Elevation = format_number(s.Elevation, "##0.0");
+    f.VLatitude = whole_degrees(s.ViewLat);
+    f.VLongitude = whole_degrees(s.ViewLon);
+
+    s.EarthSpin = earth_spin(s);
+    accelerationset(s, labels);
+    // The surface point at latitude 0, longitude 0 in the Earth frame.
+    s.OriginMarkerVec[0] = {0, 0, s.EarthRadius};
+    return f;
+}
+
+} // namespace ruvo::sim

@@ -1,0 +1,27 @@
+#pragma once
+// The default launch (init, also behind the reset button) and the derived
+// accelerations shown beside the rocket's data (accelerationset).
+#include "parameter_fields.h"
+#include "sim/state/sim_state.h"
+
+namespace ruvo::sim {
+
+// Writes the default launch parameters into the state, then EarthSpin, the
+// accelerations (through accelerationset; `labels` may be null) and column 0
+// of OriginMarkerVec. Returns the texts of the defaults for the entry fields.
+// Needs the constants (EarthRadius, SurfaceGravity, EquatorSpeed) set first.
+ParameterFields init(SimState& s, AccelerationLabels* labels);
+
+// km/s: the eastward speed of the ground at LaunchLat; 0 for a launch from
+// altitude, which starts from its own speed alone.
+double earth_spin(const SimState& s);
+
+// lblVE's text: EarthSpin with "0.000".
+QString earth_spin_text(const SimState& s);
+
+// ThrustAccel (m/s^2, the vertical part of the first second's speed gain by
+// the rocket equation) and GravityAccel (m/s^2, gravity at Altitude); their
+// texts with "0.0" go to `labels` when it is not null.
+void accelerationset(SimState& s, AccelerationLabels* labels);
+
+} // namespace ruvo::sim

@@ -1,0 +1,362 @@
+#include "frm_parameter.h"
+
+#include "base/numfmt.h"
+#include "base/ui/qt_ports.h"
+#include "defaults.h"
+#include "frm_azimuth.h"
+#include "frm_elevation.h"
+#include "indicators.h"
+#include "para_chk.h"
+#include "presets.h"
+#include "sim/update/documents.h"
+#include "sim/update/qt_document_opener.h"
+#include "ui_fonts.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ruvo::sim {
+
+namespace {
+
+// Layout in pixels of the window's interior (twips / 15 of the design, less
+// the frame and caption of the window itself).
+constexpr int kClientW = 282, kClientH = 471;
+constexpr int kFrameX = 4, kFrameW = 274;
+constexpr int kLabelX = 6, kLabelW = 114;
+constexpr int kFieldX = 120, kDmsW = 34, kDmsStep = 38, kFieldW = 80;
+constexpr int kRightX = 206, kRightW = 60;
+constexpr int kRowH = 21, kFirstRow = 18, kRowStep = 25;
+constexpr int kButtonW = 62, kButtonH = 24;
+
+int row_y(int row) { return kFirstRow + row * kRowStep; }
+
+QLabel* row_label(QWidget* frame, const QString& caption, int row) {
+    auto* l = new QLabel(caption, frame);
+    l->setFont(pgothic_font(9, false));
+    l->setGeometry(kLabelX, row_y(row), kLabelW, kRowH);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QLineEdit* field(QWidget* frame, const QString& tooltip, int x, int row, int width) {
+    auto* t = new QLineEdit(frame);
+    t->setFont(gothic_font(9, true));
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setToolTip(tooltip);
+    t->setGeometry(x, row_y(row), width, kRowH);
+    return t;
+}
+
+std::array<QLineEdit*, 3> dms_fields(QWidget* frame, const QString& degrees_tip, int row) {
+    const QString tips[3] = {degrees_tip, QStringLiteral("0～59分"), QStringLiteral("0～59秒")};
+    std::array<QLineEdit*, 3> out{};
+    for (int i = 0; i < 3; ++i) out[i] = field(frame, tips[i], kFieldX + i * kDmsStep, row, kDmsW);
+    return out;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, int y, int rows) {
+    auto* f = new QGroupBox(caption, parent);
+    f->setFont(pgothic_font(9, true));
+    f->setGeometry(kFrameX, y, kFrameW, row_y(rows) + 2);
+    return f;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const QRect& where) {
+    auto* b = new QPushButton(caption, parent);
+    b->setFont(pgothic_font(9, true));
+    b->setGeometry(where);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* indicator_label(QWidget* parent, const QString& tooltip, const QColor& text_color, int row) {
+    auto* l = new QLabel(parent);
+    l->setFont(gothic_font(9, true));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setLineWidth(1);
+    l->setAlignment(Qt::AlignCenter);
+    l->setToolTip(tooltip);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, text_color);
+    l->setPalette(pal);
+    l->setGeometry(kRightX, row_y(row), kRightW, kRowH);
+    return l;
+}
+
+} // namespace
+
+FrmParameter::FrmParameter(SimState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    own_messages_ = std::make_unique<QtMessages>(this);
+    messages_ = own_messages_.get();
+    own_opener_ = std::make_unique<update::QtDocumentOpener>();
+    opener_ = own_opener_.get();
+    build();
+}
+
+FrmParameter::~FrmParameter() {
+    // The indicators are windows of their own; they go with this one.
+    delete frmAzimuth_.data();
+    delete frmElevation_.data();
+}
+
+void FrmParameter::set_messages(Messages* messages) { messages_ = messages ? messages : own_messages_.get(); }
+
+void FrmParameter::set_document_opener(update::DocumentOpener* opener) {
+    opener_ = opener ? opener : own_opener_.get();
+}
+
+void FrmParameter::build() {
+    setWindowTitle(QStringLiteral("Ruvo SAT (parameter)"));
+    setFixedSize(kClientW, kClientH);
+
+    // Position.
+    fraLocation_ = frame(this, QStringLiteral("位置"), 2, 3);
+    row_label(fraLocation_, QStringLiteral("緯度（度・分・秒） ="), 0);
+    txtLatitude_ = dms_fields(fraLocation_, QStringLiteral("-90～90度"), 0);
+    row_label(fraLocation_, QStringLiteral("経度（度・分・秒） ="), 1);
+    txtLongitude_ = dms_fields(fraLocation_, QStringLiteral("-180～180度"), 1);
+    row_label(fraLocation_, QStringLiteral("高度（km） ="), 2);
+    txtAltitude_ = field(fraLocation_, QStringLiteral("0～50000km"), kFieldX, 2, 64);
+    cmbOrbit_ = new QComboBox(fraLocation_);
+    cmbOrbit_->setEditable(true);
+    cmbOrbit_->setInsertPolicy(QComboBox::NoInsert);
+    cmbOrbit_->setFont(pgothic_font(9, false));
+    cmbOrbit_->setGeometry(kFieldX + 68, row_y(2), kFrameW - kFieldX - 68 - 6, kRowH + 1);
+    cmbOrbit_->view()->setMinimumWidth(200);
+    cmbOrbit_->setEditText(QStringLiteral("-----"));
+    connect(cmbOrbit_, &QComboBox::activated, this, &FrmParameter::apply_preset);
+
+    // Rocket.
+    const int stage_y = fraLocation_->geometry().bottom() + 4;
+    fraStage1_ = frame(this, QStringLiteral("変数"), stage_y, 7);
+    row_label(fraStage1_, QStringLiteral("速度（km/s） ="), 0);
+    txtVelocity_ = field(fraStage1_,
+                         QStringLiteral("地表(高度=0km)から打ち上げる場合は 0km/s、地表以外の場合は 0km/s以上"),
+                         kFieldX, 0, kFieldW);
+    lblVE_ = indicator_label(fraStage1_, QStringLiteral("地球の自転慣性速度(km/s)"), Qt::blue, 0);
+    row_label(fraStage1_, QStringLiteral("質量（kg） ="), 1);
+    txtMass_ = field(fraStage1_, QStringLiteral("10000～100000kg"), kFieldX, 1, kFieldW);
+    const int thrust_h = row_y(2) + kRowH - row_y(1);
+    cmdThrust_ = button(fraStage1_, QStringLiteral("thrust"),
+                        QRect(kRightX + (kRightW - thrust_h) / 2, row_y(1), thrust_h, thrust_h));
+    cmdThrust_->setToolTip(QStringLiteral("推力加速度設定(高度=0kmのみ有効)"));
+    row_label(fraStage1_, QStringLiteral("噴射後質量比 ="), 2);
+    txtMassRatio_ = field(fraStage1_, QStringLiteral("0.05～0.5"), kFieldX, 2, kFieldW);
+    row_label(fraStage1_, QStringLiteral("流量（kg/s） ="), 3);
+    txtMassFlow_ = field(fraStage1_, QStringLiteral("0超～質量x(1-噴射後質量比)kg/s未満"), kFieldX, 3, kFieldW);
+    lblAT_ = indicator_label(fraStage1_, QStringLiteral("ロケットの推力加速度(m/s^2)"), Qt::red, 3);
+    row_label(fraStage1_, QStringLiteral("排気速度（m/s） ="), 4);
+    txtExhaustVelocity_ = field(fraStage1_, QStringLiteral("1000～8000m/s"), kFieldX, 4, kFieldW);
+    lblAG_ = indicator_label(fraStage1_, QStringLiteral("地球の重力加速度(m/s^2)"), Qt::blue, 4);
+    row_label(fraStage1_, QStringLiteral("方位角（度） ="), 5);
+    txtAzimuth_ = field(fraStage1_, QStringLiteral("-360～360度"), kFieldX, 5, kFieldW);
+    cmdAzimuth_ = button(fraStage1_, QStringLiteral("AZ"), QRect(kRightX, row_y(5), kRightW, kRowH + 1));
+    cmdAzimuth_->setToolTip(QStringLiteral("方位角視覚化"));
+    row_label(fraStage1_, QStringLiteral("仰角（度） ="), 6);
+    txtElevation_ = field(fraStage1_, QStringLiteral("1～90度"), kFieldX, 6, kFieldW);
+    cmdElevation_ = button(fraStage1_, QStringLiteral("EL"), QRect(kRightX, row_y(6), kRightW, kRowH + 1));
+    cmdElevation_->setToolTip(QStringLiteral("仰角視覚化"));
+
+    // View point.
+    const int view_y = fraStage1_->geometry().bottom() + 4;
+    fraView_ = frame(this, QStringLiteral("視点"), view_y, 2);
+    row_label(fraView_, QStringLiteral("緯度（度・分・秒） ="), 0);
+    txtVLatitude_ = dms_fields(fraView_, QStringLiteral("-90～90度"), 0);
+    row_label(fraView_, QStringLiteral("経度（度・分・秒） ="), 1);
+    txtVLongitude_ = dms_fields(fraView_, QStringLiteral("-180～180度"), 1);
+
+    // Two rows of buttons.
+    const int row1 = fraView_->geometry().bottom() + 8, row2 = row1 + kButtonH + 6;
+    auto col = [](int i) { return 6 + i * (kButtonW + 6); };
+    cmdExplan_ = button(this, QStringLiteral("explan"), QRect(col(0), row1, kButtonW, kButtonH));
+    cmdConfirm_ = button(this, QStringLiteral("view"), QRect(col(1), row1, kButtonW, kButtonH));
+    cmdConfirm_->setToolTip(QStringLiteral("視点の確認"));
+    cmdReset_ = button(this, QStringLiteral("reset"), QRect(col(2), row1, kButtonW, kButtonH));
+    cmdOK_ = button(this, QStringLiteral("OK"), QRect(col(3), row1, kButtonW, kButtonH));
+    cmdOK_->setDefault(true);
+    cmdHelp_ = button(this, QStringLiteral("help"), QRect(col(0), row2, kButtonW, kButtonH));
+    cmdVersion_ = button(this, QStringLiteral("version"), QRect(col(1), row2, kButtonW, kButtonH));
+    cmdQuit_ = button(this, QStringLiteral("quit"), QRect(col(3), row2, kButtonW, kButtonH));
+
+    connect(cmdOK_, &QPushButton::clicked, this, [this] {
+        if (on_ok) on_ok();
+    });
+    connect(cmdConfirm_, &QPushButton::clicked, this, [this] {
+        if (on_view) on_view();
+    });
+    connect(cmdReset_, &QPushButton::clicked, this, &FrmParameter::init);
+    connect(cmdThrust_, &QPushButton::clicked, this, &FrmParameter::thrust_clicked);
+    connect(cmdAzimuth_, &QPushButton::clicked, this, &FrmParameter::azimuth_clicked);
+    connect(cmdElevation_, &QPushButton::clicked, this, &FrmParameter::elevation_clicked);
+    connect(cmdHelp_, &QPushButton::clicked, this, &FrmParameter::help_clicked);
+    connect(cmdExplan_, &QPushButton::clicked, this, &FrmParameter::explan_clicked);
+    connect(cmdVersion_, &QPushButton::clicked, this, &FrmParameter::version_clicked);
+    connect(cmdQuit_, &QPushButton::clicked, this, &FrmParameter::quit);
+}
+
+ParameterFields FrmParameter::fields() const {
+    ParameterFields f;
+    for (int i = 0; i < 3; ++i) {
+        f.Latitude[i] = txtLatitude_[i]->text();
+        f.Longitude[i] = txtLongitude_[i]->text();
+        f.VLatitude[i] = txtVLatitude_[i]->text();
+        f.VLongitude[i] = txtVLongitude_[i]->text();
+    }
+    f.Altitude = txtAltitude_->text();
+    f.Velocity = txtVelocity_->text();
+    f.Mass = txtMass_->text();
+    f.MassRatio = txtMassRatio_->text();
+    f.MassFlow = txtMassFlow_->text();
+    f.ExhaustVelocity = txtExhaustVelocity_->text();
+    f.Azimuth = txtAzimuth_->text();
+    f.Elevation = txtElevation_->text();
+    return f;
+}
+
+void FrmParameter::set_fields(const ParameterFields& f) {
+    for (int i = 0; i < 3; ++i) {
+        txtLatitude_[i]->setText(f.Latitude[i]);
+        txtLongitude_[i]->setText(f.Longitude[i]);
+    }
+    txtAltitude_->setText(f.Altitude);
+    txtVelocity_->setText(f.Velocity);
+    txtMass_->setText(f.Mass);
+    txtMassRatio_->setText(f.MassRatio);
+    txtMassFlow_->setText(f.MassFlow);
+    txtExhaustVelocity_->setText(f.ExhaustVelocity);
+    txtAzimuth_->setText(f.Azimuth);
+    txtElevation_->setText(f.Elevation);
+    for (int i = 0; i < 3; ++i) {
+        txtVLatitude_[i]->setText(f.VLatitude[i]);
+        txtVLongitude_[i]->setText(f.VLongitude[i]);
+    }
+}
+
+void FrmParameter::show_accelerations(const QString& thrust_text, const QString& gravity_text) {
+    lblAT_->setText(thrust_text);
+    lblAG_->setText(gravity_text);
+}
+
+void FrmParameter::init() {
+    // The preset list's text is left as it is.
+    const ParameterFields f = sim::init(state_, this);
+    set_fields(f);
+    if (on_view_longitude_texts) on_view_longitude_texts(f.VLongitude);
+    show_earth_spin();
+}
+
+std::int16_t FrmParameter::para_chk() {
+    std::int16_t status = 0;
+    sim::para_chk(state_, fields(), *messages_, status, this);
+    return status;
+}
+
+void FrmParameter::accelerationset() { sim::accelerationset(state_, this); }
+
+void FrmParameter::show_earth_spin() { lblVE_->setText(earth_spin_text(state_)); }
+
+int FrmParameter::load_presets(const QString& path) {
+    const int err = sim::load_presets(state_, path);
+    cmbOrbit_->clear();
+    cmbOrbit_->addItems(preset_names(state_));
+    cmbOrbit_->setEditText(QStringLiteral("-----"));
+    if (state_.PresetCount == 0) messages_->show(no_presets_message(), MsgIcon::Exclamation, QStringLiteral("exclamation"));
+    cmbOrbit_->setToolTip(preset_tooltip(state_.PresetCount));
+    return err;
+}
+
+void FrmParameter::apply_preset(int index) {
+    ParameterFields f = fields();
+    sim::apply_preset(state_, index + 1, f);
+    set_fields(f);
+}
+
+void FrmParameter::thrust_clicked() {
+    const auto v = parse_number(txtAltitude_->text());
+    if (!v) {
+        messages_->show(QStringLiteral("高度(位置)が不正です。"), MsgIcon::Critical, QStringLiteral("error"));
+        return;
+    }
+    state_.Altitude = *v;
+    if (state_.Altitude != 0) {
+        // The thrust window serves ground launches only.
+        messages_->show(QStringLiteral("[高度≠0km]です。"), MsgIcon::Information, QStringLiteral("informationr"));
+        return;
+    }
+    // Without a thrust window to open (and to enable them again), the
+    // buttons are left as they are.
+    if (!on_thrust) return;
+    cmdConfirm_->setEnabled(false);
+    cmdReset_->setEnabled(false);
+    cmdOK_->setEnabled(false);
+    cmdThrust_->setEnabled(false);
+    on_thrust();
+}
+
+void FrmParameter::azimuth_clicked() {
+    if (!check_azimuth(state_, txtAzimuth_->text(), *messages_)) return;
+    if (!frmAzimuth_) {
+        frmAzimuth_ = new FrmAzimuth();
+        // To the right of this window, above the elevation indicator.
+        const QRect g = frameGeometry();
+        frmAzimuth_->move(g.right() + 1, g.top());
+    }
+    frmAzimuth_->draw(state_.Azimuth, state_.Pi);
+    frmAzimuth_->show();
+}
+
+void FrmParameter::elevation_clicked() {
+    if (!check_elevation(state_, txtElevation_->text(), *messages_)) return;
+    if (!frmElevation_) {
+        frmElevation_ = new FrmElevation();
+        // To the right of this window, below the azimuth indicator.
+        const QRect g = frameGeometry();
+        frmElevation_->move(g.right() + 1, g.top() + g.height() / 2);
+    }
+    frmElevation_->draw(state_.Elevation, state_.Pi);
+    frmElevation_->show();
+}
+
+void FrmParameter::help_clicked() { update::open_documents(update::help_addresses(), *opener_, *messages_); }
+
+void FrmParameter::explan_clicked() { update::open_documents(update::explan_addresses(), *opener_, *messages_); }
+
+void FrmParameter::version_clicked() { update::show_version(*messages_); }
+
+void FrmParameter::quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    if (on_quit)
+        on_quit();
+    else
+        QCoreApplication::quit();
+}
+
+// Closing the window from its title bar ends the program just like quit:
+// this window is the program, and with it gone nothing could start a run.
+void FrmParameter::closeEvent(QCloseEvent* event) {
+    event->accept();
+    quit();
+}
+
+// Enter presses OK (the default button), or the button that has the focus.
+void FrmParameter::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* target = focused ? focused : cmdOK_;
+        if (target->isEnabled()) target->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace ruvo::sim

@@ -1,0 +1,149 @@
+#pragma once
+// frmParameter, the main window of the simulator: the launch entries in three
+// frames, the acceleration indicators, the preset list and the buttons that
+// open every other window.
+#include "base/ports.h"
+#include "parameter_fields.h"
+#include "sim/state/sim_state.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ruvo::sim::update {
+class DocumentOpener;
+}
+
+namespace ruvo::sim {
+
+class FrmAzimuth;
+class FrmElevation;
+
+class FrmParameter : public QWidget, public AccelerationLabels {
+    Q_OBJECT
+public:
+    explicit FrmParameter(SimState& state, QWidget* parent = nullptr);
+    ~FrmParameter() override;
+
+    SimState& state() { return state_; }
+    // Message boxes go here (tests hand in a recorder); the window's own
+    // message boxes until then.
+    void set_messages(Messages* messages);
+    Messages& messages() { return *messages_; }
+    // Where help and explan open their documents; the desktop's handler until set.
+    void set_document_opener(update::DocumentOpener* opener);
+
+    // Hooks of the buttons whose windows live elsewhere. OK and view: the
+    // handler validates (para_chk()) and does the rest itself; thrust: called
+    // after the altitude test and the disabling of view, reset, OK and thrust.
+    // Until a hook is set the button opens nothing.
+    std::function<void()> on_ok, on_view, on_thrust;
+    // quit, and closing the window from its title bar: ends the program.
+    std::function<void()> on_quit;
+    // init writes the view longitude's three texts here as well (the view
+    // point window's txtLongitude(0..2)).
+    std::function<void(const std::array<QString, 3>&)> on_view_longitude_texts;
+
+    // ---- Routines behind the buttons, callable by other windows.
+    // Defaults into the state and the fields (the reset button).
+    void init();
+    // Validation of the current texts; lblAT and lblAG follow. 0 accepted, 1 refused.
+    std::int16_t para_chk();
+    // Recomputes ThrustAccel and GravityAccel and shows them.
+    void accelerationset();
+    // lblVE from EarthSpin.
+    void show_earth_spin();
+    // Loads orbit_p7.csv (or `path`) into cmbOrbit with its tooltip; warns
+    // when no preset is listed. Returns the file's open error (0 when read).
+    int load_presets(const QString& path);
+    // Applies the preset of list entry `index` (0-based), as a click on it does.
+    void apply_preset(int index);
+
+    // The entry texts, and writing them all back.
+    ParameterFields fields() const;
+    void set_fields(const ParameterFields& f);
+
+    // AccelerationLabels: lblAT and lblAG.
+    void show_accelerations(const QString& thrust_text, const QString& gravity_text) override;
+
+    // ---- Controls, under their names.
+    QGroupBox* fraLocation() const { return fraLocation_; }
+    QGroupBox* fraStage1() const { return fraStage1_; }
+    QGroupBox* fraView() const { return fraView_; }
+    QLineEdit* txtLatitude(int i) const { return txtLatitude_.at(i); }
+    QLineEdit* txtLongitude(int i) const { return txtLongitude_.at(i); }
+    QLineEdit* txtAltitude() const { return txtAltitude_; }
+    QLineEdit* txtVelocity() const { return txtVelocity_; }
+    QLineEdit* txtMass() const { return txtMass_; }
+    QLineEdit* txtMassRatio() const { return txtMassRatio_; }
+    QLineEdit* txtMassFlow() const { return txtMassFlow_; }
+    QLineEdit* txtExhaustVelocity() const { return txtExhaustVelocity_; }
+    QLineEdit* txtAzimuth() const { return txtAzimuth_; }
+    QLineEdit* txtElevation() const { return txtElevation_; }
+    QLineEdit* txtVLatitude(int i) const { return txtVLatitude_.at(i); }
+    QLineEdit* txtVLongitude(int i) const { return txtVLongitude_.at(i); }
+    QComboBox* cmbOrbit() const { return cmbOrbit_; }
+    QLabel* lblVE() const { return lblVE_; }
+    QLabel* lblAT() const { return lblAT_; }
+    QLabel* lblAG() const { return lblAG_; }
+    QPushButton* cmdThrust() const { return cmdThrust_; }
+    QPushButton* cmdAzimuth() const { return cmdAzimuth_; }
+    QPushButton* cmdElevation() const { return cmdElevation_; }
+    QPushButton* cmdExplan() const { return cmdExplan_; }
+    QPushButton* cmdConfirm() const { return cmdConfirm_; }
+    QPushButton* cmdReset() const { return cmdReset_; }
+    QPushButton* cmdOK() const { return cmdOK_; }
+    QPushButton* cmdHelp() const { return cmdHelp_; }
+    QPushButton* cmdVersion() const { return cmdVersion_; }
+    QPushButton* cmdQuit() const { return cmdQuit_; }
+
+    // The indicator windows while they are open, else null.
+    FrmAzimuth* frmAzimuth() const { return frmAzimuth_; }
+    FrmElevation* frmElevation() const { return frmElevation_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build();
+    void thrust_clicked();
+    void azimuth_clicked();
+    void elevation_clicked();
+    void help_clicked();
+    void explan_clicked();
+    void version_clicked();
+    void quit();
+
+    SimState& state_;
+    std::unique_ptr<Messages> own_messages_;
+    Messages* messages_ = nullptr;
+    std::unique_ptr<update::DocumentOpener> own_opener_;
+    update::DocumentOpener* opener_ = nullptr;
+    bool quitting_ = false;
+
+    QGroupBox *fraLocation_ = nullptr, *fraStage1_ = nullptr, *fraView_ = nullptr;
+    std::array<QLineEdit*, 3> txtLatitude_{}, txtLongitude_{}, txtVLatitude_{}, txtVLongitude_{};
+    QLineEdit *txtAltitude_ = nullptr, *txtVelocity_ = nullptr, *txtMass_ = nullptr, *txtMassRatio_ = nullptr,
+              *txtMassFlow_ = nullptr, *txtExhaustVelocity_ = nullptr, *txtAzimuth_ = nullptr,
+              *txtElevation_ = nullptr;
+    QComboBox* cmbOrbit_ = nullptr;
+    QLabel *lblVE_ = nullptr, *lblAT_ = nullptr, *lblAG_ = nullptr;
+    QPushButton *cmdThrust_ = nullptr, *cmdAzimuth_ = nullptr, *cmdElevation_ = nullptr, *cmdExplan_ = nullptr,
+                *cmdConfirm_ = nullptr, *cmdReset_ = nullptr, *cmdOK_ = nullptr, *cmdHelp_ = nullptr,
+                *cmdVersion_ = nullptr, *cmdQuit_ = nullptr;
+    QPointer<FrmAzimuth> frmAzimuth_;
+    QPointer<FrmElevation> frmElevation_;
+};
+
+} // namespace ruvo::sim

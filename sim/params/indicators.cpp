@@ -1,0 +1,42 @@
+#include "indicators.h"
+
+#include "base/numfmt.h"
+
+#include <cmath>
+
+namespace ruvo::sim {
+
+namespace {
+
+// Number test, store, range test: a refused number stays in the state.
+bool check(double& into, const QString& text, double lo, double hi, const QString& refusal, Messages& msg) {
+    const auto v = parse_number(text);
+    if (v) into = *v;
+    if (!v || into < lo || into > hi) {
+        msg.show(refusal, MsgIcon::Critical, QStringLiteral("error"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool check_azimuth(SimState& s, const QString& text, Messages& msg) {
+    return check(s.Azimuth, text, -360, 360, QStringLiteral("方位角が不正です。"), msg);
+}
+
+bool check_elevation(SimState& s, const QString& text, Messages& msg) {
+    return check(s.Elevation, text, 1, 90, QStringLiteral("仰角が不正です。"), msg);
+}
+
+Needle azimuth_needle(double m, double r, double azimuth, double pi) {
+    const double a = azimuth / 180 * pi;
+    return {m, m, m + r * std::cos(a), m - r * std::sin(a)};
+}
+
+Needle elevation_needle(double x0, double y0, double len, double elevation, double pi) {
+    const double a = (90 - elevation) / 180 * pi;
+    return {x0, y0, x0 + len * std::cos(a), y0 - len * std::sin(a)};
+}
+
+} // namespace ruvo::sim

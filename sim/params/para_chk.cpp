@@ -1,0 +1,104 @@
+#include "para_chk.h"
+
+#include "base/numfmt.h"
+#include "defaults.h"
+
+#include <cmath>
+#include <optional>
+
+namespace ruvo::sim {
+
+namespace {
+
+const QString kTitle = QStringLiteral("error");
+
+std::optional<double> number(const QString& text) { return parse_number(text); }
+
+} // namespace
+
+bool read_angle(const std::array<QString, 3>& dms, double limit, double& value) {
+    const auto d = number(dms[0]);
+    if (!d || *d < -limit || *d > limit) return false;
+    const auto m = number(dms[1]);
+    if (!m || *m < 0 || *m >= 60) return false;
+    const auto sec = number(dms[2]);
+    if (!sec || *sec < 0 || *sec >= 60) return false;
+    // A typed -0 compares equal to 0 and so counts as non-negative: -0, 30, 0
+    // is +0.5 degrees, not -0.5.
+    const double combined = *d >= 0 ? *d + *m / 60 + *sec / 3600 : *d - *m / 60 - *sec / 3600;
+    if (combined < -limit || combined > limit) return false;
+    value = combined;
+    return true;
+}
+
+void place_site_marker(SimState& s) {
+    auto& site = s.SiteMarkerVec;
+    const auto& origin = s.OriginMarkerVec[0];
+    const double x0 = origin[0], y0 = origin[1], z0 = origin[2];
+    const double neg_lat = s.LaunchLat / (-180) * s.Pi;
+    const double lon = s.LaunchLon / 180 * s.Pi;
+    // About the x axis by minus the latitude.
+    const double x1 = x0;
+    const double y1 = y0 * std::cos(neg_lat) - z0 * std::sin(neg_lat);
+    const double z1 = y0 * std::sin(neg_lat) + z0 * std::cos(neg_lat);
+    site[1] = {x1, y1, z1};
+    // About the polar axis by the longitude.
+    const double x2 = z1 * std::sin(lon) + x1 * std::cos(lon);
+    const double y2 = y1;
+    const double z2 = z1 * std::cos(lon) - x1 * std::sin(lon);
+    site[2] = {x2, y2, z2};
+    site[0] = {x2 - origin[0], y2 - origin[1], z2 - origin[2]};
+}
+
+void para_chk(SimState& s, const ParameterFields& f, Messages& msg, std::int16_t& status,
+              AccelerationLabels* labels) {
+    status = 0;
+    auto refuse = [&](const char* text) {
+        msg.show(QString::fromUtf8(text), MsgIcon::Critical, kTitle);
+        status = 1;
+    };
+
+    // Angles are stored only once the combined value has passed.
+    if (!read_angle(f.Latitude, 90, s.LaunchLat)) return refuse("緯度(位置)が不正です。");
+    if (!read_angle(f.Longitude, 180, s.LaunchLon)) return refuse("経度(位置)が不正です。");
+
+    // The plain values are stored before their range test, so a refused
+    // number stays in the state (an altitude of 60000 is refused but kept).
+    auto value = [&](const QString& text, double& into) {
+        const auto v = number(text);
+        if (!v) return false;
+        into = *v;
+        return true;
+    };
+    if (!value(f.Altitude, s.Altitude) || s.Altitude < 0 || s.Altitude > 50000)
+        return refuse("高度(位置)が不正です。");
+    // A ground launch starts from rest on the turning Earth; only a launch
+    // from altitude may have a speed of its own.
+    if (!value(f.Velocity, s.Velocity) || s.Velocity < 0 || (s.Altitude == 0 && s.Velocity != 0))
+        return refuse("速度が不正です。");
+    if (!value(f.Mass, s.Mass) || s.Mass < 10000 || s.Mass > 100000) return refuse("質量が不正です。");
+    if (!value(f.MassRatio, s.MassRatio) || s.MassRatio < 0.05 || s.MassRatio > 0.5)
+        return refuse("質量比が不正です。");
+    // The flow must leave a burn: strictly below the propellant mass.
+    if (!value(f.MassFlow, s.MassFlow) || !(s.MassFlow > 0) || !(s.MassFlow < s.Mass * (1 - s.MassRatio)))
+        return refuse("流量が不正です。");
+    if (!value(f.ExhaustVelocity, s.ExhaustVelocity) || s.ExhaustVelocity < 1000 || s.ExhaustVelocity > 8000)
+        return refuse("排気速度が不正です。");
+    if (!value(f.Azimuth, s.Azimuth) || s.Azimuth < -360 || s.Azimuth > 360) return refuse("方位角が不正です。");
+    if (!value(f.Elevation, s.Elevation) || s.Elevation < 1 || s.Elevation > 90) return refuse("仰角が不正です。");
+
+    if (!read_angle(f.VLatitude, 90, s.ViewLat)) return refuse("緯度(視点)が不正です。");
+    if (!read_angle(f.VLongitude, 180, s.ViewLon)) return refuse("経度(視点)が不正です。");
+
+    // The thrust test of a ground launch: the rocket must out-pull gravity.
+    accelerationset(s, labels);
+    if (s.Altitude == 0 && s.ThrustAccel <= s.GravityAccel) {
+        msg.show(QStringLiteral("ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。"),
+                 MsgIcon::Information, QStringLiteral("information"));
+        status = 1;
+        return;
+    }
+    place_site_marker(s);
+}
+
+} // namespace ruvo::sim

@@ -1,0 +1,94 @@
+#include "presets.h"
+
+#include "base/numfmt.h"
+
+#include <string_view>
+
+namespace ruvo::sim {
+
+int load_presets(SimState& s, const QString& path) {
+    ItemReader reader;
+    const int err = reader.open(path);
+    if (err != kFileOk) {
+        // An absent or unreadable file lists nothing, like an empty one.
+        s.Presets = {};
+        s.PresetCount = 0;
+        return err;
+    }
+    load_presets(s, reader);
+    return kFileOk;
+}
+
+// Items are taken fifteen at a time. The reader gives no item for a line of
+// blanks, so blank lines anywhere in the file are passed over and never shift
+// the records. A last record cut short by the end of the file keeps the items
+// it has and reads the missing ones as empty: named, it is listed, and
+// applying it changes only the fields its items give (an empty item leaves
+// its field alone).
+void load_presets(SimState& s, ItemReader& reader) {
+    s.Presets = {};
+    int n = 1;
+    while (!reader.eof()) {
+        auto& row = s.Presets[n];
+        row = {};
+        for (auto& item : row) {
+            if (reader.eof()) break;
+            reader.next(item);
+        }
+        if (!row[0].isEmpty()) {
+            ++n;
+            if (n > kMaxPresets) break;
+        }
+    }
+    // A trailing unnamed record is not listed; leave no trace of it.
+    if (n <= kMaxPresets) s.Presets[n] = {};
+    s.PresetCount = n - 1;
+}
+
+QStringList preset_names(const SimState& s) {
+    QStringList names;
+    for (int i = 1; i <= s.PresetCount; ++i) names << s.Presets[i][0];
+    return names;
+}
+
+QString preset_tooltip(int count) {
+    return QStringLiteral("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(") + QString::number(count) + QStringLiteral("件)");
+}
+
+QString no_presets_message() { return QStringLiteral("衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。"); }
+
+void apply_preset(SimState& s, int record, ParameterFields& f) {
+    if (record < 1 || record > s.PresetCount) return;
+    const auto& row = s.Presets[record];
+    struct Item {
+        QString* field;
+        std::string_view pattern;
+        double* shared; // the state value the item also sets, or null
+    };
+    const Item items[kPresetItems - 1] = {
+        {&f.Latitude[0], "##0", nullptr},
+        {&f.Latitude[1], "##0", nullptr},
+        {&f.Latitude[2], "##0", nullptr},
+        {&f.Longitude[0], "##0", nullptr},
+        {&f.Longitude[1], "##0", nullptr},
+        {&f.Longitude[2], "##0", nullptr},
+        {&f.Altitude, "#####0.0", &s.Altitude},
+        {&f.Velocity, "##0.000", nullptr},
+        {&f.Mass, "#####0.0", &s.Mass},
+        {&f.MassRatio, "0.00", &s.MassRatio},
+        {&f.MassFlow, "####0.0", &s.MassFlow},
+        {&f.ExhaustVelocity, "###0.0", &s.ExhaustVelocity},
+        {&f.Azimuth, "##0.0", nullptr},
+        {&f.Elevation, "##0.0", &s.Elevation},
+    };
+    for (int k = 1; k < kPresetItems; ++k) {
+        const QString& text = row[k];
+        if (text.isEmpty()) continue;
+        const double v = leading_value(text);
+        const Item& it = items[k - 1];
+        *it.field = format_number(v, it.pattern);
+        if (it.shared) *it.shared = v;
+    }
+}
+
+} // namespace ruvo::sim

@@ -1,0 +1,33 @@
+#pragma once
+// The orbit presets of orbit_p7.csv: a name and fourteen launch entries a
+// record, at most 30 named records.
+#include "parameter_fields.h"
+#include "base/items.h"
+#include "sim/state/sim_state.h"
+
+#include <QStringList>
+
+namespace ruvo::sim {
+
+inline const QString kPresetFile = QStringLiteral("orbit_p7.csv");
+
+// Reads the presets into Presets (rows 1..30) and PresetCount. Returns
+// kFileOk or the open error (53, 70, 75); on an error the table is empty.
+int load_presets(SimState& s, const QString& path);
+void load_presets(SimState& s, ItemReader& reader);
+
+// The names of the listed presets, entry i being record i + 1.
+QStringList preset_names(const SimState& s);
+
+// The preset list's tooltip, e.g. "衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(12件)".
+QString preset_tooltip(int count);
+
+// The warning when no preset is listed.
+QString no_presets_message();
+
+// Applies record `record` (1..PresetCount): every non-empty item 1..14 is
+// formatted into its field of `f`, and Altitude, Mass, MassRatio, MassFlow,
+// ExhaustVelocity and Elevation take their item's value. Nothing is checked.
+void apply_preset(SimState& s, int record, ParameterFields& f);
+
+} // namespace ruvo::sim

@@ -1,0 +1,307 @@
+// The parameter window, offscreen: its defaults, its buttons, its messages.
+#include "base/testing/recorders.h"
+#include "sim/params/frm_azimuth.h"
+#include "sim/params/frm_elevation.h"
+#include "sim/params/frm_parameter.h"
+#include "sim/update/documents.h"
+#include "base/ui/picture_widget.h"
+#include "base/ui/shape_widget.h"
+#include "base/textcode.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ruvo;
+using namespace ruvo::sim;
+
+namespace {
+
+struct RecordingOpener : update::DocumentOpener {
+    bool open(const QString& address) override {
+        opened << address;
+        return result;
+    }
+    QStringList opened;
+    bool result = true;
+};
+
+// A window on a fresh state with the constants and the defaults, its
+// messages recorded.
+struct Fixture {
+    Fixture() : window(state) {
+        set_constants(state);
+        window.set_messages(&messages);
+        window.set_document_opener(&opener);
+        window.on_quit = [this] { ++quits; };
+        window.init();
+    }
+    SimState state;
+    testing::RecordingMessages messages;
+    RecordingOpener opener;
+    FrmParameter window;
+    int quits = 0;
+};
+
+QStringList texts(const FrmParameter& w) {
+    QStringList out;
+    for (int i = 0; i < 3; ++i) out << w.txtLatitude(i)->text();
+    for (int i = 0; i < 3; ++i) out << w.txtLongitude(i)->text();
+    out << w.txtAltitude()->text() << w.txtVelocity()->text() << w.txtMass()->text() << w.txtMassRatio()->text()
+        << w.txtMassFlow()->text() << w.txtExhaustVelocity()->text() << w.txtAzimuth()->text()
+        << w.txtElevation()->text();
+    for (int i = 0; i < 3; ++i) out << w.txtVLatitude(i)->text();
+    for (int i = 0; i < 3; ++i) out << w.txtVLongitude(i)->text();
+    return out;
+}
+
+const QStringList kDefaults = {"35",      "0",    "0",    "137",    "0",    "0",    "0.0",
+                               "0.000",   "20000.0", "0.10", "50.0", "5550.0", "30.0", "85.0",
+                               "15",      "0",    "0",    "90",     "0",    "0"};
+
+QString write_presets(const QTemporaryDir& dir, const QString& content) {
+    const QString path = dir.filePath("orbit_p7.csv");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(encode_sjis(content));
+    return path;
+}
+
+} // namespace
+
+class FrmParameterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controls_and_captions() {
+        Fixture f;
+        FrmParameter& w = f.window;
+        QCOMPARE(w.windowTitle(), QString("Ruvo SAT (parameter)"));
+        QCOMPARE(w.fraLocation()->title(), QString("位置"));
+        QCOMPARE(w.fraStage1()->title(), QString("変数"));
+        QCOMPARE(w.fraView()->title(), QString("視点"));
+        QCOMPARE(w.txtLatitude(0)->toolTip(), QString("-90～90度"));
+        QCOMPARE(w.txtLongitude(0)->toolTip(), QString("-180～180度"));
+        QCOMPARE(w.txtLatitude(2)->toolTip(), QString("0～59秒"));
+        QCOMPARE(w.txtMassFlow()->toolTip(), QString("0超～質量x(1-噴射後質量比)kg/s未満"));
+        QCOMPARE(w.cmdThrust()->toolTip(), QString("推力加速度設定(高度=0kmのみ有効)"));
+        QCOMPARE(w.cmdConfirm()->text(), QString("view"));
+        QCOMPARE(w.cmdConfirm()->toolTip(), QString("視点の確認"));
+        QCOMPARE(w.lblVE()->toolTip(), QString("地球の自転慣性速度(km/s)"));
+        QVERIFY(w.cmdOK()->isDefault());
+        QCOMPARE(w.cmbOrbit()->currentText(), QString("-----"));
+        QVERIFY(w.cmbOrbit()->isEditable());
+        QVERIFY(w.txtMass()->alignment() & Qt::AlignRight);
+        QCOMPARE(w.lblAT()->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(w.lblAG()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+
+    void defaults_and_indicators() {
+        Fixture f;
+        QCOMPARE(texts(f.window), kDefaults);
+        QCOMPARE(f.window.lblVE()->text(), QString("0.381"));
+        QCOMPARE(f.window.lblAT()->text(), QString("13.8"));
+        QCOMPARE(f.window.lblAG()->text(), QString("9.8"));
+    }
+
+    void reset_with_a_preset_chosen() {
+        Fixture f;
+        QTemporaryDir dir;
+        f.window.load_presets(write_presets(dir, "低軌道,10,0,0,20,0,0,300,7.8,30000,0.2,60,4000,90,1\r\n"));
+        QVERIFY(f.messages.shown.empty());
+        QCOMPARE(f.window.cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(1件)"));
+        f.window.cmbOrbit()->setCurrentIndex(0);
+        emit f.window.cmbOrbit()->activated(0);
+        QCOMPARE(f.window.txtAltitude()->text(), QString("300.0"));
+        QCOMPARE(f.state.Mass, 30000.0);
+        QCOMPARE(f.window.lblAT()->text(), QString("13.8"));
+        f.state.LaunchLat = 10;
+        QTest::mouseClick(f.window.cmdReset(), Qt::LeftButton);
+        QCOMPARE(texts(f.window), kDefaults);
+        QCOMPARE(f.window.cmbOrbit()->currentText(), QString("低軌道"));
+        QCOMPARE(f.state.Mass, 20000.0);
+        QCOMPARE(f.window.lblVE()->text(), QString("0.381"));
+    }
+
+    void presets_missing_warns() {
+        Fixture f;
+        QTemporaryDir dir;
+        QCOMPARE(f.window.load_presets(dir.filePath("orbit_p7.csv")), 53);
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QCOMPARE(f.messages.shown[0].text, QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。"));
+        QCOMPARE(f.messages.shown[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(f.messages.shown[0].title, QString("exclamation"));
+        QCOMPARE(f.window.cmbOrbit()->count(), 0);
+        QCOMPARE(f.window.cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(0件)"));
+    }
+
+    void thrust_button_data() {
+        QTest::addColumn<QString>("altitude");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("0.0") << "0.0" << true << "" << "" << 0.0;
+        QTest::newRow("0.5") << "0.5" << false << "[高度≠0km]です。" << "informationr" << 0.5;
+        QTest::newRow("abc") << "abc" << false << "高度(位置)が不正です。" << "error" << 7.0;
+    }
+    void thrust_button() {
+        QFETCH(QString, altitude);
+        QFETCH(bool, opens);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(double, stored);
+        Fixture f;
+        int opened = 0;
+        f.window.on_thrust = [&] { ++opened; };
+        f.state.Altitude = 7;
+        f.state.Mass = 12345; // the thrust window starts from the stored mass
+        f.window.txtMass()->setText("99999");
+        f.window.txtAltitude()->setText(altitude);
+        QTest::mouseClick(f.window.cmdThrust(), Qt::LeftButton);
+        QCOMPARE(opened, opens ? 1 : 0);
+        QCOMPARE(f.state.Altitude, stored);
+        QCOMPARE(f.state.Mass, 12345.0);
+        if (opens) {
+            QVERIFY(f.messages.shown.empty());
+        } else {
+            QCOMPARE(f.messages.shown.size(), size_t(1));
+            QCOMPARE(f.messages.shown[0].text, message);
+            QCOMPARE(f.messages.shown[0].title, title);
+        }
+        QCOMPARE(f.window.cmdConfirm()->isEnabled(), !opens);
+        QCOMPARE(f.window.cmdReset()->isEnabled(), !opens);
+        QCOMPARE(f.window.cmdOK()->isEnabled(), !opens);
+        QCOMPARE(f.window.cmdThrust()->isEnabled(), !opens);
+        QVERIFY(f.window.cmdAzimuth()->isEnabled());
+        QVERIFY(f.window.cmdElevation()->isEnabled());
+    }
+
+    void ok_and_view_call_their_hooks() {
+        Fixture f;
+        int ok = 0, view = 0;
+        QTest::mouseClick(f.window.cmdOK(), Qt::LeftButton); // nothing to open yet: nothing happens
+        f.window.on_ok = [&] { ++ok; };
+        f.window.on_view = [&] { ++view; };
+        QTest::mouseClick(f.window.cmdOK(), Qt::LeftButton);
+        QTest::mouseClick(f.window.cmdConfirm(), Qt::LeftButton);
+        QCOMPARE(ok, 1);
+        QCOMPARE(view, 1);
+        // Enter in a field presses OK, the default button.
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.window.txtMass()->setFocus();
+        QTest::keyClick(f.window.txtMass(), Qt::Key_Return);
+        QCOMPARE(ok, 2);
+        f.window.cmdOK()->setEnabled(false);
+        QTest::keyClick(f.window.txtMass(), Qt::Key_Return);
+        QCOMPARE(ok, 2);
+        // Enter on a focused button presses that button.
+        f.window.cmdOK()->setEnabled(true);
+        f.window.cmdConfirm()->setFocus();
+        QTest::keyClick(f.window.cmdConfirm(), Qt::Key_Return);
+        QCOMPARE(view, 2);
+        QCOMPARE(ok, 2);
+    }
+
+    void para_chk_updates_the_labels() {
+        Fixture f;
+        f.window.txtElevation()->setText("30");
+        QCOMPARE(f.window.para_chk(), std::int16_t(1));
+        QCOMPARE(f.window.lblAT()->text(), QString("6.9"));
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        f.window.txtElevation()->setText("85");
+        f.window.txtMass()->setText("x");
+        QCOMPARE(f.window.para_chk(), std::int16_t(1));
+        QCOMPARE(f.messages.shown.back().text, QString("質量が不正です。"));
+    }
+
+    void azimuth_indicator() {
+        Fixture f;
+        f.window.txtAzimuth()->setText("400");
+        QTest::mouseClick(f.window.cmdAzimuth(), Qt::LeftButton);
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QCOMPARE(f.messages.shown[0].text, QString("方位角が不正です。"));
+        QCOMPARE(f.state.Azimuth, 400.0);
+        QVERIFY(!f.window.frmAzimuth());
+
+        f.window.txtAzimuth()->setText("90");
+        QTest::mouseClick(f.window.cmdAzimuth(), Qt::LeftButton);
+        FrmAzimuth* az = f.window.frmAzimuth();
+        QVERIFY(az);
+        QVERIFY(az->isVisible());
+        QCOMPARE(az->windowTitle(), QString("Ruvo SAT (azimuth)"));
+        QCOMPARE(az->tmrAzimuth()->interval(), 3000);
+        QVERIFY(az->tmrAzimuth()->isActive());
+        // The needle points north: light red straight up from the centre.
+        const QImage& img = az->picAzimuth()->drawing();
+        QCOMPARE(img.pixelColor(100, 60), QColor(255, 0, 0));
+        QCOMPARE(img.pixelColor(140, 100).alpha(), 0);
+        // The tick closes (unloads) the window.
+        QSignalSpy gone(az, &QObject::destroyed);
+        az->tick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(gone.count(), 1);
+        QVERIFY(!f.window.frmAzimuth());
+    }
+
+    void elevation_indicator() {
+        Fixture f;
+        f.window.txtElevation()->setText("0.5");
+        QTest::mouseClick(f.window.cmdElevation(), Qt::LeftButton);
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QCOMPARE(f.messages.shown[0].text, QString("仰角が不正です。"));
+        QCOMPARE(f.messages.shown[0].title, QString("error"));
+        QCOMPARE(f.state.Elevation, 0.5);
+        QVERIFY(!f.window.frmElevation());
+
+        f.window.txtElevation()->setText("90");
+        QTest::mouseClick(f.window.cmdElevation(), Qt::LeftButton);
+        FrmElevation* el = f.window.frmElevation();
+        QVERIFY(el);
+        QCOMPARE(el->windowTitle(), QString("Ruvo SAT (elevation)"));
+        // 90 degrees lies on the up line, from (112, 104) to (160, 104).
+        QCOMPARE(el->picElevation()->drawing().pixelColor(150, 104), QColor(255, 0, 0));
+        // Pressing again redraws in the same window.
+        f.window.txtElevation()->setText("1");
+        QTest::mouseClick(f.window.cmdElevation(), Qt::LeftButton);
+        QCOMPARE(f.window.frmElevation(), el);
+        QCOMPARE(el->picElevation()->drawing().pixelColor(150, 104).alpha(), 0);
+        QCOMPARE(el->picElevation()->drawing().pixelColor(112, 80), QColor(255, 0, 0));
+    }
+
+    void help_explan_version() {
+        Fixture f;
+        QTest::mouseClick(f.window.cmdHelp(), Qt::LeftButton);
+        QCOMPARE(f.opener.opened, update::help_addresses());
+        f.opener.opened.clear();
+        QTest::mouseClick(f.window.cmdExplan(), Qt::LeftButton);
+        QCOMPARE(f.opener.opened.size(), 4);
+        QVERIFY(f.opener.opened.front().endsWith("R_range.pdf"));
+        QVERIFY(f.opener.opened.back().endsWith("rocket.pdf"));
+        QVERIFY(f.messages.shown.empty());
+        QTest::mouseClick(f.window.cmdVersion(), Qt::LeftButton);
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QVERIFY(f.messages.shown[0].text.startsWith("Ruvo SAT (衛星軌道ｼﾐｭﾚｰｼｮﾝ) 2.80\r\n"));
+        QCOMPARE(f.messages.shown[0].title, QString("version"));
+        QCOMPARE(f.messages.shown[0].icon, MsgIcon::Information);
+    }
+
+    void quit_and_title_bar_close_end_the_program() {
+        Fixture f;
+        QTest::mouseClick(f.window.cmdQuit(), Qt::LeftButton);
+        QCOMPARE(f.quits, 1);
+        Fixture g;
+        g.window.show();
+        g.window.close();
+        QCOMPARE(g.quits, 1);
+    }
+};
+
+QTEST_MAIN(FrmParameterTest)
+#include "frm_parameter_test.moc"

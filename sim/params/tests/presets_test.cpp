@@ -1,0 +1,174 @@
+// Loading and applying the orbit presets.
+#include "base/textcode.h"
+#include "sim/params/defaults.h"
+#include "sim/params/presets.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace ruvo::sim {
+namespace {
+
+QByteArray record(const QString& name, const QString& rest = "35,0,0,137,0,0,0,0,20000,0.1,50,5550,30,85") {
+    return encode_sjis(name + u',' + rest + "\r\n");
+}
+
+SimState load(const QByteArray& bytes) {
+    SimState s;
+    set_constants(s);
+    ItemReader r;
+    r.open_bytes(bytes);
+    load_presets(s, r);
+    return s;
+}
+
+TEST(PresetLoading, FortyNamedRecordsListTheFirstThirty) {
+    QByteArray bytes;
+    for (int i = 1; i <= 40; ++i) bytes += record(QStringLiteral("軌道%1").arg(i));
+    const SimState s = load(bytes);
+    EXPECT_EQ(s.PresetCount, 30);
+    const QStringList names = preset_names(s);
+    ASSERT_EQ(names.size(), 30);
+    EXPECT_EQ(names.front(), "軌道1");
+    EXPECT_EQ(names.back(), "軌道30");
+    EXPECT_EQ(preset_tooltip(s.PresetCount), "衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(30件)");
+}
+
+TEST(PresetLoading, AnEmptyNameIsSkippedAndOverwritten) {
+    const SimState s = load(record("A") + record("", "1,2,3,4,5,6,7,8,9,10,11,12,13,14") + record("\"B\""));
+    ASSERT_EQ(s.PresetCount, 2);
+    EXPECT_EQ(preset_names(s), (QStringList{"A", "B"}));
+    EXPECT_EQ(s.Presets[2][0], "B");
+    EXPECT_EQ(s.Presets[2][1], "35") << "the unnamed record left nothing in the row";
+    EXPECT_EQ(s.Presets[3][0], "");
+}
+
+// Blank lines give no items, so they never shift the records; a last record
+// cut short keeps what it has and reads the rest as empty.
+TEST(PresetLoading, BlankLinesAndTheEndOfTheFile) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QStringList names;
+        QString last_item; // item 14 of the last listed record
+    };
+    const Case cases[] = {
+        {"blank lines between and after records", record("A") + "\r\n   \r\n\r\n" + record("B") + "\r\n\r\n",
+         {"A", "B"}, "85"},
+        {"no line end after the last record",
+         record("A") + QByteArray("B,1,2,3,4,5,6,7,8,9,10,11,12,13,14"), {"A", "B"}, "14"},
+        {"a last record of five items", record("A") + QByteArray("C,10,20,30,40\r\n"), {"A", "C"}, ""},
+        {"a last record that is only a name", record("A") + QByteArray("D"), {"A", "D"}, ""},
+        {"a trailing comma makes an empty item", QByteArray("E,1,2,3,4,5,6,7,8,9,10,11,12,13,\r\n"), {"E"}, ""},
+        {"an empty file", QByteArray(), {}, ""},
+        {"only blank lines", QByteArray("\r\n  \r\n"), {}, ""},
+        {"only unnamed records", record("") + record(""), {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SimState s = load(c.bytes);
+        EXPECT_EQ(preset_names(s), c.names);
+        if (!c.names.isEmpty()) {
+            EXPECT_EQ(s.Presets[s.PresetCount][14], c.last_item);
+        }
+    }
+}
+
+TEST(PresetLoading, ReadsAShiftJisFileAndTreatsAMissingOneAsEmpty) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("orbit_p7.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(encode_sjis("\"低軌道（ｻﾝﾌﾟﾙ）\",30,24,0,130,58,0,0,0,20000,0.1,50,5550,30,85\r\n"));
+    f.close();
+    SimState s;
+    EXPECT_EQ(load_presets(s, path), kFileOk);
+    EXPECT_EQ(preset_names(s), QStringList{"低軌道（ｻﾝﾌﾟﾙ）"});
+
+    EXPECT_EQ(load_presets(s, dir.filePath("none.csv")), kErrNotFound);
+    EXPECT_EQ(s.PresetCount, 0);
+    EXPECT_TRUE(preset_names(s).isEmpty());
+    EXPECT_EQ(no_presets_message(), "衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。");
+}
+
+class PresetApplying : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_constants(s);
+        fields = init(s, nullptr);
+        before = s;
+    }
+    void apply(const QString& rest) {
+        ItemReader r;
+        r.open_bytes(encode_sjis("P," + rest + "\r\n"));
+        load_presets(s, r);
+        apply_preset(s, 1, fields);
+    }
+    SimState s, before;
+    ParameterFields fields;
+};
+
+TEST_F(PresetApplying, FormatsEveryItemAndSetsTheRocketValues) {
+    apply("-12,3,4,-45,6,7,300,7.8,35000.5,0.125,123.45,4000,-90,2");
+    const std::array<QString, 3> lat{"-12", "3", "4"}, lon{"-45", "6", "7"};
+    EXPECT_EQ(fields.Latitude, lat);
+    EXPECT_EQ(fields.Longitude, lon);
+    EXPECT_EQ(fields.Altitude, "300.0");
+    EXPECT_EQ(fields.Velocity, "7.800");
+    EXPECT_EQ(fields.Mass, "35000.5");
+    EXPECT_EQ(fields.MassRatio, "0.13");
+    EXPECT_EQ(fields.MassFlow, "123.5");
+    EXPECT_EQ(fields.ExhaustVelocity, "4000.0");
+    EXPECT_EQ(fields.Azimuth, "-90.0");
+    EXPECT_EQ(fields.Elevation, "2.0");
+    EXPECT_EQ(s.Altitude, 300);
+    EXPECT_EQ(s.Mass, 35000.5);
+    EXPECT_EQ(s.MassRatio, 0.125);
+    EXPECT_EQ(s.MassFlow, 123.45);
+    EXPECT_EQ(s.ExhaustVelocity, 4000);
+    EXPECT_EQ(s.Elevation, 2);
+    // Nothing else: the site, the speed and the azimuth wait for the next
+    // validation, the indicators keep their values, the view point stays.
+    EXPECT_EQ(s.LaunchLat, before.LaunchLat);
+    EXPECT_EQ(s.LaunchLon, before.LaunchLon);
+    EXPECT_EQ(s.Velocity, before.Velocity);
+    EXPECT_EQ(s.Azimuth, before.Azimuth);
+    EXPECT_EQ(s.ThrustAccel, before.ThrustAccel);
+    EXPECT_EQ(s.GravityAccel, before.GravityAccel);
+    EXPECT_EQ(fields.VLatitude, (std::array<QString, 3>{"15", "0", "0"}));
+    EXPECT_EQ(fields.VLongitude, (std::array<QString, 3>{"90", "0", "0"}));
+}
+
+TEST_F(PresetApplying, OnlyTheGivenItemsChangeTheirFields) {
+    const ParameterFields defaults = fields;
+    apply(",,,,,,,,,,,,45,60");
+    ParameterFields expected = defaults;
+    expected.Azimuth = "45.0";
+    expected.Elevation = "60.0";
+    EXPECT_EQ(fields, expected);
+    EXPECT_EQ(s.Elevation, 60);
+    EXPECT_EQ(s.Mass, before.Mass);
+}
+
+TEST_F(PresetApplying, ItemTextsReadTheirLeadingNumber) {
+    apply("35.5,abc,  7km,137,0,0,abc,0,20000,0.1,50,5550,30,85");
+    EXPECT_EQ(fields.Latitude[0], "36") << "degrees are shown whole";
+    EXPECT_EQ(fields.Latitude[1], "0") << "abc is applied as 0";
+    EXPECT_EQ(fields.Latitude[2], "7");
+    EXPECT_EQ(fields.Altitude, "0.0");
+    EXPECT_EQ(s.Altitude, 0);
+}
+
+TEST_F(PresetApplying, ARecordOutsideTheListChangesNothing) {
+    const ParameterFields defaults = fields;
+    apply("1,2,3,4,5,6,7,8,9,10,11,12,13,14");
+    fields = defaults;
+    apply_preset(s, 0, fields);
+    apply_preset(s, 2, fields);
+    EXPECT_EQ(fields, defaults);
+}
+
+} // namespace
+} // namespace ruvo::sim
