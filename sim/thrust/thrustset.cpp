@@ -1,5 +1,7 @@
 #include "thrustset.h"
 
+#include "base/numfmt.h"
+
 namespace ruvo::thrust {
 
 Rocket rocket_of(const sim::SimState& s) {
@@ -28,6 +30,12 @@ void restore_rocket(sim::SimState& s) {
     s.MassFlow = s.SavedMassFlow;
     s.ExhaustVelocity = s.SavedExhaustVelocity;
     s.Elevation = s.SavedElevation;
+}
+
+RocketFieldTexts field_texts(const Rocket& r) {
+    return RocketFieldTexts{format_number(r.Mass, "#####0.0"), format_number(r.MassRatio, "0.00"),
+                            format_number(r.MassFlow, "####0.0"), format_number(r.ExhaustVelocity, "###0.0"),
+                            format_number(r.Elevation, "##0.0")};
 }
 
 ChartReadout thrustset(sim::SimState& s, const ChartControls& c, const std::function<void()>& accelerationset,

@@ -16,6 +16,14 @@ void store_rocket(sim::SimState& s, const Rocket& r);
 void save_rocket(sim::SimState& s);
 void restore_rocket(sim::SimState& s);
 
+// The five values as the parameter window's fields show them, for the thrust
+// window's OK: txtMass, txtMassRatio, txtMassFlow, txtExhaustVelocity and
+// txtElevation. The values themselves stay unrounded.
+struct RocketFieldTexts {
+    QString mass, mass_ratio, mass_flow, exhaust_velocity, elevation;
+};
+RocketFieldTexts field_texts(const Rocket& r);
+
 // The redraw: runs `accelerationset` (the parameter window's acceleration
 // model, which sets ThrustAccel and GravityAccel and its own labels), then
 // draws the chart with those values. Without a model the two values are

@@ -269,3 +269,31 @@ TEST(ThrustChart, ValueLabelPatterns) {
 
 } // namespace
 } // namespace ruvo::thrust
+
+namespace ruvo::thrust {
+namespace {
+
+TEST(FieldTexts, PatternsOfTheParameterWindow) {
+    struct Case {
+        Rocket r;
+        RocketFieldTexts expected;
+    };
+    const Case cases[] = {
+        {{20000, 0.1, 50, 5550, 85}, {"20000.0", "0.10", "50.0", "5550.0", "85.0"}},
+        // Unrounded steps and fractional ceilings show rounded.
+        {{18900.04, 0.1 + 0.01 + 0.01 + 0.01, 20100 * 0.9 / 60, 7999.96, 1.05},
+         {"18900.0", "0.13", "301.5", "8000.0", "1.1"}},
+        {{100000, 0.5, 17000, 1000, 90}, {"100000.0", "0.50", "17000.0", "1000.0", "90.0"}},
+    };
+    for (const auto& c : cases) {
+        const RocketFieldTexts t = field_texts(c.r);
+        EXPECT_EQ(t.mass, c.expected.mass);
+        EXPECT_EQ(t.mass_ratio, c.expected.mass_ratio);
+        EXPECT_EQ(t.mass_flow, c.expected.mass_flow);
+        EXPECT_EQ(t.exhaust_velocity, c.expected.exhaust_velocity);
+        EXPECT_EQ(t.elevation, c.expected.elevation);
+    }
+}
+
+} // namespace
+} // namespace ruvo::thrust

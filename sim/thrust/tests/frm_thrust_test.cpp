@@ -1,0 +1,242 @@
+#include "base/testing/recorders.h"
+#include "sim/thrust/ui/frm_thrust.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+
+using namespace ruvo;
+using namespace ruvo::thrust;
+
+namespace {
+
+// The window over a default rocket, with recorders for what it reaches.
+struct Harness {
+    sim::SimState state;
+    testing::RecordingMessages messages;
+    int accelerations = 0;
+    int closed = 0;
+    std::optional<RocketFieldTexts> written;
+    std::function<void()> jet;
+    QPointer<FrmThrust> w;
+
+    explicit Harness(const Rocket& r = Rocket{20000, 0.1, 50, 5550, 85}) {
+        sim::set_constants(state);
+        store_rocket(state, r);
+        ThrustHooks hooks;
+        hooks.accelerationset = [this] {
+            ++accelerations;
+            state.ThrustAccel = thrust_acceleration(rocket_of(state), state.Pi);
+            state.GravityAccel =
+                gravity_acceleration(state.SurfaceGravity, state.EarthRadius, state.Altitude);
+        };
+        hooks.write_back = [this](const RocketFieldTexts& t) { written = t; };
+        hooks.closed = [this] { ++closed; };
+        hooks.jet_experiment = [this] {
+            if (jet) jet();
+        };
+        w = new FrmThrust(state, messages, hooks);
+        w->show();
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w);
+    }
+    ~Harness() { delete w.data(); }
+
+    void click(Slider s) { QTest::mouseClick(w->slider(s), Qt::LeftButton, {}, QPoint(60, 7)); }
+    void type(Slider s, const char* keys) {
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClick(w->slider(s), *k);
+    }
+    QString value_text(Slider s) const { return w->value_label(s)->text(); }
+};
+
+} // namespace
+
+class FrmThrustTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void loading_saves_and_draws() {
+        Harness h(Rocket{19000, 0.2, 70, 6000, 60});
+        QCOMPARE(h.state.SavedMass, 19000.0);
+        QCOMPARE(h.state.SavedMassRatio, 0.2);
+        QCOMPARE(h.state.SavedMassFlow, 70.0);
+        QCOMPARE(h.state.SavedExhaustVelocity, 6000.0);
+        QCOMPARE(h.state.SavedElevation, 60.0);
+        QCOMPARE(h.value_text(Slider::Mass), QStringLiteral("19000.0"));
+        QCOMPARE(h.value_text(Slider::MassRatio), QStringLiteral("0.20"));
+        QCOMPARE(h.w->lblET()->text(), QStringLiteral("217.1"));
+        QCOMPARE(h.accelerations, 1);
+        QCOMPARE(h.w->windowTitle(), QStringLiteral("Ruvo SAT (thrust)"));
+        for (Slider s : kSliders)
+            QCOMPARE(h.w->slider(s)->back_color(), kSliderBlue);
+        QCOMPARE(h.w->slider(Slider::Mass)->toolTip(),
+                 QStringLiteral("ｸﾘｯｸ(赤色に変化)、ｷｰ操作 ⇒ \"+\"=100, \"-\"=-100, \"*\"=1000, \"/\"=-1000"));
+    }
+
+    void default_rocket_readings() {
+        Harness h;
+        QCOMPARE(h.w->lblAT()->text(), QStringLiteral("13.8"));
+        QCOMPARE(h.w->lblAG()->text(), QStringLiteral("9.8"));
+        QCOMPARE(h.w->lblET()->text(), QStringLiteral("360.0"));
+        // The chart is drawn: the middle of the diagonals of charts 0 and 1.
+        const QImage img = h.w->picThrust()->drawing();
+        QCOMPARE(img.pixelColor(16 + 60, 128 - 60), QColor(255, 0, 0));
+        QCOMPARE(img.pixelColor(152 + 60, 128 - 60), QColor(255, 0, 0));
+        QCOMPARE(img.pixelColor(16 + 30, 128 - 30), QColor(255, 0, 0));
+    }
+
+    void click_selects_and_deselects() {
+        Harness h;
+        h.click(Slider::Elevation);
+        QCOMPARE(h.w->slider(Slider::Elevation)->back_color(), kSliderRed);
+        QVERIFY(h.w->slider(Slider::Elevation)->hasFocus());
+        // Another slider takes the selection: the first one turns blue.
+        h.click(Slider::Mass);
+        QCOMPARE(h.w->slider(Slider::Mass)->back_color(), kSliderRed);
+        QCOMPARE(h.w->slider(Slider::Elevation)->back_color(), kSliderBlue);
+        // A click on the red slider hands the focus to OK and turns it blue.
+        h.click(Slider::Mass);
+        QCOMPARE(h.w->slider(Slider::Mass)->back_color(), kSliderBlue);
+        QVERIFY(h.w->cmdOK()->hasFocus());
+    }
+
+    void keys_step_and_the_chart_follows() {
+        Harness h;
+        h.click(Slider::Elevation);
+        const double marker_before = h.w->shaEL()->left();
+        const int redraws = h.accelerations;
+        h.type(Slider::Elevation, "*");
+        QCOMPARE(h.state.Elevation, 90.0);
+        QCOMPARE(h.value_text(Slider::Elevation), QStringLiteral("90.0"));
+        QVERIFY(h.w->shaEL()->left() > marker_before);
+        QCOMPARE(h.w->lblAT()->text(), QStringLiteral("13.9"));
+        QCOMPARE(h.accelerations, redraws + 1);
+
+        h.click(Slider::MassFlow);
+        h.type(Slider::MassFlow, "/-");
+        QCOMPARE(h.state.MassFlow, 10.0);
+        QCOMPARE(h.value_text(Slider::MassFlow), QStringLiteral("10.0"));
+        QCOMPARE(h.w->lblET()->text(), QStringLiteral("1800.0"));
+
+        // Three ceilings: 300 kg/s for 20000 kg and a ratio of 0.1.
+        h.type(Slider::MassFlow, "***+");
+        QCOMPARE(h.state.MassFlow, 300.0);
+        QCOMPARE(h.w->lblET()->text(), QStringLiteral("60.0"));
+        QVERIFY(h.messages.shown.empty());
+    }
+
+    void refused_mass_step_keeps_the_display() {
+        Harness h(Rocket{20000, 0.1, 17000, 5550, 85});
+        h.click(Slider::Mass);
+        h.type(Slider::Mass, "/");
+        QCOMPARE(h.state.Mass, 19000.0);
+        QCOMPARE(h.value_text(Slider::Mass), QStringLiteral("19000.0"));
+        const int redraws = h.accelerations;
+        h.type(Slider::Mass, "-");
+        QCOMPARE(h.state.Mass, 18900.0);
+        QCOMPARE(h.value_text(Slider::Mass), QStringLiteral("18900.0"));
+        h.type(Slider::Mass, "-");
+        QCOMPARE(h.state.Mass, 18900.0);
+        QCOMPARE(h.accelerations, redraws + 1);
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.messages.shown[0].text, QStringLiteral("質量が不正です。"));
+        QCOMPARE(h.messages.shown[0].title, QStringLiteral("error"));
+        QCOMPARE(h.messages.shown[0].icon, MsgIcon::Critical);
+    }
+
+    void other_key_clamps_and_redraws() {
+        Harness h(Rocket{20000, 0.1, 50, 5550, 95});
+        QCOMPARE(h.value_text(Slider::Elevation), QStringLiteral("95.0"));
+        h.click(Slider::Elevation);
+        h.type(Slider::Elevation, "a");
+        QCOMPARE(h.state.Elevation, 90.0);
+        QCOMPARE(h.value_text(Slider::Elevation), QStringLiteral("90.0"));
+        // Arrow keys type no character and step nothing.
+        QTest::keyClick(h.w->slider(Slider::Elevation), Qt::Key_Left);
+        QCOMPARE(h.state.Elevation, 90.0);
+    }
+
+    void ok_writes_back_and_keeps_unrounded_values() {
+        Harness h;
+        h.click(Slider::MassRatio);
+        h.type(Slider::MassRatio, "+++");
+        h.click(Slider::Mass);
+        h.type(Slider::Mass, "+");
+        QTest::mouseClick(h.w->cmdOK(), Qt::LeftButton);
+        QVERIFY(h.written.has_value());
+        QCOMPARE(h.written->mass, QStringLiteral("20100.0"));
+        QCOMPARE(h.written->mass_ratio, QStringLiteral("0.13"));
+        QCOMPARE(h.written->mass_flow, QStringLiteral("50.0"));
+        QCOMPARE(h.written->exhaust_velocity, QStringLiteral("5550.0"));
+        QCOMPARE(h.written->elevation, QStringLiteral("85.0"));
+        QCOMPARE(h.state.MassRatio, 0.1 + 0.01 + 0.01 + 0.01);
+        QCOMPARE(h.closed, 1);
+        QTRY_VERIFY(h.w.isNull()); // unloaded
+    }
+
+    void cancel_and_close_restore() {
+        for (bool by_frame : {false, true}) {
+            Harness h;
+            h.click(Slider::ExhaustVelocity);
+            h.type(Slider::ExhaustVelocity, "**");
+            h.click(Slider::Mass);
+            h.type(Slider::Mass, "*");
+            QCOMPARE(h.state.ExhaustVelocity, 6550.0);
+            const int accelerations = h.accelerations;
+            if (by_frame)
+                h.w->close();
+            else
+                QTest::mouseClick(h.w->cmdCancel(), Qt::LeftButton);
+            QCOMPARE(h.state.Mass, 20000.0);
+            QCOMPARE(h.state.ExhaustVelocity, 5550.0);
+            QCOMPARE(h.accelerations, accelerations + 1);
+            QVERIFY(h.state.ThrustAccel > 13.75 && h.state.ThrustAccel < 13.85);
+            QVERIFY(!h.written.has_value());
+            QCOMPARE(h.closed, 1);
+            QTRY_VERIFY(h.w.isNull());
+        }
+    }
+
+    void enter_on_a_slider_presses_ok() {
+        Harness h;
+        h.click(Slider::Elevation);
+        h.type(Slider::Elevation, "-");
+        QTest::keyClick(h.w->slider(Slider::Elevation), Qt::Key_Return);
+        QVERIFY(h.written.has_value());
+        QCOMPARE(h.written->elevation, QStringLiteral("84.0"));
+        QCOMPARE(h.state.Elevation, 84.0);
+        QCOMPARE(h.closed, 1);
+    }
+
+    void escape_does_not_close() {
+        Harness h;
+        h.click(Slider::Mass);
+        QTest::keyClick(h.w->slider(Slider::Mass), Qt::Key_Escape);
+        QVERIFY(h.w->isVisible());
+        QCOMPARE(h.closed, 0);
+    }
+
+    void jet_disables_the_three_commands_meanwhile() {
+        Harness h;
+        int runs = 0;
+        h.jet = [&] {
+            ++runs;
+            QVERIFY(!h.w->cmdJet()->isEnabled());
+            QVERIFY(!h.w->cmdCancel()->isEnabled());
+            QVERIFY(!h.w->cmdOK()->isEnabled());
+        };
+        QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
+        QCOMPARE(runs, 1);
+        QVERIFY(h.w->cmdJet()->isEnabled());
+        QVERIFY(h.w->cmdCancel()->isEnabled());
+        QVERIFY(h.w->cmdOK()->isEnabled());
+    }
+};
+
+QTEST_MAIN(FrmThrustTest)
+#include "frm_thrust_test.moc"

@@ -1,0 +1,260 @@
+#include "frm_thrust.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ruvo::thrust {
+
+namespace {
+
+constexpr Rgb kGrey = rgb(128, 128, 128);
+constexpr Rgb kRed = rgb(255, 0, 0);
+constexpr Rgb kBlue = rgb(0, 0, 255);
+constexpr Rgb kLabelBlue = rgb(0, 0, 255);
+
+// Twips to pixels.
+int px(int twips) {
+    return static_cast<int>(std::lround(twips / double(twips::kPerPixel)));
+}
+QRect tw(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// The proportional Japanese Gothic face, with the IPA faces installed here
+// after it.
+QFont pgothic(double points, bool bold) {
+    QFont f;
+    f.setFamilies(
+        {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void set_text_color(QWidget* w, Rgb c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, to_qcolor(c));
+    w->setPalette(pal);
+}
+
+// A bordered, centred read-only label.
+QLabel* box_label(QWidget* parent, const QRect& r, Rgb text, const QFont& font) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(r);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setLineWidth(1);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(font);
+    set_text_color(l, text);
+    return l;
+}
+
+// Row tops of the five sliders, twips.
+constexpr std::array<int, kSliderCount> kRowTop = {4800, 5040, 5280, 5520, 5760};
+
+} // namespace
+
+FrmThrust::FrmThrust(sim::SimState& state, Messages& messages, ThrustHooks hooks, QWidget* parent)
+    : QDialog(parent), state_(state), messages_(messages), hooks_(std::move(hooks)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    build();
+    save_rocket(state_);
+    thrustset();
+}
+
+void FrmThrust::build() {
+    setWindowTitle(QStringLiteral("Ruvo SAT (thrust)"));
+    setFixedSize(px(4470), px(6720));
+    setFont(pgothic(9, true));
+
+    // The chart area and what lies on it.
+    picThrust_ = new PictureWidget(px(4215), px(4455), this);
+    picThrust_->move(px(120), px(120));
+    picThrust_->set_back_color(palette().color(QPalette::Window));
+    picThrust_->setToolTip(QStringLiteral("赤線：ロケットの推力加速度(m/s^2)、青線：地球の重力加速度(m/s^2)、"
+                                          "赤○：現在の設定値による推力加速度(m/s^2)"));
+    auto at = [](int x, int y) {
+        return QPointF(x / double(twips::kPerPixel), y / double(twips::kPerPixel));
+    };
+    const char* axis_names[3] = {"質量比", "排気速度", "仰角"};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& h = twips::kLinH[i];
+        const auto& v = twips::kLinV[i];
+        linH_[i] = new LineWidget(picThrust_, at(h[0], h[1]), at(h[2], h[3]), kGrey);
+        linV_[i] = new LineWidget(picThrust_, at(v[0], v[1]), at(v[2], v[3]), kGrey);
+        // Caption centred under the axis: 480 twips right of the axis start,
+        // 120 twips below it.
+        lblH_[i] = new QLabel(QString::fromUtf8(axis_names[i]), picThrust_);
+        lblH_[i]->setFont(pgothic(8.25, true));
+        // 135 twips is less than a line of this font: the label grows
+        // downwards to show its text whole.
+        QRect r = tw(h[0] + 600, h[1] + 120, 855, 135);
+        r.setHeight(std::max(r.height(), lblH_[i]->fontMetrics().height()));
+        lblH_[i]->setGeometry(r);
+        lblH_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        set_text_color(lblH_[i], kGrey);
+    }
+    auto marker = [this] {
+        auto* s = new ShapeWidget(ShapeWidget::Kind::Circle, picThrust_);
+        s->set_solid_fill(true);
+        s->set_border_color(kRed);
+        s->set_fill_color(kRed);
+        s->resize(px(twips::kMarkerSize), px(twips::kMarkerSize));
+        return s;
+    };
+    shaMR_ = marker();
+    shaEV_ = marker();
+    shaEL_ = marker();
+
+    auto frame = [this](const QString& title, const QRect& r) {
+        auto* f = new QGroupBox(title, picThrust_);
+        f->setGeometry(r);
+        // The caption sits on the top border, which leaves the labels in the
+        // frame their place below it.
+        f->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid rgb(160, 160, 160); margin-top: 6px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
+                                        " padding: 0px 2px; color: rgb(128, 128, 128); }"));
+        return f;
+    };
+    fraAcceleration_ = frame(QStringLiteral("加速度"), tw(2520, 2400, 1335, 975));
+    fraExhaustTime_ = frame(QStringLiteral("噴射時間"), tw(2520, 3480, 1335, 615));
+    const QFont label_font = pgothic(9, true);
+    lblAT_ = box_label(fraAcceleration_, tw(360, 210, 615, 255), kRed, label_font);
+    lblAT_->setToolTip(QStringLiteral("ロケットの推力加速度(m/s^2)"));
+    lblAG_ = box_label(fraAcceleration_, tw(360, 570, 615, 255), kLabelBlue, label_font);
+    lblAG_->setToolTip(QStringLiteral("地球の重力加速度(m/s^2)"));
+    lblET_ = box_label(fraExhaustTime_, tw(360, 210, 615, 255), kRed, label_font);
+    lblET_->setToolTip(QStringLiteral("ロケットの噴射時間(秒)"));
+
+    // The five slider rows.
+    const QFont value_font = pgothic(6.75, true);
+    for (Slider s : kSliders) {
+        const size_t i = index(s);
+        const int top = kRowTop[i];
+        captions_[i] = new QLabel(slider_caption(s), this);
+        captions_[i]->setGeometry(tw(240, top, 1215, 255));
+        captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+        sliders_[i] = new SliderBox(px(twips::kSliderWidth), px(twips::kSliderHeight), px(twips::kMarkWidth),
+                                    px(twips::kMarkLeft), this);
+        sliders_[i]->move(px(1560), px(top));
+        sliders_[i]->setToolTip(slider_tooltip(s));
+        connect(sliders_[i], &SliderBox::clicked, this, [this, s] { slider_clicked(s); });
+        connect(sliders_[i], &SliderBox::typed, this, [this, s](QChar key) { slider_typed(s, key); });
+        connect(sliders_[i], &SliderBox::focus_lost, this,
+                [this, i] { sliders_[i]->set_back_color(kSliderBlue); });
+
+        values_[i] = box_label(this, tw(3480, top, 735, 210), kBlue, value_font);
+        values_[i]->setToolTip(value_tooltip(s));
+    }
+
+    auto button = [this](const QString& text, int left) {
+        auto* b = new QPushButton(text, this);
+        b->setGeometry(tw(left, 6120, 1095, 375));
+        return b;
+    };
+    cmdJet_ = button(QStringLiteral("jet exp"), 240);
+    cmdJet_->setToolTip(QStringLiteral("噴射実験"));
+    cmdCancel_ = button(QStringLiteral("cancel"), 1680);
+    cmdOK_ = button(QStringLiteral("OK"), 3120);
+    cmdOK_->setDefault(true);
+    connect(cmdJet_, &QPushButton::clicked, this, &FrmThrust::jet_clicked);
+    connect(cmdCancel_, &QPushButton::clicked, this, &FrmThrust::cancel_clicked);
+    connect(cmdOK_, &QPushButton::clicked, this, &FrmThrust::ok_clicked);
+}
+
+void FrmThrust::thrustset() {
+    ChartControls c{picThrust_, shaMR_, shaEV_, shaEL_, {}};
+    for (Slider s : kSliders)
+        c.marks[index(s)] = &sliders_[index(s)]->mark();
+    const ChartReadout out = thrust::thrustset(state_, c, hooks_.accelerationset);
+    for (Slider s : kSliders)
+        values_[index(s)]->setText(out.values[index(s)]);
+    lblAT_->setText(out.at);
+    lblAG_->setText(out.ag);
+    lblET_->setText(out.et);
+}
+
+void FrmThrust::slider_clicked(Slider s) {
+    SliderBox* box = sliders_[index(s)];
+    if (slider_click(box->back_color()) == ClickAction::FocusAway) {
+        // The focus loss turns it blue.
+        cmdOK_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    box->set_back_color(kSliderRed);
+    box->setFocus(Qt::MouseFocusReason);
+}
+
+void FrmThrust::slider_typed(Slider s, QChar key) {
+    Rocket r = rocket_of(state_);
+    const bool redraw = step_key(r, s, key, messages_);
+    store_rocket(state_, r);
+    if (redraw) thrustset();
+}
+
+void FrmThrust::ok_clicked() {
+    if (hooks_.write_back) hooks_.write_back(field_texts(rocket_of(state_)));
+    finish();
+}
+
+void FrmThrust::cancel_clicked() {
+    cancel_values();
+    finish();
+}
+
+void FrmThrust::cancel_values() {
+    restore_rocket(state_);
+    if (hooks_.accelerationset) hooks_.accelerationset();
+}
+
+void FrmThrust::finish() {
+    finished_ = true;
+    close();
+    if (hooks_.closed) hooks_.closed();
+}
+
+void FrmThrust::jet_clicked() {
+    // The flight runs to its end inside this click; the three commands stay
+    // disabled meanwhile, also while its message boxes are open.
+    cmdJet_->setEnabled(false);
+    cmdCancel_->setEnabled(false);
+    cmdOK_->setEnabled(false);
+    if (hooks_.jet_experiment) hooks_.jet_experiment();
+    cmdJet_->setEnabled(true);
+    cmdCancel_->setEnabled(true);
+    cmdOK_->setEnabled(true);
+}
+
+// Closing from the title bar acts as "cancel": the values from the moment of
+// opening come back and the parameter window's commands are enabled again,
+// instead of leaving them disabled with no way back.
+void FrmThrust::closeEvent(QCloseEvent* event) {
+    if (!finished_) {
+        cancel_values();
+        finished_ = true;
+        if (hooks_.closed) hooks_.closed();
+    }
+    event->accept();
+}
+
+// Escape has no command here: the window has no cancel key.
+void FrmThrust::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FrmThrust::reject() {
+    close();
+}
+
+} // namespace ruvo::thrust

@@ -1,0 +1,61 @@
+#include "slider_box.h"
+
+#include "sim/thrust/rocket_sliders.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ruvo::thrust {
+
+SliderBox::SliderBox(int width, int height, int mark_width, int mark_left, QWidget* parent)
+    : QWidget(parent), back_(kSliderBlue), mark_(new ShapeWidget(ShapeWidget::Kind::Rectangle, this)) {
+    setFixedSize(width, height);
+    // Only a click selects a slider, so the slider with the focus is the red one.
+    setFocusPolicy(Qt::ClickFocus);
+    mark_->set_solid_fill(true);
+    mark_->set_fill_color(kSliderMark);
+    mark_->set_border_color(kSliderMark);
+    mark_->resize(mark_width, height);
+    mark_->move(mark_left, 0);
+}
+
+void SliderBox::set_back_color(Rgb color) {
+    back_ = color;
+    update();
+}
+
+void SliderBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), to_qcolor(back_));
+}
+
+void SliderBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit clicked();
+    event->accept();
+}
+
+void SliderBox::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    // Enter and Escape belong to the window (its default button); keys that
+    // type no character (arrows, shift) step nothing.
+    if (text.isEmpty() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (QChar c : text)
+        emit typed(c);
+    event->accept();
+}
+
+void SliderBox::focusOutEvent(QFocusEvent* event) {
+    // A message box or another window taking over keeps the selection: the
+    // focus comes back here with the window. Any other loss deselects.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit focus_lost();
+    QWidget::focusOutEvent(event);
+}
+
+} // namespace ruvo::thrust

@@ -1,0 +1,42 @@
+#pragma once
+// A stepper slider of the thrust window: a borderless picture box, blue when
+// not selected and red when selected, with a yellow mark whose left edge the
+// chart sets. It reports clicks, typed characters and the loss of the focus;
+// what they do is the window's (see rocket_sliders.h).
+#include "base/palette.h"
+#include "base/ui/picture_widget.h"
+#include "base/ui/shape_widget.h"
+
+#include <QWidget>
+
+namespace ruvo::thrust {
+
+class SliderBox : public QWidget {
+    Q_OBJECT
+  public:
+    // Size in pixels; the mark is `mark_width` wide and as high as the box,
+    // at its design position `mark_left`.
+    SliderBox(int width, int height, int mark_width, int mark_left, QWidget* parent = nullptr);
+
+    Rgb back_color() const { return back_; }
+    void set_back_color(Rgb color);
+    // The yellow mark, moved by the chart.
+    ShapeWidget& mark() { return *mark_; }
+
+  signals:
+    void clicked();
+    void typed(QChar key);
+    void focus_lost();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    Rgb back_;
+    ShapeWidget* mark_;
+};
+
+} // namespace ruvo::thrust
