@@ -1,0 +1,235 @@
+// ruvo fly: the ticks of the trace window, in batch.
+#include "commands.h"
+#include "launch_options.h"
+#include "base/numfmt.h"
+#include "sim/flight/run.h"
+#include "sim/flight/trace_tick.h"
+#include "sim/flight/trajectory_file.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <vector>
+
+namespace ruvo::cli {
+
+const char* const kFlyUsage =
+    "       ruvo fly  [the options of jet] [--longitude DEG] [--coast-elevation 0|5|10|15|20|burnout]\n"
+    "                 [--coast-ticks N] [--data FILE] [--json]\n";
+
+namespace {
+
+struct FlyRun {
+    int steps = 0;
+    int trajectory_rows = 0;
+    const char* collision = nullptr; // "powered" or "coast"
+    std::optional<flight::BurnoutReport> burnout;
+    std::vector<flight::CoastReport> coast;
+    bool data_failed = false;
+};
+
+std::array<QString, 3> hms(double t) {
+    const double h = std::floor(t / 3600);
+    const double m = std::floor((t - 3600 * h) / 60);
+    const double s = std::floor(t - (3600 * h + 60 * m));
+    return {format_number(h, "#0"), format_number(m, "#0"), format_number(s, "#0")};
+}
+
+void print_burnout(std::ostream& out, const flight::BurnoutReport& b) {
+    const auto line = [&](const char* label, const QString& value, const char* unit) {
+        out << label << value.toStdString() << unit << '\n';
+    };
+    out << "[burnout]\n";
+    line("到達速度=", b.txtAttainV, " km/s");
+    line("到達高度=", b.txtAttainA, " km");
+    line("噴射時間=", b.txtShootT, " s");
+    line("比推力=", b.txtIsp, " s");
+    line("離心率=", b.txtE, "");
+    line("長半径=", b.txtA, " km");
+    line("短半径=", b.txtB, " km");
+    line("半直弦=", b.txtL, " km");
+    line("傾斜角=", b.txtINC, " deg");
+    line("昇交点=", b.txtLAN, " deg");
+    line("近点角=", b.txtPER, " deg");
+    line("周期=", b.txtPeriod,
+         (" s (" + b.txtP[0].toStdString() + " h " + b.txtP[1].toStdString() + " min " + b.txtP[2].toStdString() +
+          " s)")
+             .c_str());
+    out << b.lblLatitude.toStdString() << '\n' << b.lblLongitude.toStdString() << '\n';
+    line("飛行経路角=", b.txtFPA, " deg");
+    line("飛行方位角=", b.txtAZM, " deg");
+}
+
+void print_coast(std::ostream& out, const flight::CoastReport& c, int tick) {
+    const auto line = [&](const char* label, const QString& value, const std::string& unit) {
+        out << label << value.toStdString() << unit << '\n';
+    };
+    const auto t = hms(c.time);
+    out << "[coast tick " << tick << "]\n";
+    line("速度=", format_number(c.speed, "##0.000"), " km/s");
+    line("高度=", format_number(c.altitude, "######0.0"), " km");
+    line("動径=", format_number(c.radius, "######0.0"), " km");
+    line("真近角=", format_number(c.true_angle, "##0.0"), " deg");
+    line("時間=", format_number(c.time, "######0.0"),
+         " s (" + t[0].toStdString() + " h " + t[1].toStdString() + " min " + t[2].toStdString() + " s)");
+    line("緯度 ＝ ", format_number(c.sat_lat, "##0.0"), "");
+    line("経度 ＝ ", format_number(c.sat_lon, "##0.0"), "");
+    line("飛行経路角=", format_number(c.flight_path_angle, "##0.0"), " deg");
+    line("飛行方位角=", format_number(c.flight_azimuth, "##0.0"), " deg");
+}
+
+QJsonObject to_json(const FlyRun& run, const sim::SimState& s) {
+    QJsonObject o;
+    o[QStringLiteral("steps")] = run.steps;
+    o[QStringLiteral("trajectory_rows")] = run.trajectory_rows;
+    o[QStringLiteral("collision")] = run.collision ? QJsonValue(QLatin1String(run.collision)) : QJsonValue();
+    if (run.burnout) {
+        const flight::BurnoutReport& b = *run.burnout;
+        o[QStringLiteral("burnout")] = QJsonObject{
+            {QStringLiteral("speed"), b.speed},
+            {QStringLiteral("altitude"), b.altitude},
+            {QStringLiteral("burn_time"), b.burn_time},
+            {QStringLiteral("isp"), b.isp},
+            {QStringLiteral("latitude"), b.latitude},
+            {QStringLiteral("longitude"), b.longitude},
+            {QStringLiteral("flight_path_angle"), b.flight_path_angle},
+            {QStringLiteral("flight_azimuth"), b.flight_azimuth},
+        };
+        o[QStringLiteral("elements")] = QJsonObject{
+            {QStringLiteral("eccentricity"), s.Eccentricity},
+            {QStringLiteral("semi_major_axis"), s.SemiMajorAxis},
+            {QStringLiteral("semi_minor_axis"), s.SemiMinorAxis},
+            {QStringLiteral("semi_latus_rectum"), s.SemiLatusRectum},
+            {QStringLiteral("inclination"), s.Inclination},
+            {QStringLiteral("ascending_node"), s.AscendingNode},
+            {QStringLiteral("perigee_angle"), s.PerigeeArg},
+            {QStringLiteral("period"), s.OrbitPeriod},
+            {QStringLiteral("true_anomaly"), s.TrueAnomaly},
+        };
+    } else {
+        o[QStringLiteral("burnout")] = QJsonValue();
+        o[QStringLiteral("elements")] = QJsonValue();
+    }
+    QJsonArray coast;
+    for (const flight::CoastReport& c : run.coast) {
+        coast.append(QJsonObject{
+            {QStringLiteral("time"), c.time},
+            {QStringLiteral("speed"), c.speed},
+            {QStringLiteral("altitude"), c.altitude},
+            {QStringLiteral("radius"), c.radius},
+            {QStringLiteral("true_angle"), c.true_angle},
+            {QStringLiteral("latitude"), c.sat_lat},
+            {QStringLiteral("longitude"), c.sat_lon},
+            {QStringLiteral("flight_path_angle"), c.flight_path_angle},
+            {QStringLiteral("flight_azimuth"), c.flight_azimuth},
+        });
+    }
+    o[QStringLiteral("coast")] = coast;
+    return o;
+}
+
+} // namespace
+
+int run_fly(const QStringList& args, CliIo& io) {
+    std::vector<OptionSpec> specs(std::begin(kLaunchOptions), std::end(kLaunchOptions));
+    specs.push_back({"longitude", true});
+    specs.push_back({"coast-elevation", true});
+    specs.push_back({"coast-ticks", true});
+    specs.push_back({"data", true});
+    specs.push_back({"json", false});
+    std::map<QString, QString> values;
+    QString bad;
+    if (!parse_options(args, specs, values, bad)) {
+        io.err << "ruvo fly: unknown or incomplete option '" << bad.toStdString() << "'\nusage:\n" << kFlyUsage;
+        return kExitUsage;
+    }
+
+    // The trace window's options: chkOrbitCont with the ticked optEL, or
+    // unticked for the elevation reached at burnout.
+    sim::Screen screen;
+    const QString coast_el = values.count(QStringLiteral("coast-elevation")) ? values[QStringLiteral("coast-elevation")]
+                                                                             : QStringLiteral("0");
+    const QStringList choices{"0", "5", "10", "15", "20"};
+    if (coast_el == QStringLiteral("burnout")) {
+        screen.options.chkOrbitCont = false;
+    } else if (choices.contains(coast_el)) {
+        screen.options.chkOrbitCont = true;
+        screen.options.optEL = static_cast<int>(choices.indexOf(coast_el));
+    } else {
+        io.err << "ruvo fly: --coast-elevation takes 0, 5, 10, 15, 20 or burnout\n";
+        return kExitUsage;
+    }
+    long long coast_ticks = 0;
+    if (values.count(QStringLiteral("coast-ticks"))) {
+        bool ok = false;
+        coast_ticks = values[QStringLiteral("coast-ticks")].trimmed().toLongLong(&ok);
+        if (!ok || coast_ticks < 0) {
+            io.err << "ruvo fly: --coast-ticks takes a whole number of 0 or more\n";
+            return kExitUsage;
+        }
+    }
+    const bool json = values.count(QStringLiteral("json")) > 0;
+    const bool data = values.count(QStringLiteral("data")) > 0;
+    if (data && values[QStringLiteral("data")].isEmpty()) {
+        io.err << "ruvo fly: --data needs a file name\n";
+        return kExitUsage;
+    }
+    screen.options.chkOrbitData = data;
+
+    LaunchTexts texts;
+    take_launch_options(values, texts);
+    sim::SimState s = fresh_state();
+    if (auto refused = check_launch(s, texts)) {
+        io.err << terminal_text(*refused) << '\n';
+        return kExitUsage;
+    }
+    if (auto refused = thrust_test(s)) {
+        io.err << terminal_text(*refused) << '\n';
+        return kExitUsage;
+    }
+
+    PrintMessages messages(json ? io.err : io.out);
+    flight::TrajectoryFile file(data ? values[QStringLiteral("data")] : flight::TrajectoryFile::default_path());
+    flight::commit_run(s);
+    FlyRun run;
+    if (data) run.data_failed = !file.open(messages);
+
+    int powered_ticks = 0;
+    while (true) {
+        const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
+        run.steps += o.steps;
+        if (o.result == flight::TickResult::Collision) {
+            run.collision = "powered";
+            break;
+        }
+        ++powered_ticks;
+        if (o.result == flight::TickResult::BurnedOut) {
+            run.burnout = o.burnout;
+            if (!json) print_burnout(io.out, *o.burnout);
+            break;
+        }
+    }
+    run.trajectory_rows = std::min(run.steps, flight::TrajectoryFile::kStepRows) + powered_ticks;
+    run.data_failed = run.data_failed || (data && file.data_rows() != run.trajectory_rows);
+    file.close();
+
+    if (run.burnout) {
+        for (long long i = 0; i < coast_ticks; ++i) {
+            const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
+            if (o.result == flight::TickResult::Collision) {
+                run.collision = "coast";
+                break;
+            }
+            run.coast.push_back(*o.coast_values);
+        }
+        if (!json && !run.coast.empty()) print_coast(io.out, run.coast.back(), static_cast<int>(run.coast.size()));
+    }
+    if (json) {
+        io.out << QJsonDocument(to_json(run, s)).toJson(QJsonDocument::Indented).toStdString();
+    }
+    return run.data_failed ? kExitFailed : kExitOk;
+}
+
+} // namespace ruvo::cli

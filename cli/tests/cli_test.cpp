@@ -1,0 +1,198 @@
+#include "cli/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <sstream>
+
+namespace ruvo::cli {
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result run(const QStringList& args) {
+    std::ostringstream out, err;
+    CliIo io{out, err};
+    const int status = run_cli(args, io);
+    return {status, out.str(), err.str()};
+}
+
+TEST(Cli, DefaultJetPrintsTheReport) {
+    const Result r = run({"jet"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "# 噴射結果 #\n"
+                     "   到達速度(km/s)=9.513\n"
+                     "   到達高度(km)=867.0\n"
+                     "   噴射時間(s)=360.0\n"
+                     "   比推力(s)=730.8\n"
+                     "\n"
+                     "# 軌道要素 by 仰角=85.6 #\n"
+                     "   離心率=0.99830\n"
+                     "   長半径(km)=20396.1\n"
+                     "   短半径(km)=1187.1\n"
+                     "   半直弦(km)=69.1\n"
+                     "   遠点距離(km)=40757.7\n"
+                     "   軌道周期(s)=28989.0\n");
+}
+
+TEST(Cli, JetNoticesAndCollision) {
+    Result r = run({"jet", "--elevation", "90"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("衛星軌道が放物線です。\n# 噴射結果 #\n", 0), 0u) << r.out;
+    // Too weak to lift off: the jet experiment has no thrust test, it collides.
+    r = run({"jet", "--flow=10", "--exhaust=1000"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "地球に衝突しました。\n");
+    // The same rocket is refused by fly's thrust test.
+    r = run({"fly", "--flow=10", "--exhaust=1000"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "ロケットの推力不足です。上昇できません。\n変数欄の推力加速度を確認ください。\n");
+    // From altitude there is no thrust test.
+    r = run({"fly", "--flow=10", "--exhaust=1000", "--altitude=300", "--velocity=7.8", "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+struct Refusal {
+    QStringList args;
+    const char* message;
+};
+
+TEST(Cli, RefusedValuesTable) {
+    const Refusal cases[] = {
+        {{"jet", "--latitude", "90.5"}, "緯度(位置)が不正です。"},
+        {{"jet", "--latitude", "north"}, "緯度(位置)が不正です。"},
+        {{"fly", "--longitude", "-180.01"}, "経度(位置)が不正です。"},
+        {{"jet", "--altitude", "60000"}, "高度(位置)が不正です。"},
+        {{"jet", "--altitude", "-1"}, "高度(位置)が不正です。"},
+        {{"jet", "--velocity", "0.5"}, "速度が不正です。"},
+        {{"jet", "--altitude", "300", "--velocity", "-1"}, "速度が不正です。"},
+        {{"jet", "--mass", "9999"}, "質量が不正です。"},
+        {{"jet", "--ratio", "0.51"}, "質量比が不正です。"},
+        {{"jet", "--flow", "18000"}, "流量が不正です。"},
+        {{"jet", "--flow", "0"}, "流量が不正です。"},
+        {{"jet", "--exhaust", "8000.1"}, "排気速度が不正です。"},
+        {{"jet", "--azimuth", "361"}, "方位角が不正です。"},
+        {{"jet", "--elevation", "0.5"}, "仰角が不正です。"},
+        {{"jet", "--elevation", ""}, "仰角が不正です。"},
+        // The first refused field in the window's order wins.
+        {{"jet", "--elevation", "0", "--mass", "1"}, "質量が不正です。"},
+    };
+    for (const auto& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.out, "") << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err, std::string(c.message) + "\n") << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(Cli, AcceptedEdgeValues) {
+    for (const QStringList& args : {QStringList{"jet", "--latitude", "90"}, QStringList{"jet", "--latitude", "-90"},
+                                    QStringList{"jet", "--azimuth", "-360"}, QStringList{"jet", "--elevation", "1"},
+                                    QStringList{"jet", "--flow", "17999.99"},
+                                    QStringList{"fly", "--longitude", "-180", "--json"}}) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 0) << args.join(' ').toStdString() << r.err;
+    }
+}
+
+TEST(Cli, UsageErrorsAndHelp) {
+    const QStringList bad[] = {{},
+                               {"launch"},
+                               {"jet", "--longitude", "10"}, // fly only
+                               {"jet", "--mass"},            // no value
+                               {"fly", "--json=1"},
+                               {"fly", "extra"},
+                               {"fly", "--coast-elevation", "7"},
+                               {"fly", "--coast-ticks", "-1"},
+                               {"fly", "--coast-ticks", "two"},
+                               {"fly", "--data="}};
+    for (const QStringList& args : bad) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(r.out, "") << args.join(' ').toStdString();
+        EXPECT_NE(r.err, "") << args.join(' ').toStdString();
+    }
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"jet", "--help"}, QStringList{"fly", "--help"}}) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("usage:"), std::string::npos);
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_NE(run({"fly", "--help"}).out.find("--coast-elevation"), std::string::npos);
+}
+
+QJsonObject fly_json(const QStringList& extra, Result* result = nullptr) {
+    const Result r = run(QStringList{"fly", "--json"} + extra);
+    if (result) *result = r;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+}
+
+TEST(Cli, FlyJsonDefaultLaunch) {
+    Result r;
+    const QJsonObject o = fly_json({"--coast-ticks", "3"}, &r);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "噴射が終了しました。\n"); // messages on standard error
+    EXPECT_EQ(o["steps"].toInt(), 36001);
+    EXPECT_EQ(o["trajectory_rows"].toInt(), 551);
+    EXPECT_TRUE(o["collision"].isNull());
+    const QJsonObject b = o["burnout"].toObject();
+    EXPECT_NEAR(b["speed"].toDouble(), 9.513, 5e-4);
+    EXPECT_NEAR(b["altitude"].toDouble(), 867.0, 0.05);
+    EXPECT_NEAR(b["burn_time"].toDouble(), 360.01, 1e-9);
+    EXPECT_NEAR(b["isp"].toDouble(), 730.8, 0.05);
+    EXPECT_EQ(b["flight_path_angle"].toDouble(), 0);
+    const QJsonObject e = o["elements"].toObject();
+    EXPECT_NEAR(e["semi_major_axis"].toDouble(), 20396.1, 0.05);
+    EXPECT_LT(e["eccentricity"].toDouble(), 1);
+    const QJsonArray coast = o["coast"].toArray();
+    ASSERT_EQ(coast.size(), 3);
+    EXPECT_NEAR(coast[2].toObject()["time"].toDouble(), 3 * 7.18, 1e-9);
+    // Full precision, not the printed patterns.
+    EXPECT_NE(b["speed"].toDouble(), 9.513);
+}
+
+TEST(Cli, FlyCoastElevationBurnoutMatchesJet) {
+    const QJsonObject o = fly_json({"--coast-elevation", "burnout"});
+    EXPECT_NEAR(o["burnout"].toObject()["flight_path_angle"].toDouble(), 85.6, 0.05);
+    EXPECT_NEAR(o["elements"].toObject()["eccentricity"].toDouble(), 0.99830, 5e-6);
+}
+
+TEST(Cli, FlyCoastThatFallsBack) {
+    // A short, weak burn: the coast at the elevation reached (about 85
+    // degrees at 2 km/s) falls back into the Earth.
+    Result r;
+    const QJsonObject o = fly_json({"--ratio", "0.5", "--flow", "1000", "--exhaust", "3000", "--coast-elevation",
+                                    "burnout", "--coast-ticks", "1000"},
+                                   &r);
+    EXPECT_EQ(o["collision"].toString(), QStringLiteral("coast")) << r.out;
+    EXPECT_LT(o["coast"].toArray().size(), 1000);
+    EXPECT_NE(r.err.find("地球に衝突しました。"), std::string::npos);
+}
+
+TEST(Cli, FlyDataFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("orb_data.csv");
+    Result r = run({"fly", "--data", path});
+    EXPECT_EQ(r.status, 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("\r\n"), 552); // the header and 551 rows
+    // A file that cannot be created: said once, the flight goes on, status 1.
+    r = run({"fly", "--json", "--data", dir.filePath("missing/orb_data.csv")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("orb_data.csv"), std::string::npos);
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object()["steps"].toInt(), 36001);
+}
+
+} // namespace
+} // namespace ruvo::cli
