@@ -1,0 +1,104 @@
+// The parameter window's view button and the view point window together.
+#include "sim/globe/ui/view_button.h"
+
+#include "base/testing/recorders.h"
+#include "base/ui/picture_widget.h"
+#include "sim/params/frm_azimuth.h"
+#include "sim/params/frm_elevation.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace ruvo;
+using namespace ruvo::sim;
+using ruvo::testing::RecordingMessages;
+
+class ViewButtonTest : public QObject {
+    Q_OBJECT
+
+    struct Setup {
+        SimState state;
+        Screen screen;
+        GlobeMesh mesh{QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")};
+        RecordingMessages messages;
+        std::unique_ptr<FrmParameter> parameter;
+        std::unique_ptr<ViewButton> view;
+
+        Setup() {
+            set_constants(state);
+            PictureSizes sizes;
+            sizes.vpoint_w = FrmVPoint::kPictureSize;
+            set_screen_geometry(state, sizes);
+            parameter = std::make_unique<FrmParameter>(state);
+            parameter->set_messages(&messages);
+            parameter->init();
+            view = std::make_unique<ViewButton>(*parameter, state, mesh, screen);
+            parameter->show();
+        }
+        std::array<bool, 4> enabled() const {
+            return {parameter->cmdConfirm()->isEnabled(), parameter->cmdReset()->isEnabled(),
+                    parameter->cmdOK()->isEnabled(), parameter->cmdThrust()->isEnabled()};
+        }
+    };
+
+private slots:
+    void viewOpensTheGlobeSetWritesBackCloseEnables() {
+        Setup t;
+        t.parameter->txtVLongitude(0)->setText(QStringLiteral("90"));
+        t.parameter->cmdConfirm()->click();
+        QPointer<FrmVPoint> w = t.view->window();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(t.messages.shown.empty());
+        for (int i = 0; i < 3; ++i) QCOMPARE(w->txtLongitude(i)->text(), t.parameter->txtVLongitude(i)->text());
+        QCOMPARE(t.screen.globe[kPicVPoint], static_cast<Picture*>(w->picVPoint()));
+        // The globe's grey edges are on the picture.
+        const QImage img = w->picVPoint()->composed();
+        int grey = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) grey += img.pixelColor(x, y) == QColor(128, 128, 128);
+        QVERIFY(grey > 500);
+        // View, reset and OK are off while the window is open; thrust is not.
+        QCOMPARE(t.enabled(), (std::array<bool, 4>{false, false, false, true}));
+        // The validation stored the entries: the site marker is placed.
+        QVERIFY(t.state.SiteMarkerVec[0][1] > 0);
+
+        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
+        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
+        QCOMPARE(t.parameter->txtVLongitude(0)->text(), QStringLiteral("90")); // until set
+        w->cmdSet()->click();
+        QCOMPARE(t.state.ViewLon, 100.0);
+        QCOMPARE(t.parameter->txtVLongitude(0)->text(), QStringLiteral("100"));
+        QCOMPARE(t.parameter->txtVLongitude(1)->text(), QStringLiteral("0"));
+        QCOMPARE(t.parameter->txtVLongitude(2)->text(), QStringLiteral("0"));
+
+        w->cmdClose()->click();
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(t.enabled(), (std::array<bool, 4>{true, true, true, true}));
+        QCOMPARE(t.screen.globe[kPicVPoint], nullptr);
+
+        // Opened again, it takes the parameter window's texts afresh.
+        t.parameter->cmdConfirm()->click();
+        QVERIFY(t.view->window());
+        QCOMPARE(t.view->window()->txtLongitude(0)->text(), QStringLiteral("100"));
+        QCOMPARE(t.view->window()->form().VPointLon, 0.0);
+        t.view->window()->close();
+        QCOMPARE(t.enabled(), (std::array<bool, 4>{true, true, true, true}));
+    }
+
+    void refusedEntriesOpenNothing() {
+        Setup t;
+        t.parameter->txtVLongitude(1)->setText(QStringLiteral("60"));
+        t.parameter->cmdConfirm()->click();
+        QVERIFY(!t.view->window());
+        QCOMPARE(t.messages.shown.size(), size_t(1));
+        QCOMPARE(t.messages.shown[0].title, QStringLiteral("error"));
+        QCOMPARE(t.enabled(), (std::array<bool, 4>{true, true, true, true}));
+        QCOMPARE(t.screen.globe[kPicVPoint], nullptr);
+    }
+};
+
+QTEST_MAIN(ViewButtonTest)
+#include "view_button_test.moc"

@@ -1,0 +1,46 @@
+#include "view_button.h"
+
+// The parameter window header names its indicator windows only by declaration.
+#include "sim/params/frm_azimuth.h"
+#include "sim/params/frm_elevation.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ruvo::sim {
+
+ViewButton::ViewButton(FrmParameter& parameter, SimState& state, GlobeMesh& mesh, Screen& screen)
+    : parameter_(parameter), state_(state), mesh_(mesh), screen_(screen) {
+    parameter_.on_view = [this] { clicked(); };
+}
+
+void ViewButton::clicked() {
+    // The button is disabled while the window is open; should a click come
+    // through all the same, the open window is brought forward.
+    if (window_) {
+        window_->raise();
+        window_->activateWindow();
+        return;
+    }
+    if (parameter_.para_chk() == 1) return;
+
+    auto* w = new FrmVPoint(state_, mesh_, screen_, parameter_.messages(), &parameter_);
+    window_ = w;
+    w->set_longitude_texts(
+        {parameter_.txtVLongitude(0)->text(), parameter_.txtVLongitude(1)->text(), parameter_.txtVLongitude(2)->text()});
+    w->draw_view();
+
+    QPushButton* const buttons[] = {parameter_.cmdConfirm(), parameter_.cmdReset(), parameter_.cmdOK()};
+    for (QPushButton* b : buttons) b->setEnabled(false);
+    w->on_set = [this](const LonBoxes& texts) {
+        for (int i = 0; i < 3; ++i) parameter_.txtVLongitude(i)->setText(texts[static_cast<size_t>(i)]);
+    };
+    w->on_close = [this] {
+        parameter_.cmdConfirm()->setEnabled(true);
+        parameter_.cmdReset()->setEnabled(true);
+        parameter_.cmdOK()->setEnabled(true);
+    };
+    w->show();
+}
+
+} // namespace ruvo::sim
