@@ -1,0 +1,34 @@
+#pragma once
+// The search report: 21 lines shown in the message box and written, in
+// Shift_JIS with CR LF, to ###_vexaro_<from>_<to>.txt in the temporary folder.
+#include "search.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace ruvo::lab {
+
+// The 21 lines of the report of a finished search.
+QStringList report_lines(const SearchSetup& setup, const BestRecord& best);
+
+// The text of the message box: the lines joined by line ends.
+QString report_box_text(const QStringList& lines);
+
+// The bytes of the report file: every line ended by CR LF, then one more CR LF,
+// in Shift_JIS.
+QByteArray report_file_bytes(const QStringList& lines);
+
+// The temporary folder: TEMP, else TMPDIR, else the system's.
+QString temp_folder();
+
+// "###_vexaro_" + from + "_" + to + ".txt", the elevations as plain numbers.
+QString report_file_name(double elevation_from, double elevation_to);
+
+// Writes `bytes` to `path` through a new file of its own in the same folder
+// and a rename over the name, so that a reader never sees half a report and a
+// link planted under the report's name is replaced, never followed. Empty
+// when written, else what went wrong, for the user.
+QString write_report_file(const QString& path, const QByteArray& bytes);
+
+} // namespace ruvo::lab

@@ -1,0 +1,292 @@
+#include "search.h"
+
+#include "sim/flight/powered_step.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ruvo::lab {
+
+namespace {
+
+constexpr double kStep = 0.01;        // s
+constexpr double kLaunchLatitude = 35; // deg
+
+} // namespace
+
+std::vector<Combination> search_grid(double m0, double elevation_from, double elevation_to) {
+    std::vector<Combination> grid;
+    for (double e = elevation_from; e <= elevation_to; e += 1) {
+        // The mass ratio is summed, not multiplied, so its values carry the
+        // rounding of repeated additions of 0.01.
+        for (double mr = 0.05; mr <= 0.15; mr += 0.01) {
+            for (double mf = 10; m0 * (1 - mr) / 60 >= mf; mf += 10) {
+                for (double ve = 1000; ve <= 8000; ve += 200) grid.push_back({e, mr, mf, ve});
+            }
+        }
+    }
+    return grid;
+}
+
+double progress_estimate(double m0, double elevation_from, double elevation_to) {
+    const double k = elevation_from != elevation_to ? 121 : 11;
+    return ((m0 * 0.95 / 60 - 10) / 10 + 1) * k * 36 * 0.935886;
+}
+
+SearchSetup setup_of(const LabState& s) {
+    SearchSetup u;
+    u.m0 = s.Mass;
+    u.elevation_from = s.ElevationFrom;
+    u.elevation_to = s.ElevationTo;
+    u.earth_radius = s.EarthRadius;
+    u.mu = s.EarthMu;
+    u.surface_gravity = s.SurfaceGravity;
+    u.altitude = 0;
+    u.vx0 = u.altitude == 0 ? s.EquatorSpeed * std::cos(kLaunchLatitude / 180 * s.Pi) : 0;
+    u.Pi = s.Pi;
+    u.estimate = progress_estimate(u.m0, u.elevation_from, u.elevation_to);
+    u.grid = search_grid(u.m0, u.elevation_from, u.elevation_to);
+    return u;
+}
+
+namespace {
+
+// The state of one flight between two steps. The thrust azimuth is 0 and the
+// launch is eastward from the Z axis, so the flight stays in the X-Z plane of
+// the launch frame: Y and its velocity are exactly 0 all along.
+struct Flight {
+    double x = 0, z = 0;   // km
+    double vx = 0, vz = 0; // km/s
+    double r = 0;          // km
+    double FE = 0;         // deg
+    double mass = 0;       // kg
+    double time = 0;       // s elapsed
+    double burn = 0;       // s left
+    double speed = 0;      // km/s, after the last step
+};
+
+Flight launch(const SearchSetup& u, const Combination& c) {
+    Flight f;
+    const double r0 = u.earth_radius + u.altitude;
+    f.z = r0;
+    f.vx = u.vx0;
+    f.r = r0;
+    f.FE = c.elevation;
+    f.mass = u.m0;
+    f.burn = u.m0 * (1 - c.mass_ratio) / c.mass_flow;
+    return f;
+}
+
+// The powered-flight step of the simulator (flight::powered_step) for a thrust
+// azimuth of 0 and a flight in the X-Z plane, operation for operation: every
+// Y term there is an exact zero, so dropping them changes no bit of the
+// result (the search tests compare the two). It saves the azimuth's sine and
+// cosine and a third of the arithmetic of every step.
+struct Next {
+    double x, z, vx, vz, FE, r, speed;
+};
+
+inline Next plane_step(const Flight& f, double mdot, double ve, double mu, double h) {
+    const double fe = geo::rad(f.FE);
+    const double cfe = std::cos(fe), sfe = std::sin(fe);
+    const double thrust = (ve / 1000) * mdot / f.mass;
+    const double tx = thrust * cfe, tz = thrust * sfe;
+    const double r3 = f.r * f.r * f.r;
+
+    const double kx1 = f.vx * h, kz1 = f.vz * h;
+    const double lx1 = (tx - mu * f.x / r3) * h;
+    const double lz1 = (tz - mu * f.z / r3) * h;
+    const double kx2 = (f.vx + lx1 / 2) * h, kz2 = (f.vz + lz1 / 2) * h;
+    const double lx2 = (tx - mu * (f.x + kx1 / 2) / r3) * h;
+    const double lz2 = (tz - mu * (f.z + kz1 / 2) / r3) * h;
+    const double kx3 = (f.vx + lx2 / 2) * h, kz3 = (f.vz + lz2 / 2) * h;
+    const double lx3 = (tx - mu * (f.x + kx2 / 2) / r3) * h;
+    const double lz3 = (tz - mu * (f.z + kz2 / 2) / r3) * h;
+    const double kx4 = (f.vx + lx3) * h, kz4 = (f.vz + lz3) * h;
+    const double lx4 = (tx - mu * (f.x + kx3) / r3) * h;
+    const double lz4 = (tz - mu * (f.z + kz3) / r3) * h;
+
+    Next n;
+    n.x = f.x + (kx1 + 2 * kx2 + 2 * kx3 + kx4) / 6;
+    n.z = f.z + (kz1 + 2 * kz2 + 2 * kz3 + kz4) / 6;
+    n.vx = f.vx + (lx1 + 2 * lx2 + 2 * lx3 + lx4) / 6;
+    n.vz = f.vz + (lz1 + 2 * lz2 + 2 * lz3 + lz4) / 6;
+    const double dx = n.x - f.x, dz = n.z - f.z;
+    const double ds = std::sqrt(dx * dx + dz * dz);
+    n.FE = f.FE + geo::deg(std::atan(ds * cfe / (ds * sfe + f.r)));
+    n.r = std::sqrt(n.x * n.x + n.z * n.z);
+    n.speed = std::sqrt(n.vx * n.vx + n.vz * n.vz);
+    return n;
+}
+
+// One step of the flight; false when it ends on or below the ground (the
+// step is then not accepted).
+inline bool advance(const SearchSetup& u, const Combination& c, Flight& f) {
+    const Next n = plane_step(f, c.mass_flow, c.exhaust_velocity, u.mu, kStep);
+    f.FE = n.FE;
+    f.r = n.r;
+    if (f.r <= u.earth_radius) return false;
+    f.time += kStep;
+    f.mass -= c.mass_flow * kStep;
+    f.x = n.x;
+    f.z = n.z;
+    f.vx = n.vx;
+    f.vz = n.vz;
+    f.speed = n.speed;
+    return true;
+}
+
+// An upper bound of the altitude, km, that the rest of a flight can reach.
+// Gravity is left out except through the energy the rocket has now, so the
+// bound holds whatever the direction of the thrust:
+//   u = sqrt(v^2 + 2 mu (1/R - 1/r)) bounds the speed as long as r >= R and
+//   grows at most by the thrust's delta-v, Ve ln(m / m_end);
+//   the distance still to fly is at most the integral of that;
+//   and with u below the escape speed of the surface, r <= mu / (mu/R - u^2/2).
+// The margin covers the step's own error many times over.
+double altitude_bound(const SearchSetup& u, const Combination& c, const Flight& f) {
+    const double R = u.earth_radius, mu = u.mu;
+    const double ve = c.exhaust_velocity / 1000; // km/s
+    const double T = f.burn + 2 * kStep;         // the last step may overrun
+    const double m = f.mass;
+    const double m_end = std::max(m - c.mass_flow * T, 1e-9);
+    const double v2 = f.vx * f.vx + f.vz * f.vz;
+    const double u0 = std::sqrt(v2 + 2 * mu * (1 / R - 1 / f.r));
+    const double gain = ve * std::log(m / m_end);
+    const double distance = T * u0 + ve * (T - m_end / c.mass_flow * std::log(m / m_end));
+    double bound = f.r + distance;
+    const double u_max = u0 + gain;
+    const double bind = mu / R - u_max * u_max / 2;
+    if (bind > 0) bound = std::min(bound, mu / bind);
+    return (bound - R) * 1.001 + 1;
+}
+
+} // namespace
+
+FlightPeak fly_peak(const SearchSetup& u, const Combination& c, const std::atomic<double>* record,
+                    std::stop_token stop) {
+    FlightPeak peak;
+    peak.altitude = kNoRecord;
+    Flight f = launch(u, c);
+    std::int64_t step = 0;
+    while (f.burn > 0) {
+        if ((step & 0xff) == 0xff) {
+            if (stop.stop_requested()) return {};
+            // A flight that cannot pass the record any more is left; it lost.
+            if (record && altitude_bound(u, c, f) < record->load(std::memory_order_relaxed)) {
+                peak.pruned = true;
+                return peak;
+            }
+        }
+        if (!advance(u, c, f)) break;
+        ++step;
+        const double altitude = f.r - u.earth_radius;
+        if (peak.altitude < altitude) {
+            peak.altitude = altitude;
+            peak.step = step;
+        }
+        peak.accepted = true;
+        f.burn -= kStep;
+    }
+    return peak;
+}
+
+void fill_record(const SearchSetup& u, std::int64_t index, std::int64_t step, BestRecord& best) {
+    const Combination& c = u.grid.at(static_cast<size_t>(index - 1));
+    Flight f = launch(u, c);
+    for (std::int64_t k = 0; k < step; ++k) {
+        advance(u, c, f);
+        f.burn -= kStep;
+    }
+    const double sinE = std::sin(c.elevation / 180 * u.Pi);
+    const double sinFE = std::sin(f.FE / 180 * u.Pi);
+    const double R = u.earth_radius;
+    best[0] = u.m0;
+    best[1] = f.mass;
+    best[2] = c.mass_ratio;
+    best[3] = c.mass_flow;
+    best[4] = c.exhaust_velocity;
+    best[5] = c.elevation;
+    best[6] = c.exhaust_velocity * std::log(u.m0 / (u.m0 - c.mass_flow)) * sinE;
+    best[7] = u.surface_gravity * std::pow(R / (R + u.altitude), 2);
+    best[8] = c.exhaust_velocity / best[7];
+    best[9] = f.r - R;
+    best[10] = f.speed;
+    best[11] = c.exhaust_velocity * std::log(f.mass / (f.mass - c.mass_flow)) * sinFE;
+    best[12] = u.surface_gravity * std::pow(R / f.r, 2);
+    best[13] = c.exhaust_velocity / best[12];
+    best[14] = f.time;
+    best[15] = static_cast<double>(index) / u.estimate;
+}
+
+SearchRun::SearchRun(SearchSetup setup, int threads) : setup_(std::move(setup)) {
+    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = static_cast<int>(std::min<std::int64_t>(threads, std::max<std::int64_t>(1, total())));
+    locals_.resize(static_cast<size_t>(threads));
+    running_.store(threads, std::memory_order_release);
+    workers_.reserve(static_cast<size_t>(threads));
+    for (int i = 0; i < threads; ++i)
+        workers_.emplace_back([this, i](std::stop_token stop) { work(stop, locals_[static_cast<size_t>(i)]); });
+}
+
+SearchRun::~SearchRun() { abort(); }
+
+void SearchRun::abort() {
+    cancel();
+    for (auto& w : workers_) w.request_stop();
+    for (auto& w : workers_)
+        if (w.joinable()) w.join();
+}
+
+void SearchRun::work(std::stop_token stop, Local& local) {
+    const std::int64_t n = total();
+    while (!cancelled_.load(std::memory_order_relaxed) && !stop.stop_requested()) {
+        const std::int64_t i = next_.fetch_add(1, std::memory_order_relaxed);
+        if (i >= n) break;
+        const FlightPeak peak = fly_peak(setup_, setup_.grid[static_cast<size_t>(i)], &record_, stop);
+        if (stop.stop_requested()) break;
+        if (peak.pruned) pruned_.fetch_add(1, std::memory_order_relaxed);
+        if (peak.accepted) {
+            local.accepted = true;
+            // Strictly higher only: an equal height keeps the earlier flight,
+            // and each worker takes its flights in ascending order.
+            if (local.altitude < peak.altitude) {
+                local.altitude = peak.altitude;
+                local.index = i + 1;
+                local.step = peak.step;
+            }
+            double seen = record_.load(std::memory_order_relaxed);
+            while (seen < peak.altitude && !record_.compare_exchange_weak(seen, peak.altitude)) {
+            }
+        }
+        finished_.fetch_add(1, std::memory_order_relaxed);
+    }
+    running_.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+SearchResult SearchRun::wait() {
+    for (auto& w : workers_)
+        if (w.joinable()) w.join();
+    SearchResult res;
+    res.cancelled = cancelled_.load();
+    res.combinations = finished_.load();
+    if (res.cancelled) return res;
+    const Local* win = nullptr;
+    for (const Local& l : locals_) {
+        if (!l.accepted) continue;
+        if (!win || win->altitude < l.altitude || (win->altitude == l.altitude && l.index < win->index)) win = &l;
+    }
+    if (!win) return res;
+    res.has_record = true;
+    res.winner = win->index;
+    res.winner_step = win->step;
+    fill_record(setup_, res.winner, res.winner_step, res.best);
+    return res;
+}
+
+SearchResult run_search(const SearchSetup& setup, int threads) {
+    SearchRun run(setup, threads);
+    return run.wait();
+}
+
+} // namespace ruvo::lab

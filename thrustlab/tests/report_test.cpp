@@ -1,0 +1,138 @@
+// The report of the search: its lines, the file's name, bytes and line ends,
+// and writing it into a shared temporary folder.
+#include "thrustlab/lab_state.h"
+#include "thrustlab/report.h"
+#include "thrustlab/search.h"
+
+#include "base/textcode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace ruvo::lab {
+namespace {
+
+SearchSetup setup85() {
+    LabState s;
+    set_constants(s);
+    s.Mass = 20000;
+    s.ElevationFrom = s.ElevationTo = 85;
+    return setup_of(s);
+}
+
+TEST(Report, WinnerOfElevation85) {
+    // The winner of the 20000 kg search at 85 degrees: combination 108, its
+    // best moment the last step of the burn.
+    const SearchSetup u = setup85();
+    BestRecord best{};
+    fill_record(u, 108, 63334, best);
+    const QStringList expected = {
+        "# ﾏﾙﾁﾀｽｸ処理(85-85) #",
+        "# 推力変数(打上げ時) #",
+        "   質量(kg)=20000.0",
+        "   質量比=0.05",
+        "   質量流量(kg/s)=30.0",
+        "   排気速度(m/s)=8000.0",
+        "   仰角(DEG)=85.0",
+        "   方位角(DEG)=0.0",
+        "   推力加速度(m/s^2)=12.0",
+        "   重力加速度(m/s^2)=9.8",
+        "   比推力(s)=814.6",
+        "",
+        "# 実験結果(最大高度到達時) #",
+        "   到達高度(km)=2408.7",
+        "   到達速度(km/s)=18.578",
+        "   質量(kg)=999.8",
+        "   推力加速度(m/s^2)=243.2",
+        "   重力加速度(m/s^2)=5.2",
+        "   比推力(s)=1547.0",
+        "   噴射時間(s)=633.3",
+        "   進捗度(%)=0.920%",
+    };
+    const QStringList got = report_lines(u, best);
+    ASSERT_EQ(got.size(), expected.size());
+    for (qsizetype i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "line " << i + 1;
+}
+
+TEST(Report, FirstLineOfARange) {
+    LabState s;
+    set_constants(s);
+    SearchSetup u = setup_of(s); // 20000 kg, 80 to 90
+    u.grid.clear();
+    BestRecord best{};
+    EXPECT_EQ(report_lines(u, best).at(0), "# 通常処理(80-90) #");
+}
+
+TEST(Report, FileNameAndBytes) {
+    EXPECT_EQ(report_file_name(80, 90), "###_vexaro_80_90.txt");
+    EXPECT_EQ(report_file_name(85, 85), "###_vexaro_85_85.txt");
+    EXPECT_EQ(report_file_name(85.5, 85.5), "###_vexaro_85.5_85.5.txt");
+
+    const QStringList lines = {"# ﾏﾙﾁﾀｽｸ処理(85-85) #", "", "   質量(kg)=20000.0"};
+    const QByteArray bytes = report_file_bytes(lines);
+    // Half-width katakana are one byte each in Shift_JIS.
+    EXPECT_TRUE(bytes.startsWith(QByteArray("# \xcf\xd9\xc1\xc0\xbd\xb8", 8)));
+    EXPECT_TRUE(bytes.endsWith("20000.0\r\n\r\n")) << "each line and one more line end";
+    EXPECT_EQ(bytes.count("\r\n"), 4);
+    EXPECT_EQ(bytes.count('\n'), 4) << "no bare line feeds";
+    EXPECT_EQ(decode_text(bytes), lines.join("\r\n") + "\r\n\r\n");
+}
+
+class ReportFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("###_vexaro_85_85.txt"); }
+    static QByteArray read(const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+};
+
+TEST_F(ReportFile, CreatedAndReplacedWhole) {
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EQ(write_report_file(path(), "first\r\n"), "");
+    EXPECT_EQ(read(path()), "first\r\n");
+    EXPECT_EQ(write_report_file(path(), "second\r\n"), "");
+    EXPECT_EQ(read(path()), "second\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
+}
+
+TEST_F(ReportFile, LinkUnderTheNameIsReplacedNotFollowed) {
+    const QString victim = dir.filePath("victim.txt");
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    ASSERT_TRUE(QFile::link(victim, path()));
+    EXPECT_EQ(write_report_file(path(), "report\r\n"), "");
+    EXPECT_EQ(read(victim), "keep me");
+    EXPECT_FALSE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(read(path()), "report\r\n");
+}
+
+TEST_F(ReportFile, UnwritableGivesAReason) {
+    EXPECT_NE(write_report_file(dir.filePath("missing/###_vexaro_85_85.txt"), "x"), "");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("###_vexaro_85_85.txt"));
+    EXPECT_NE(write_report_file(path(), "x"), "") << "a folder under the report's name";
+}
+
+TEST(TempFolder, TempThenTmpdir) {
+    const QByteArray oldTemp = qgetenv("TEMP"), oldTmpdir = qgetenv("TMPDIR");
+    qputenv("TEMP", "/from/temp");
+    qputenv("TMPDIR", "/from/tmpdir");
+    EXPECT_EQ(temp_folder(), "/from/temp");
+    qunsetenv("TEMP");
+    EXPECT_EQ(temp_folder(), "/from/tmpdir");
+    qunsetenv("TMPDIR");
+    EXPECT_FALSE(temp_folder().isEmpty());
+    if (!oldTemp.isNull()) qputenv("TEMP", oldTemp);
+    if (!oldTmpdir.isNull()) qputenv("TMPDIR", oldTmpdir);
+}
+
+} // namespace
+} // namespace ruvo::lab

@@ -1,0 +1,212 @@
+// The search grid, its estimate, and the threaded search against a plain loop
+// that flies the grid in order on one thread, as the program once did.
+#include "thrustlab/lab_state.h"
+#include "thrustlab/search.h"
+
+#include "sim/flight/powered_step.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace ruvo::lab {
+namespace {
+
+// The plain loop: every combination in grid order, every step, the record
+// taken only by a strictly higher moment.
+struct Reference {
+    bool had_step = false;
+    std::int64_t count = 0;
+    BestRecord best{};
+};
+
+Reference reference_search(const SearchSetup& u) {
+    Reference ref;
+    ref.best[0] = u.m0;
+    ref.best[9] = -999999;
+    const double R = u.earth_radius;
+    for (const Combination& c : u.grid) {
+        ++ref.count;
+        double mass = u.m0, FE = c.elevation, r = R + u.altitude, t = 0;
+        double S = u.m0 * (1 - c.mass_ratio) / c.mass_flow;
+        geo::Vec3 P{0, 0, r}, V{u.vx0, 0, 0};
+        while (S > 0) {
+            flight::StepIn in{P, V, r, mass, c.mass_flow, c.exhaust_velocity, FE, 0, u.mu, 0.01};
+            const flight::StepOut o = flight::powered_step(in);
+            FE = o.FE;
+            r = o.r;
+            if (r <= R) break;
+            t += 0.01;
+            mass -= c.mass_flow * 0.01;
+            if (ref.best[9] < r - R) {
+                ref.best[1] = mass;
+                ref.best[2] = c.mass_ratio;
+                ref.best[3] = c.mass_flow;
+                ref.best[4] = c.exhaust_velocity;
+                ref.best[5] = c.elevation;
+                ref.best[6] = c.exhaust_velocity * std::log(u.m0 / (u.m0 - c.mass_flow)) *
+                              std::sin(c.elevation / 180 * u.Pi);
+                ref.best[7] = u.surface_gravity * std::pow(R / (R + u.altitude), 2);
+                ref.best[8] = c.exhaust_velocity / ref.best[7];
+                ref.best[9] = r - R;
+                ref.best[10] = o.speed;
+                ref.best[11] = c.exhaust_velocity * std::log(mass / (mass - c.mass_flow)) * std::sin(FE / 180 * u.Pi);
+                ref.best[12] = u.surface_gravity * std::pow(R / r, 2);
+                ref.best[13] = c.exhaust_velocity / ref.best[12];
+                ref.best[14] = t;
+                ref.best[15] = static_cast<double>(ref.count) / u.estimate;
+            }
+            P = o.P;
+            V = o.V;
+            ref.had_step = true;
+            S -= 0.01;
+        }
+    }
+    return ref;
+}
+
+LabState lab(double mass, double from, double to) {
+    LabState s;
+    set_constants(s);
+    s.Mass = mass;
+    s.ElevationFrom = from;
+    s.ElevationTo = to;
+    return s;
+}
+
+// A reduced grid: the combinations whose burn is at most `max_burn` seconds
+// (cheap flights), every `stride`-th of them.
+SearchSetup reduced(double mass, double from, double to, double max_burn, int stride) {
+    SearchSetup u = setup_of(lab(mass, from, to));
+    std::vector<Combination> keep;
+    int n = 0;
+    for (const Combination& c : u.grid)
+        if (u.m0 * (1 - c.mass_ratio) / c.mass_flow <= max_burn && n++ % stride == 0) keep.push_back(c);
+    u.grid = keep;
+    return u;
+}
+
+TEST(SearchGrid, OrderAndSize) {
+    const SearchSetup one = setup_of(lab(20000, 85, 85));
+    EXPECT_EQ(one.grid.size(), 11736u);
+    const Combination& c108 = one.grid.at(107);
+    EXPECT_EQ(c108.mass_ratio, 0.05);
+    EXPECT_EQ(c108.mass_flow, 30);
+    EXPECT_EQ(c108.exhaust_velocity, 8000);
+    EXPECT_EQ(one.grid.front().exhaust_velocity, 1000);
+    EXPECT_EQ(one.grid.at(36).mass_flow, 20) << "exhaust velocity is the innermost loop";
+    int ratios = 0;
+    for (size_t i = 0; i < one.grid.size(); ++i)
+        ratios += i == 0 || one.grid[i].mass_ratio != one.grid[i - 1].mass_ratio;
+    EXPECT_EQ(ratios, 11);
+    EXPECT_EQ(setup_of(lab(20000, 80, 90)).grid.size(), 129096u);
+}
+
+TEST(SearchGrid, BurnOfAtLeastSixtySeconds) {
+    const SearchSetup u = setup_of(lab(37000, 60, 60));
+    for (const Combination& c : u.grid) ASSERT_GE(u.m0 * (1 - c.mass_ratio) / 60, c.mass_flow);
+}
+
+TEST(SearchGrid, Estimate) {
+    // For 20000 kg the estimate is the real count to within 0.0001 %.
+    EXPECT_NEAR(progress_estimate(20000, 85, 85), 11736, 11736e-6);
+    EXPECT_NEAR(progress_estimate(20000, 80, 90), 129096, 129096e-6);
+    for (double m : {10000.0, 37000.0, 100000.0}) {
+        const double real = static_cast<double>(search_grid(m, 85, 85).size());
+        EXPECT_NEAR(progress_estimate(m, 85, 85) / real, 1, 0.02) << m;
+    }
+}
+
+void expect_same(const SearchResult& got, const Reference& ref, const char* what) {
+    EXPECT_FALSE(got.cancelled) << what;
+    EXPECT_EQ(got.has_record, ref.had_step) << what;
+    EXPECT_EQ(got.combinations, ref.count) << what;
+    if (!ref.had_step) return;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(std::memcmp(&got.best[i], &ref.best[i], sizeof(double)), 0)
+            << what << ": slot " << i << " expected " << ref.best[i] << " got " << got.best[i];
+}
+
+TEST(Search, ThreadedEqualsThePlainLoop) {
+    struct Case {
+        double mass, from, to, max_burn;
+        int stride;
+    };
+    const Case cases[] = {
+        {20000, 85, 85, 90, 37}, {10000, 45, 45, 70, 4}, {55000, 88, 90, 65, 13},
+        {100000, 1, 1, 80, 41},  {20000, 80, 90, 62, 4}, {13300, 5, 5, 120, 9},
+    };
+    for (const Case& c : cases) {
+        const SearchSetup u = reduced(c.mass, c.from, c.to, c.max_burn, c.stride);
+        ASSERT_GT(u.grid.size(), 20u);
+        const Reference ref = reference_search(u);
+        for (int threads : {1, 2, 5}) {
+            const std::string what = std::to_string(c.mass) + " kg, " + std::to_string(c.from) + "-" +
+                                     std::to_string(c.to) + ", threads " + std::to_string(threads);
+            expect_same(run_search(u, threads), ref, what.c_str());
+        }
+    }
+}
+
+TEST(Search, TiesKeepTheEarliestCombination) {
+    SearchSetup u = reduced(20000, 85, 85, 61, 1);
+    // The same flight four times over: equal heights, and the first copy must
+    // win whichever thread finishes first.
+    const Combination strong{85, 0.05, 310, 8000};
+    std::vector<Combination> grid(u.grid.begin(), u.grid.begin() + 5);
+    for (int i = 0; i < 4; ++i) {
+        grid.push_back(strong);
+        grid.push_back(u.grid[static_cast<size_t>(i)]);
+    }
+    u.grid = grid;
+    const Reference ref = reference_search(u);
+    for (int threads : {1, 2, 4}) {
+        const SearchResult got = run_search(u, threads);
+        EXPECT_EQ(got.winner, 6) << threads;
+        expect_same(got, ref, "ties");
+    }
+}
+
+TEST(Search, WinnerOfElevation85) {
+    // The slice of mass ratio 0.05 holds the winner of the whole elevation 85
+    // search; it is combination 108 there as in the whole grid.
+    SearchSetup u = setup_of(lab(20000, 85, 85));
+    u.grid.resize(31 * 36);
+    ASSERT_EQ(u.grid.back().mass_ratio, 0.05);
+    const SearchResult got = run_search(u, 0);
+    ASSERT_TRUE(got.has_record);
+    EXPECT_EQ(got.winner, 108);
+    EXPECT_EQ(got.winner_step, 63334) << "the last step of a 633.3 s burn";
+    EXPECT_NEAR(got.best[9], 2408.7, 0.05);
+    EXPECT_NEAR(got.best[10], 18.578, 0.0005);
+}
+
+TEST(Search, NoLiftOffAtFourDegrees) {
+    const SearchSetup u = setup_of(lab(20000, 4, 4));
+    const SearchResult got = run_search(u, 2);
+    EXPECT_FALSE(got.has_record);
+    EXPECT_FALSE(got.cancelled);
+    EXPECT_EQ(got.combinations, 11736);
+}
+
+TEST(Search, FiveDegreesLiftsOff) {
+    // Only the strongest rockets lift off at 5 degrees; they burn 60 s.
+    const SearchSetup u = reduced(20000, 5, 5, 61, 1);
+    EXPECT_TRUE(run_search(u, 2).has_record);
+}
+
+TEST(Search, CancelStopsAfterTheFlightsInProgress) {
+    SearchRun run(setup_of(lab(20000, 80, 90)), 2);
+    run.cancel();
+    const std::int64_t at_cancel = run.finished_count();
+    const SearchResult got = run.wait();
+    EXPECT_TRUE(got.cancelled);
+    EXPECT_FALSE(got.has_record) << "a cancelled search gives nothing";
+    EXPECT_LE(got.combinations, at_cancel + 2) << "each worker ends the flight it is in, then stops";
+    EXPECT_LT(got.combinations, run.total());
+    EXPECT_TRUE(run.done());
+}
+
+} // namespace
+} // namespace ruvo::lab
