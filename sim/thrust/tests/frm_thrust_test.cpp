@@ -25,8 +25,12 @@ struct Harness {
     std::function<void()> jet;
     QPointer<FrmThrust> w;
 
-    explicit Harness(const Rocket& r = Rocket{20000, 0.1, 50, 5550, 85}) {
+    explicit Harness(const Rocket& r = Rocket{20000, 0.1, 50, 5550, 85}, bool jet_hook = true) {
         sim::set_constants(state);
+        // The default launch site and direction.
+        state.LaunchLat = 35;
+        state.LaunchLon = 137;
+        state.Azimuth = 30;
         store_rocket(state, r);
         ThrustHooks hooks;
         hooks.accelerationset = [this] {
@@ -37,9 +41,11 @@ struct Harness {
         };
         hooks.write_back = [this](const RocketFieldTexts& t) { written = t; };
         hooks.closed = [this] { ++closed; };
-        hooks.jet_experiment = [this] {
-            if (jet) jet();
-        };
+        if (jet_hook) {
+            hooks.jet_experiment = [this] {
+                if (jet) jet();
+            };
+        }
         w = new FrmThrust(state, messages, hooks);
         w->show();
         w->activateWindow();
@@ -219,6 +225,39 @@ class FrmThrustTest : public QObject {
         QTest::keyClick(h.w->slider(Slider::Mass), Qt::Key_Escape);
         QVERIFY(h.w->isVisible());
         QCOMPARE(h.closed, 0);
+    }
+
+    void jet_reports_the_default_rocket_and_changes_nothing() {
+        Harness h(Rocket{20000, 0.1, 50, 5550, 85}, false); // the engine's experiment
+        h.click(Slider::Mass);
+        QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        const auto& report = h.messages.shown[0];
+        QCOMPARE(report.title, QStringLiteral("information"));
+        QCOMPARE(report.icon, MsgIcon::Information);
+        const QStringList lines = report.text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines[0], QStringLiteral("# 噴射結果 #"));
+        QCOMPARE(lines[1], QStringLiteral("   到達速度(km/s)=9.513"));
+        QCOMPARE(lines[2], QStringLiteral("   到達高度(km)=867.0"));
+        QCOMPARE(lines[3], QStringLiteral("   噴射時間(s)=360.0"));
+        QCOMPARE(lines[6], QStringLiteral("# 軌道要素 by 仰角=85.6 #"));
+        QCOMPARE(lines[7], QStringLiteral("   離心率=0.99830"));
+        // The values, the sliders and the labels are those from before.
+        QCOMPARE(h.state.Mass, 20000.0);
+        QCOMPARE(h.state.MassRatio, 0.1);
+        QCOMPARE(h.state.MassFlow, 50.0);
+        QCOMPARE(h.state.ExhaustVelocity, 5550.0);
+        QCOMPARE(h.state.Elevation, 85.0);
+        QCOMPARE(h.state.Altitude, 0.0);
+        QCOMPARE(h.state.Velocity, 0.0);
+        QCOMPARE(h.value_text(Slider::Mass), QStringLiteral("20000.0"));
+        QCOMPARE(h.w->lblET()->text(), QStringLiteral("360.0"));
+        QVERIFY(h.w->cmdJet()->isEnabled() && h.w->cmdCancel()->isEnabled() && h.w->cmdOK()->isEnabled());
+        // A step after the experiment starts from the same values.
+        h.click(Slider::Mass);
+        h.type(Slider::Mass, "+");
+        QCOMPARE(h.state.Mass, 20100.0);
     }
 
     void jet_disables_the_three_commands_meanwhile() {

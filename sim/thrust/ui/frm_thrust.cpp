@@ -1,5 +1,7 @@
 #include "frm_thrust.h"
 
+#include "sim/flight/jet.h"
+
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -226,7 +228,10 @@ void FrmThrust::jet_clicked() {
     cmdJet_->setEnabled(false);
     cmdCancel_->setEnabled(false);
     cmdOK_->setEnabled(false);
-    if (hooks_.jet_experiment) hooks_.jet_experiment();
+    if (hooks_.jet_experiment)
+        hooks_.jet_experiment();
+    else
+        flight::jet_experiment(state_, messages_);
     cmdJet_->setEnabled(true);
     cmdCancel_->setEnabled(true);
     cmdOK_->setEnabled(true);

@@ -21,7 +21,8 @@ class QPushButton;
 
 namespace ruvo::thrust {
 
-// What the window reaches outside itself. Empty hooks are skipped.
+// What the window reaches outside itself. Empty hooks are skipped, except
+// as said for jet_experiment.
 struct ThrustHooks {
     // The parameter window's acceleration model (ThrustAccel, GravityAccel
     // and its two labels), run by every redraw and by cancel.
@@ -32,8 +33,9 @@ struct ThrustHooks {
     // After OK, cancel or the frame's close: enable the parameter window's
     // view, reset, OK and thrust.
     std::function<void()> closed;
-    // "jet exp": one flight with the current values, reported through the
-    // window's Messages; it leaves the rocket values as they were.
+    // "jet exp" in place of the engine's jet experiment (one flight with the
+    // current values, reported through the window's Messages, the rocket
+    // values left as they were), which runs when this is empty.
     std::function<void()> jet_experiment;
 };
 
