@@ -26,8 +26,8 @@ void show_at(Shape* shape, double x, double y) {
 // One marker: column 0 of `table` turned into columns 1 and 2; with `add`,
 // column 2 of `add` (the turned origin point) added to column 2. Then hidden
 // when on the far side, else drawn or its shape placed.
-void place_marker(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon, Table& table,
-                  const Table* add, int colour, const std::array<Shape*, 4>& shapes) {
+void place_marker(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon,
+                  Table& table, const Table* add, int colour, const std::array<Shape*, 4>& shapes) {
     const geo::Vec3 v{table[0][0], table[0][1], table[0][2]};
     const geo::Vec3 c1 = geo::Ry(v, -vlon);
     table[1] = {c1.x, c1.y, c1.z};
@@ -82,11 +82,13 @@ void place_marker(SimState& s, const Screen& screen, std::int16_t code, double v
 
 } // namespace
 
-void oo00(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon, std::int16_t /*mode*/) {
+void oo00(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon,
+          std::int16_t /*mode*/) {
     place_marker(s, screen, code, vlat, vlon, s.OriginMarkerVec, nullptr, 10, screen.shaOO);
 }
 
-void myhome(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon, std::int16_t /*mode*/) {
+void myhome(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon,
+            std::int16_t /*mode*/) {
     place_marker(s, screen, code, vlat, vlon, s.SiteMarkerVec, &s.OriginMarkerVec, 12, screen.shaMH);
 }
 

@@ -22,7 +22,8 @@ void oo00(SimState& s, const Screen& screen, std::int16_t code, double vlat, dou
 
 // The same for the launch site: column 0 of SiteMarkerVec (the site less the
 // origin point), turned, plus the turned origin point; light red, shaMH.
-void myhome(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon, std::int16_t mode);
+void myhome(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon,
+            std::int16_t mode);
 
 // Centres a shape on (x, y) px of its picture: left x - (width - 1) / 2,
 // top y - (height - 1) / 2.

@@ -64,10 +64,12 @@ MeshStatus GlobeMesh::load_bytes(const QByteArray& bytes) {
 
     std::int64_t nv = 0;
     if (!read(3) || !to_int(v[0], nv))
-        return refuse(MeshStatus::Malformed, QStringLiteral("the vertex header is not three numbers") + where());
+        return refuse(MeshStatus::Malformed,
+                      QStringLiteral("the vertex header is not three numbers") + where());
     if (nv < 1) return refuse(MeshStatus::Malformed, QStringLiteral("the vertex count is below 1") + where());
     if (nv > kMaxMeshVertices)
-        return refuse(MeshStatus::TooLarge, QStringLiteral("%1 vertices, more than %2").arg(nv).arg(kMaxMeshVertices));
+        return refuse(MeshStatus::TooLarge,
+                      QStringLiteral("%1 vertices, more than %2").arg(nv).arg(kMaxMeshVertices));
 
     std::vector<MeshVertex> verts(static_cast<size_t>(nv));
     for (auto& p : verts) {
@@ -81,22 +83,25 @@ MeshStatus GlobeMesh::load_bytes(const QByteArray& bytes) {
         return refuse(MeshStatus::Malformed, QStringLiteral("the face header is not five numbers") + where());
     if (nf < 1) return refuse(MeshStatus::Malformed, QStringLiteral("the face count is below 1") + where());
     if (nf > kMaxMeshFaces)
-        return refuse(MeshStatus::TooLarge, QStringLiteral("%1 faces, more than %2").arg(nf).arg(kMaxMeshFaces));
+        return refuse(MeshStatus::TooLarge,
+                      QStringLiteral("%1 faces, more than %2").arg(nf).arg(kMaxMeshFaces));
 
     std::vector<MeshFace> faces(static_cast<size_t>(nf));
     for (auto& f : faces) {
         std::int64_t n = 0;
         if (!read(5) || !to_int(v[0], n) || (n != 3 && n != 4))
             return refuse(MeshStatus::Malformed,
-                          QStringLiteral("a face is not a corner count of 3 or 4 and four vertex numbers") + where());
+                          QStringLiteral("a face is not a corner count of 3 or 4 and four vertex numbers") +
+                              where());
         f.corners = static_cast<int>(n);
         // A triangle's fourth vertex number is ignored: it is kept as 0.
         for (int k = 0; k < f.corners; ++k) {
             std::int64_t idx = -1;
             if (!to_int(v[k + 1], idx) || idx < 0 || idx >= nv)
-                return refuse(MeshStatus::BadVertex,
-                              QStringLiteral("a face names vertex %1, outside 0 to %2").arg(v[k + 1]).arg(nv - 1) +
-                                  where());
+                return refuse(
+                    MeshStatus::BadVertex,
+                    QStringLiteral("a face names vertex %1, outside 0 to %2").arg(v[k + 1]).arg(nv - 1) +
+                        where());
             f.v[static_cast<size_t>(k)] = static_cast<std::int32_t>(idx);
         }
     }

@@ -33,17 +33,17 @@ struct MeshFace {
 enum class MeshStatus {
     NotLoaded, // no load tried yet
     Loaded,
-    Missing,   // no such file: tried again at the next drawing
-    Empty,     // a file without a single item: tried again at the next drawing
+    Missing,    // no such file: tried again at the next drawing
+    Empty,      // a file without a single item: tried again at the next drawing
     Unreadable, // a folder, no permission
-    Malformed, // an item that is not a number, a count below 1, a corner count
-               // other than 3 or 4, or the file ends before the last face
-    TooLarge,  // more than 20000 vertices or faces
-    BadVertex, // a face names a vertex that is not in the table
+    Malformed,  // an item that is not a number, a count below 1, a corner count
+                // other than 3 or 4, or the file ends before the last face
+    TooLarge,   // more than 20000 vertices or faces
+    BadVertex,  // a face names a vertex that is not in the table
 };
 
 class GlobeMesh {
-public:
+  public:
     // `path` is read at the first drawing, relative to the current folder.
     explicit GlobeMesh(QString path = QStringLiteral("planets2.csv"));
 
@@ -77,7 +77,7 @@ public:
     // 1 when the face looks toward the viewer (or is edge-on or degenerate).
     const std::vector<std::uint8_t>& visible() const { return visible_; }
 
-private:
+  private:
     MeshStatus refuse(MeshStatus why, QString text);
 
     QString path_;

@@ -37,7 +37,8 @@ void vp_lon_chk(const LonBoxes& boxes, Messages& messages, double& lon, double& 
     error = 0;
 }
 
-void draw_globe(GlobeMesh& mesh, SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon) {
+void draw_globe(GlobeMesh& mesh, SimState& s, const Screen& screen, std::int16_t code, double vlat,
+                double vlon) {
     wframe(mesh, s, screen, code, vlat, vlon, 1, 0, 0, 8);
     oo00(s, screen, code, vlat, vlon, 0);
     myhome(s, screen, code, vlat, vlon, 0);
@@ -53,7 +54,8 @@ QString lon_box_text(double v) {
 
 bool vpoint_click(VPointForm& form, LonBoxes& boxes, SimState& s, GlobeMesh& mesh, const Screen& screen,
                   Messages& messages) {
-    vp_lon_chk(boxes, messages, form.VPointLon, form.VPointDeg, form.VPointMin, form.VPointSec, form.VPointError);
+    vp_lon_chk(boxes, messages, form.VPointLon, form.VPointDeg, form.VPointMin, form.VPointSec,
+               form.VPointError);
     if (form.VPointError == 1) return false;
     form.VPointLon += 5;
     form.VPointDeg += 5;
@@ -68,8 +70,10 @@ bool vpoint_click(VPointForm& form, LonBoxes& boxes, SimState& s, GlobeMesh& mes
     return true;
 }
 
-bool vpoint_set(VPointForm& form, const LonBoxes& boxes, SimState& s, Messages& messages, LonBoxes& param_boxes) {
-    vp_lon_chk(boxes, messages, form.VPointLon, form.VPointDeg, form.VPointMin, form.VPointSec, form.VPointError);
+bool vpoint_set(VPointForm& form, const LonBoxes& boxes, SimState& s, Messages& messages,
+                LonBoxes& param_boxes) {
+    vp_lon_chk(boxes, messages, form.VPointLon, form.VPointDeg, form.VPointMin, form.VPointSec,
+               form.VPointError);
     if (form.VPointError == 1) return false;
     s.ViewLon = form.VPointLon;
     param_boxes = {lon_box_text(form.VPointDeg), lon_box_text(form.VPointMin), lon_box_text(form.VPointSec)};

@@ -37,7 +37,8 @@ void vp_lon_chk(const LonBoxes& boxes, Messages& messages, double& lon, double& 
 
 // The globe and both markers on a picture: wframe (clear flag 1, mode flags 0,
 // grey edges), then oo00 and myhome, all with the same view.
-void draw_globe(GlobeMesh& mesh, SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon);
+void draw_globe(GlobeMesh& mesh, SimState& s, const Screen& screen, std::int16_t code, double vlat,
+                double vlon);
 
 // Text of a degree, minute or second value written into a box: "##0" for a
 // whole number; a value with a fraction keeps it (59.9 stays 59.9, not 60),
@@ -54,7 +55,8 @@ bool vpoint_click(VPointForm& form, LonBoxes& boxes, SimState& s, GlobeMesh& mes
 // Set: checks the boxes into the form, makes ViewLon the checked longitude and
 // fills `param_boxes` (the parameter window's view longitude) with the degree,
 // minute and second values. Returns false (nothing changed) when refused.
-bool vpoint_set(VPointForm& form, const LonBoxes& boxes, SimState& s, Messages& messages, LonBoxes& param_boxes);
+bool vpoint_set(VPointForm& form, const LonBoxes& boxes, SimState& s, Messages& messages,
+                LonBoxes& param_boxes);
 
 // Reset: shows ViewLon and 0, 0 in the boxes and redraws picture 0 at
 // (ViewLat, ViewLon).

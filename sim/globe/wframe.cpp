@@ -23,8 +23,9 @@ bool globe_geometry(const SimState& s, int code, double& half, double& scale) {
     }
 }
 
-void wframe(GlobeMesh& mesh, const SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon,
-            std::int16_t clear, std::int16_t /*back_faces*/, std::int16_t /*fill*/, std::int16_t color) {
+void wframe(GlobeMesh& mesh, const SimState& s, const Screen& screen, std::int16_t code, double vlat,
+            double vlon, std::int16_t clear, std::int16_t /*back_faces*/, std::int16_t /*fill*/,
+            std::int16_t color) {
     double half = 0, scale = 0;
     if (!globe_geometry(s, code, half, scale)) return;
     Picture* pic = screen.globe[static_cast<size_t>(code)];

@@ -23,8 +23,8 @@ namespace ruvo::sim {
 // faces dropped, faces not filled) and other values are treated the same.
 // A picture that is not open (null), or a code outside 0..3, draws nothing.
 // Without a mesh (missing or refused file) the picture is still cleared.
-void wframe(GlobeMesh& mesh, const SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon,
-            std::int16_t clear, std::int16_t back_faces, std::int16_t fill, std::int16_t color);
+void wframe(GlobeMesh& mesh, const SimState& s, const Screen& screen, std::int16_t code, double vlat,
+            double vlon, std::int16_t clear, std::int16_t back_faces, std::int16_t fill, std::int16_t color);
 
 // The picture's centre in px and its scale in px per km, by picture code;
 // false for a code outside 0..3.

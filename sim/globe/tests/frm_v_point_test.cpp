@@ -40,11 +40,12 @@ class FrmVPointTest : public QObject {
         const QImage img = pic->composed();
         int n = 0;
         for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == QColor(128, 128, 128);
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == QColor(128, 128, 128);
         return n;
     }
 
-private slots:
+  private slots:
     void init() {
         state = SimState{};
         set_constants(state);

@@ -17,7 +17,7 @@ using ruvo::testing::RecordingShape;
 namespace {
 
 class MarkersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         set_constants(s);
         PictureSizes sizes;
@@ -66,7 +66,7 @@ TEST_F(MarkersTest, OriginOnTheViewPointPicture) {
         {0, 90, true, 100 - kR, 100},  // on the left rim (G = 90), still shown
         {0, -90, true, 100 + kR, 100}, // the right rim
         {45, 0, true, 100, 100 + kR * std::sin(geo::rad(45))},
-        {0, 180, false, 0, 0},          // far side
+        {0, 180, false, 0, 0}, // far side
         {0, 135, false, 0, 0},
         {-90, 0, true, 100, 100 - kR}, // from below the south pole: on the rim
     };
@@ -94,7 +94,8 @@ TEST_F(MarkersTest, FarSideHidesTheTraceAndZoomShapes) {
     EXPECT_FALSE(oo[kPic3DZoom].visible());
     EXPECT_TRUE(oo[kPicSatView].visible());
 
-    for (int i = 1; i < 4; ++i) oo[i].set_visible(true);
+    for (int i = 1; i < 4; ++i)
+        oo[i].set_visible(true);
     oo00(s, screen, kPicSatView, 0, 180, 0);
     EXPECT_TRUE(oo[kPic3D].visible());
     EXPECT_TRUE(oo[kPic3DZoom].visible());

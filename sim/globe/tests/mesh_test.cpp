@@ -35,7 +35,8 @@ QByteArray small_mesh(const QByteArray& faces = "4,0,0,0,0\n3,0,1,2,0\n3,0,2,3,0
 
 QByteArray vertices_only(int n) {
     QByteArray b = QByteArray::number(n) + ",0,0\n";
-    for (int i = 0; i < n; ++i) b += "0,0,100\n";
+    for (int i = 0; i < n; ++i)
+        b += "0,0,100\n";
     return b;
 }
 
@@ -55,7 +56,8 @@ TEST(GlobeMeshTest, CommittedGlobeIsAClosedOutwardSphere) {
     int quads = 0, triangles = 0;
     for (const auto& f : mesh.faces()) {
         (f.corners == 4 ? quads : triangles)++;
-        for (int k = 0; k < f.corners; ++k) ++edges[{f.v[k], f.v[(k + 1) % f.corners]}];
+        for (int k = 0; k < f.corners; ++k)
+            ++edges[{f.v[k], f.v[(k + 1) % f.corners]}];
     }
     EXPECT_EQ(quads, 576);
     EXPECT_EQ(triangles, 72);
@@ -72,7 +74,8 @@ TEST(GlobeMeshTest, CommittedGlobeIsAClosedOutwardSphere) {
         const double ax = p1.x - p2.x, ay = p1.y - p2.y, az = p1.z - p2.z;
         const double bx = p1.x - p3.x, by = p1.y - p3.y, bz = p1.z - p3.z;
         const double n[3] = {ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx};
-        EXPECT_GT(n[0] * p1.x + n[1] * p1.y + n[2] * p1.z, 0) << "face " << f.v[0] << "," << f.v[1] << "," << f.v[2];
+        EXPECT_GT(n[0] * p1.x + n[1] * p1.y + n[2] * p1.z, 0)
+            << "face " << f.v[0] << "," << f.v[1] << "," << f.v[2];
     }
 }
 
@@ -92,7 +95,8 @@ TEST(GlobeMeshTest, HeaderCountsAreRoundedAndTheTrailingItemsIgnored) {
 
 TEST(GlobeMeshTest, TheTablesHoldTwentyThousand) {
     QByteArray faces = "20000,0,0,0,0\n";
-    for (int i = 0; i < 20000; ++i) faces += "3,0,1,2,0\n";
+    for (int i = 0; i < 20000; ++i)
+        faces += "3,0,1,2,0\n";
     GlobeMesh mesh;
     EXPECT_EQ(mesh.load_bytes(vertices_only(20000) + faces), MeshStatus::Loaded);
     EXPECT_EQ(mesh.vertex_count(), 20000);

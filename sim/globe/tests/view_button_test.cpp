@@ -43,7 +43,7 @@ class ViewButtonTest : public QObject {
         }
     };
 
-private slots:
+  private slots:
     void viewOpensTheGlobeSetWritesBackCloseEnables() {
         Setup t;
         t.parameter->txtVLongitude(0)->setText(QStringLiteral("90"));
@@ -52,13 +52,15 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QVERIFY(t.messages.shown.empty());
-        for (int i = 0; i < 3; ++i) QCOMPARE(w->txtLongitude(i)->text(), t.parameter->txtVLongitude(i)->text());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w->txtLongitude(i)->text(), t.parameter->txtVLongitude(i)->text());
         QCOMPARE(t.screen.globe[kPicVPoint], static_cast<Picture*>(w->picVPoint()));
         // The globe's grey edges are on the picture.
         const QImage img = w->picVPoint()->composed();
         int grey = 0;
         for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) grey += img.pixelColor(x, y) == QColor(128, 128, 128);
+            for (int x = 0; x < img.width(); ++x)
+                grey += img.pixelColor(x, y) == QColor(128, 128, 128);
         QVERIFY(grey > 500);
         // View, reset and OK are off while the window is open; thrust is not.
         QCOMPARE(t.enabled(), (std::array<bool, 4>{false, false, false, true}));

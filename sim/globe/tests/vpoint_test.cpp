@@ -28,7 +28,7 @@ void expect_refusal(const RecordingMessages& messages, size_t count) {
 }
 
 class VPointTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         set_constants(s);
         PictureSizes sizes;
@@ -39,7 +39,8 @@ protected:
         s.ViewLon = 90;
         screen.globe[kPicVPoint] = &pic;
         // A one-triangle mesh so that drawings are cheap to read.
-        ASSERT_EQ(mesh.load_bytes("3,0,0\n0,0,100\n100,0,0\n0,100,0\n1,0,0,0,0\n3,0,1,2,0\n"), MeshStatus::Loaded);
+        ASSERT_EQ(mesh.load_bytes("3,0,0\n0,0,100\n100,0,0\n0,100,0\n1,0,0,0,0\n3,0,1,2,0\n"),
+                  MeshStatus::Loaded);
     }
     bool click() { return vpoint_click(form, texts, s, mesh, screen, messages); }
     // The view longitude the last drawing used, read back from where the green
@@ -72,13 +73,13 @@ TEST(VpLonChkTest, AcceptsAndRefuses) {
         {"175", "0", "0", true, 175},
         {" 90 ", "0", "0", true, 90},
         {"90", "30", "36", true, 90.51},
-        {"-10", "30", "0", true, -10.5},     // minutes take the sign of the degrees
-        {"-0", "30", "0", true, 0.5},        // minus zero counts as not negative
+        {"-10", "30", "0", true, -10.5}, // minutes take the sign of the degrees
+        {"-0", "30", "0", true, 0.5},    // minus zero counts as not negative
         {"0", "59.9", "59.9", true, 59.9 / 60 + 59.9 / 3600},
         {"180", "0", "0", true, 180},
         {"-180", "0", "0", true, -180},
         {"1.5e2", "0", "0", true, 150},
-        {"180", "0", "1", false, 0},         // 180 and a second is past 180
+        {"180", "0", "1", false, 0}, // 180 and a second is past 180
         {"-180", "30", "0", false, 0},
         {"181", "0", "0", false, 0},
         {"-180.5", "0", "0", false, 0},
@@ -116,12 +117,10 @@ TEST_F(VPointTest, ClicksTurnFiveDegreesEastAndWrapAt180) {
     const struct {
         const char *d, *m;
         std::vector<const char*> shown; // degree box after each click
-        double lon;                      // VPointLon after the last click
+        double lon;                     // VPointLon after the last click
     } cases[] = {
-        {"175", "0", {"180", "-175"}, -175},
-        {"176", "0", {"-179"}, -179},
-        {"90", "0", {"95", "100", "105"}, 105},
-        {"-180", "0", {"-175"}, -175},
+        {"175", "0", {"180", "-175"}, -175},    {"176", "0", {"-179"}, -179},
+        {"90", "0", {"95", "100", "105"}, 105}, {"-180", "0", {"-175"}, -175},
         {"175", "30", {"-180"}, -179.5},
     };
     for (const auto& c : cases) {
@@ -219,5 +218,6 @@ TEST(LonBoxTextTest, WholeNumbersAsPatternFractionsKept) {
     } cases[] = {
         {100, "100"}, {-180, "-180"}, {0, "0"}, {-0.0, "0"}, {59.9, "59.9"}, {-179.5, "-179.5"}, {0.5, "0.5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(lon_box_text(c.v), QString::fromUtf8(c.want)) << c.v;
+    for (const auto& c : cases)
+        EXPECT_EQ(lon_box_text(c.v), QString::fromUtf8(c.want)) << c.v;
 }

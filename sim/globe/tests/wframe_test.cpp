@@ -29,14 +29,18 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
 // A picture that keeps nothing: drawing on it allocates nothing.
 class CountingPicture : public Picture {
-public:
+  public:
     int width() const override { return 200; }
     int height() const override { return 200; }
     void clear() override { ++clears; }
@@ -56,13 +60,14 @@ QByteArray asset() {
 }
 
 class WframeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         set_constants(s);
         PictureSizes sizes;
         sizes.vpoint_w = sizes.pic3d_w = sizes.zoom_w = sizes.satview_w = 200;
         set_screen_geometry(s, sizes);
-        for (int i = 0; i < 4; ++i) screen.globe[i] = &pics[i];
+        for (int i = 0; i < 4; ++i)
+            screen.globe[i] = &pics[i];
     }
     // Loads a mesh from text (the file is never read then).
     void use(const QByteArray& bytes) { ASSERT_EQ(mesh.load_bytes(bytes), MeshStatus::Loaded); }
@@ -163,7 +168,8 @@ TEST_F(WframeTest, PictureScaleAndTheSatelliteViewsPerspective) {
     auto radius = [&](int code) {
         double r = 0;
         const double half = pics[code].width() / 2.0;
-        for (const auto& op : pics[code].ops) r = std::max({r, std::fabs(op.x1 - half), std::fabs(op.x2 - half)});
+        for (const auto& op : pics[code].ops)
+            r = std::max({r, std::fabs(op.x1 - half), std::fabs(op.x2 - half)});
         return r;
     };
     PictureSizes sizes;
@@ -179,12 +185,10 @@ TEST_F(WframeTest, PictureScaleAndTheSatelliteViewsPerspective) {
         bool shrink;
         double want;
     } cases[] = {
-        {kPicVPoint, false, 63.78},
-        {kPic3D, false, 6378.0 / 45000 * 100},
-        {kPic3DZoom, false, 63.78},
-        {kPicSatView, false, 63.78},
-        {kPicSatView, true, 63.78 / 2}, // twice the Earth's radius away: half the size
-        {kPicVPoint, true, 63.78},      // the perspective is the satellite view's alone
+        {kPicVPoint, false, 63.78},  {kPic3D, false, 6378.0 / 45000 * 100}, {kPic3DZoom, false, 63.78},
+        {kPicSatView, false, 63.78}, {kPicSatView, true, 63.78 / 2}, // twice the Earth's radius away: half
+                                                                     // the size
+        {kPicVPoint, true, 63.78}, // the perspective is the satellite view's alone
     };
     for (const auto& c : cases) {
         screen.options.chkShrink = c.shrink;
@@ -242,7 +246,8 @@ TEST_F(WframeTest, ClearFlagMissingMeshAndClosedPictures) {
     draw(kPic3DZoom, 0, 0);
     draw(-1, 0, 0);
     draw(4, 0, 0);
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(pics[i].clears, 0) << i;
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(pics[i].clears, 0) << i;
 }
 
 TEST_F(WframeTest, RedrawingAllocatesNothing) {

@@ -7,17 +7,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextDocument>
 
 namespace ruvo::sim {
 
 namespace {
 
 // Twips to pixels.
-constexpr int px(int twips) { return twips / 15; }
-QRect twips(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
+constexpr int px(int twips) {
+    return twips / 15;
+}
+QRect twips(int x, int y, int w, int h) {
+    return QRect(px(x), px(y), px(w), px(h));
+}
 
 QFont gothic(bool proportional, double points, bool bold) {
     QFont f;
@@ -47,7 +51,8 @@ const char16_t* const kHelpLines[] = {
 
 QString FrmVPoint::help_text() {
     QString text;
-    for (const char16_t* line : kHelpLines) text += QString::fromUtf16(line) + QStringLiteral("\r\n");
+    for (const char16_t* line : kHelpLines)
+        text += QString::fromUtf16(line) + QStringLiteral("\r\n");
     return text;
 }
 
@@ -117,12 +122,17 @@ FrmVPoint::~FrmVPoint() {
 }
 
 void FrmVPoint::set_longitude_texts(const LonBoxes& texts) {
-    for (size_t i = 0; i < 3; ++i) boxes_[i]->setText(texts[i]);
+    for (size_t i = 0; i < 3; ++i)
+        boxes_[i]->setText(texts[i]);
 }
 
-LonBoxes FrmVPoint::longitude_texts() const { return {boxes_[0]->text(), boxes_[1]->text(), boxes_[2]->text()}; }
+LonBoxes FrmVPoint::longitude_texts() const {
+    return {boxes_[0]->text(), boxes_[1]->text(), boxes_[2]->text()};
+}
 
-void FrmVPoint::draw_view() { draw_globe(mesh_, state_, screen_, kPicVPoint, state_.ViewLat, state_.ViewLon); }
+void FrmVPoint::draw_view() {
+    draw_globe(mesh_, state_, screen_, kPicVPoint, state_.ViewLat, state_.ViewLon);
+}
 
 void FrmVPoint::picture_click() {
     LonBoxes texts = longitude_texts();

@@ -28,14 +28,15 @@ namespace ruvo::sim {
 
 class FrmVPoint : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Interior width and height of picVPoint in px: what the screen geometry
     // (VPointHalf, VPointScale) is worked out from.
     static constexpr int kPictureSize = 197;
 
     // Registers picVPoint as globe picture 0 of `screen` for the window's
     // lifetime. `messages` shows the refusals of the longitude check.
-    FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages& messages, QWidget* parent = nullptr);
+    FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages& messages,
+              QWidget* parent = nullptr);
     ~FrmVPoint() override;
 
     // Called by set with the degree, minute and second texts for the parameter
@@ -64,10 +65,10 @@ public:
     QPushButton* cmdClose() const { return close_; }
     QPlainTextEdit* txtComment() const { return comment_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void picture_click();
     void set_click();
     void reset_click();

@@ -26,14 +26,16 @@ void ViewButton::clicked() {
 
     auto* w = new FrmVPoint(state_, mesh_, screen_, parameter_.messages(), &parameter_);
     window_ = w;
-    w->set_longitude_texts(
-        {parameter_.txtVLongitude(0)->text(), parameter_.txtVLongitude(1)->text(), parameter_.txtVLongitude(2)->text()});
+    w->set_longitude_texts({parameter_.txtVLongitude(0)->text(), parameter_.txtVLongitude(1)->text(),
+                            parameter_.txtVLongitude(2)->text()});
     w->draw_view();
 
     QPushButton* const buttons[] = {parameter_.cmdConfirm(), parameter_.cmdReset(), parameter_.cmdOK()};
-    for (QPushButton* b : buttons) b->setEnabled(false);
+    for (QPushButton* b : buttons)
+        b->setEnabled(false);
     w->on_set = [this](const LonBoxes& texts) {
-        for (int i = 0; i < 3; ++i) parameter_.txtVLongitude(i)->setText(texts[static_cast<size_t>(i)]);
+        for (int i = 0; i < 3; ++i)
+            parameter_.txtVLongitude(i)->setText(texts[static_cast<size_t>(i)]);
     };
     w->on_close = [this] {
         parameter_.cmdConfirm()->setEnabled(true);

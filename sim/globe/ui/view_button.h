@@ -12,7 +12,7 @@
 namespace ruvo::sim {
 
 class ViewButton {
-public:
+  public:
     // Installs itself as `parameter.on_view`; must outlive the parameter
     // window's use of it (main keeps both).
     ViewButton(FrmParameter& parameter, SimState& state, GlobeMesh& mesh, Screen& screen);
@@ -27,7 +27,7 @@ public:
     // The view point window while it is open, else null.
     FrmVPoint* window() const { return window_; }
 
-private:
+  private:
     FrmParameter& parameter_;
     SimState& state_;
     GlobeMesh& mesh_;
