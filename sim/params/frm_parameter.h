@@ -3,6 +3,8 @@
 // frames, the acceleration indicators, the preset list and the buttons that
 // open every other window.
 #include "base/ports.h"
+#include "frm_azimuth.h"
+#include "frm_elevation.h"
 #include "parameter_fields.h"
 #include "sim/state/sim_state.h"
 
@@ -25,9 +27,6 @@ class DocumentOpener;
 }
 
 namespace ruvo::sim {
-
-class FrmAzimuth;
-class FrmElevation;
 
 class FrmParameter : public QWidget, public AccelerationLabels {
     Q_OBJECT

@@ -1,0 +1,56 @@
+#include "frm_launch.h"
+
+#include "base/ui/picture_widget.h"
+#include "base/ui/shape_widget.h"
+#include "sim/params/ui_fonts.h"
+#include "sim/state/sim_state.h"
+#include "splash_layout.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace ruvo::sim {
+
+FrmLaunch::FrmLaunch(SimState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setWindowTitle(QStringLiteral("Ruvo SAT (galaxy)"));
+    const QRect r = splash::interior(735, 885, 4815, 4440);
+    move(r.topLeft());
+    setFixedSize(r.size());
+    picLaunch_ = new PictureWidget(r.width(), r.height(), this);
+    picLaunch_->set_back_color(Qt::black);
+    picLaunch_->set_background(QImage(QStringLiteral(":/splash/splash_galaxy.png")));
+
+    lblSatellite_ = new QLabel(QStringLiteral("Velistra satellite v.v"), picLaunch_);
+    QFont font = pgothic_font(12, true);
+    font.setItalic(true);
+    lblSatellite_->setFont(font);
+    lblSatellite_->setAlignment(Qt::AlignCenter);
+    lblSatellite_->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = lblSatellite_->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    lblSatellite_->setPalette(pal);
+    lblSatellite_->setGeometry(600 / 15, 3240 / 15, 3255 / 15, 375 / 15);
+
+    tmrLaunch_ = new QTimer(this);
+    tmrLaunch_->setInterval(1000);
+    connect(tmrLaunch_, &QTimer::timeout, this, &FrmLaunch::tick);
+}
+
+void FrmLaunch::tick() {
+    ++state_.SplashTicks;
+    if (state_.SplashTicks > 9) {
+        tmrLaunch_->stop();
+        if (on_close_splash) on_close_splash();
+        if (on_finished) on_finished();
+        return;
+    }
+    if (!marker_) return;
+    marker_->move(marker_->left() + 12, marker_->top());
+    if (state_.SplashTicks == 9) {
+        // The last second: a light red square.
+        marker_->set_fill_color(qbcolor(12));
+        marker_->set_solid_fill(true);
+    }
+}
+
+} // namespace ruvo::sim

@@ -1,0 +1,26 @@
+#include "frm_satellite.h"
+
+#include "base/ui/picture_widget.h"
+#include "base/ui/shape_widget.h"
+#include "splash_layout.h"
+
+namespace ruvo::sim {
+
+FrmSatellite::FrmSatellite(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Ruvo SAT (terra)"));
+    const QRect r = splash::interior(6600, 5160, 3030, 4200);
+    move(r.topLeft());
+    setFixedSize(r.size());
+    picSatellite_ = new PictureWidget(r.width(), r.height(), this);
+    picSatellite_->set_back_color(Qt::black);
+    picSatellite_->set_background(QImage(QStringLiteral(":/splash/splash_earth.png")));
+
+    // The count-down marker: a white square outline until its last second.
+    shaCDWN_ = new ShapeWidget(ShapeWidget::Kind::Square, picSatellite_);
+    shaCDWN_->set_border_color(qbcolor(15));
+    shaCDWN_->set_solid_fill(false);
+    shaCDWN_->move(240 / 15, 3660 / 15);
+    shaCDWN_->resize(135 / 15, 135 / 15);
+}
+
+} // namespace ruvo::sim

@@ -1,0 +1,85 @@
+#include "start.h"
+
+#include "base/ui/shape_widget.h"
+#include "frm_launch.h"
+#include "frm_satellite.h"
+#include "sim/params/frm_parameter.h"
+#include "sim/params/presets.h"
+#include "sim/update/tarvek.h"
+#include "sim/update/version.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+
+namespace ruvo::sim {
+
+Start::Start(SimState& state, Screen& screen, Launcher& launcher, Messages* messages, const QString& folder)
+    : state_(state), screen_(screen), launcher_(launcher), messages_(messages), folder_(folder) {
+    frmParameter_ = std::make_unique<FrmParameter>(state_);
+    if (messages_) frmParameter_->set_messages(messages_);
+}
+
+Start::~Start() {
+    delete frmLaunch_.data();
+    delete frmSatellite_.data();
+}
+
+PictureSizes Start::placeholder_sizes() {
+    PictureSizes z;
+    z.vpoint_w = 3015 / 15;                       // frmVPoint.picVPoint
+    z.pic3d_w = 4575 / 15;                        // frmTrace.pic3D
+    z.pic2d_w = 4455 / 15, z.pic2d_h = 3375 / 15; // frmTrace.pic2D
+    z.map_w = 9135 / 15, z.map_h = 4575 / 15;     // frmTrace.picMap
+    z.zoom_w = 3015 / 15;                         // frm3DZoom.pic3DZoom
+    z.satview_w = 3015 / 15;                      // frmSatView.picSatView
+    return z;
+}
+
+void Start::Main() {
+    // 1. The index downloader, not waited for. When it cannot be started the
+    // start goes on; the update check then finds no index and says so.
+    launcher_.start(QStringLiteral("pelkin"), {update::kIndexFile}, WindowState::MinimizedFocus);
+
+    // 2.-3. Pi, then the presets into the parameter window's list (a missing
+    // file lists none, with the warning, and the start goes on).
+    state_.Pi = 4.0 * std::atan(1.0);
+    if (wire_parameter_window) wire_parameter_window(*frmParameter_);
+    frmParameter_->load_presets(QDir(folder_).filePath(kPresetFile));
+
+    // 4.-6. Constants, screen geometry from the hidden windows, GlobeRadius and GeoRadius.
+    set_constants(state_);
+    set_screen_geometry(state_, create_hidden_windows ? create_hidden_windows() : placeholder_sizes());
+    state_.GlobeRadius = state_.EarthRadius;
+    state_.GeoRadius = 42164;
+
+    // 7. The defaults.
+    frmParameter_->init();
+
+    // 8.-10. The splash.
+    state_.SplashTicks = 0;
+    frmLaunch_ = new FrmLaunch(state_);
+    frmSatellite_ = new FrmSatellite();
+    frmLaunch_->setAttribute(Qt::WA_DeleteOnClose);
+    frmSatellite_->setAttribute(Qt::WA_DeleteOnClose);
+    frmLaunch_->lblSatellite()->setText(QStringLiteral("Velistra satellite ") +
+                                        QString::number(update::kVersionMajor) + u'.' +
+                                        QString::number(update::kVersionMinor));
+    frmLaunch_->set_marker(frmSatellite_->shaCDWN());
+    frmLaunch_->on_close_splash = [this] {
+        if (frmLaunch_) frmLaunch_->close();
+        if (frmSatellite_) frmSatellite_->close();
+    };
+    frmLaunch_->on_finished = [this] { end_splash(); };
+    frmLaunch_->show();
+    frmSatellite_->show();
+    frmLaunch_->tmrLaunch()->start();
+}
+
+void Start::end_splash() {
+    std::int16_t result = 0; // not looked at
+    update::Tarvek(0, update::kProgramKey, result, frmParameter_->messages(), folder_);
+    frmParameter_->show();
+}
+
+} // namespace ruvo::sim

@@ -1,0 +1,159 @@
+// The start of the simulator and its splash, offscreen.
+#include "base/testing/recorders.h"
+#include "base/textcode.h"
+#include "base/ui/picture_widget.h"
+#include "base/ui/shape_widget.h"
+#include "sim/app/frm_launch.h"
+#include "sim/app/frm_satellite.h"
+#include "sim/app/start.h"
+#include "sim/params/frm_parameter.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ruvo;
+using namespace ruvo::sim;
+
+namespace {
+
+// Records each message with whether the parameter window was already showing.
+struct Messages_ : Messages {
+    void show(const QString& text, MsgIcon, const QString&) override {
+        texts << text;
+        window_shown << (window && window->isVisible());
+    }
+    QStringList texts;
+    QList<bool> window_shown;
+    QWidget* window = nullptr;
+};
+
+void write(const QTemporaryDir& dir, const QString& name, const QString& content) {
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(encode_sjis(content));
+}
+
+} // namespace
+
+class StartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void main_then_ten_ticks() {
+        QTemporaryDir dir;
+        write(dir, "orbit_p7.csv", "\"低軌道\",35,0,0,137,0,0,0,0,20000,0.1,50,5550,30,85\r\n"
+                                   "\"極軌道\",35,0,0,137,0,0,0,0,20000,0.1,50,5550,90,85\r\n");
+        write(dir, "dim.csv", "\"人工衛星の軌道(ruvo-sat)\",\"2.9\"\r\n");
+        SimState state;
+        Screen screen;
+        testing::RecordingLauncher launcher;
+        Messages_ messages;
+        Start start(state, screen, launcher, &messages, dir.path());
+        messages.window = &start.frmParameter();
+        start.Main();
+
+        QCOMPARE(launcher.started.size(), size_t(1));
+        QCOMPARE(launcher.started[0].program, QString("pelkin"));
+        QCOMPARE(launcher.started[0].args, QStringList{"dim.csv"});
+        QCOMPARE(launcher.started[0].state, WindowState::MinimizedFocus);
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(start.frmParameter().cmbOrbit()->count(), 2);
+        QCOMPARE(start.frmParameter().cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(2件)"));
+        QCOMPARE(state.EarthRadius, 6378.0);
+        QCOMPARE(state.GeoRadius, 42164.0);
+        QCOMPARE(state.VPointHalf, 100.5);
+        QCOMPARE(state.Mass, 20000.0);
+        QCOMPARE(start.frmParameter().txtLongitude(0)->text(), QString("137"));
+        QCOMPARE(start.frmParameter().lblVE()->text(), QString("0.381"));
+        QCOMPARE(state.SplashTicks, 0);
+
+        FrmLaunch* launch = start.frmLaunch();
+        FrmSatellite* sat = start.frmSatellite();
+        QVERIFY(launch && sat);
+        QVERIFY(launch->isVisible() && sat->isVisible());
+        QVERIFY(!start.frmParameter().isVisible());
+        QCOMPARE(launch->windowTitle(), QString("Ruvo SAT (galaxy)"));
+        QCOMPARE(sat->windowTitle(), QString("Ruvo SAT (terra)"));
+        QCOMPARE(launch->lblSatellite()->text(), QString("Velistra satellite 2.8"));
+        QVERIFY(launch->tmrLaunch()->isActive());
+        QCOMPARE(launch->tmrLaunch()->interval(), 1000);
+        QVERIFY(!launch->picLaunch()->composed().isNull());
+        // The stored pictures are there: neither picture is its plain back colour.
+        QVERIFY(launch->picLaunch()->composed().pixelColor(157, 117) != QColor(Qt::black));
+        QVERIFY(sat->picSatellite()->composed().pixelColor(98, 112) != QColor(Qt::black));
+
+        ShapeWidget* marker = sat->shaCDWN();
+        QCOMPARE(marker->left(), 16.0);
+        QCOMPARE(marker->top(), 244.0);
+        QCOMPARE(marker->width(), 9.0);
+        QCOMPARE(marker->border_color(), qbcolor(15));
+        QVERIFY(!marker->solid_fill());
+        for (int tick = 1; tick <= 9; ++tick) {
+            launch->tick();
+            QCOMPARE(state.SplashTicks, tick);
+            QCOMPARE(marker->left(), 16.0 + 12 * tick);
+            QCOMPARE(marker->top(), 244.0);
+            QCOMPARE(marker->solid_fill(), tick == 9);
+            QVERIFY(!start.frmParameter().isVisible());
+        }
+        QCOMPARE(marker->fill_color(), qbcolor(12));
+        QVERIFY(launch->isVisible());
+
+        launch->tick(); // the tenth
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!start.frmLaunch());
+        QVERIFY(!start.frmSatellite());
+        QVERIFY(start.frmParameter().isVisible());
+        // The update check ran before the window was shown, and read the index.
+        QCOMPARE(messages.texts, QStringList{"新しいﾊﾞｰｼﾞｮﾝ(2.9)があります。"});
+        QCOMPARE(messages.window_shown, QList<bool>{false});
+        QVERIFY(!QFile::exists(dir.filePath("dim.csv")));
+    }
+
+    void nothing_stops_the_start() {
+        QTemporaryDir dir; // no presets, no index, and no downloader
+        SimState state;
+        Screen screen;
+        testing::RecordingLauncher launcher;
+        launcher.result = false;
+        Messages_ messages;
+        Start start(state, screen, launcher, &messages, dir.path());
+        messages.window = &start.frmParameter();
+        start.Main();
+        QCOMPARE(messages.texts, QStringList{"衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。"});
+        QVERIFY(start.frmLaunch() && start.frmLaunch()->isVisible());
+        QCOMPARE(start.frmParameter().cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(0件)"));
+        QCOMPARE(start.frmParameter().txtMass()->text(), QString("20000.0"));
+        for (int tick = 1; tick <= 10; ++tick) start.frmLaunch()->tick();
+        QCOMPARE(messages.texts.size(), 2);
+        QCOMPARE(messages.texts[1], QString("ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへのｱｸｾｽができません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。"));
+        QVERIFY(start.frmParameter().isVisible());
+    }
+
+    void hidden_windows_give_the_screen_geometry() {
+        QTemporaryDir dir;
+        SimState state;
+        Screen screen;
+        testing::RecordingLauncher launcher;
+        Messages_ messages;
+        Start start(state, screen, launcher, &messages, dir.path());
+        int wired = 0;
+        start.wire_parameter_window = [&](FrmParameter&) { ++wired; };
+        start.create_hidden_windows = [] {
+            PictureSizes z = Start::placeholder_sizes();
+            z.pic3d_w = 300;
+            return z;
+        };
+        start.Main();
+        QCOMPARE(wired, 1);
+        QCOMPARE(state.Pic3DHalf, 150.0);
+        QCOMPARE(state.Pic3DScale, 150.0 / 45000);
+    }
+};
+
+QTEST_MAIN(StartTest)
+#include "start_test.moc"
