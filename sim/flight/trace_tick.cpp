@@ -41,7 +41,8 @@ double coast_elevation(const sim::SimState& s, const sim::TraceOptions& options)
     return degrees[options.optEL >= 0 && options.optEL < 5 ? options.optEL : 0];
 }
 
-BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory) {
+BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory,
+                      TraceDrawing* drawing) {
     BurnoutReport b;
     // What was reached.
     b.speed = s.Speed;
@@ -119,6 +120,7 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
     for (Shape* sh : {screen.shaMap, screen.shaMap2, screen.shaMapR, screen.sha2D}) {
         if (sh) sh->set_visible(true);
     }
+    if (drawing) drawing->burnout_report(b);
     messages.show(QStringLiteral("噴射が終了しました。"), MsgIcon::Information, kInformation);
     return b;
 }
@@ -222,7 +224,7 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
     if (options.chkOrbitData) trajectory.write_tick_row(s);
     draw.powered_plots(s);
     if (s.BurnTime <= 0) {
-        out.burnout = burnout(s, screen, messages, trajectory);
+        out.burnout = burnout(s, screen, messages, trajectory, &draw);
         out.result = TickResult::BurnedOut;
     }
     return out;

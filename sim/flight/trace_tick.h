@@ -38,6 +38,8 @@
 
 namespace ruvo::flight {
 
+struct BurnoutReport;
+
 // The window's part of the drawing, called back from inside the tick. Every
 // function has an empty default.
 class TraceDrawing {
@@ -54,6 +56,10 @@ public:
     // After the satellite is plotted: the radio-range circles and the zoom
     // and satellite-view labels, around the sub-satellite point.
     virtual void range(const sim::SimState&, double /*sat_lat*/, double /*sat_lon*/) {}
+    // At burnout, after the predicted orbit and just before the notice is
+    // shown: the result boxes, labels and engine indicator, so that the user
+    // reads them while the notice is open.
+    virtual void burnout_report(const BurnoutReport&) {}
 };
 
 // What burnout reached and the orbit it left: the values and the texts of
@@ -108,7 +114,8 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
 
 // The parts of the tick, for callers and tests that need one of them alone.
 // The burnout (the end of the powered tick whose burn time ran out).
-BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory);
+BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory,
+                      TraceDrawing* drawing = nullptr);
 // The values of a coast tick after `orbit` placed the satellite: SweptAngle,
 // FlightPathAngle, InertialLat/Lon, the point ahead (PointLat/PointLon,
 // AheadPos) and CoastAzimuth.

@@ -1,0 +1,176 @@
+#pragma once
+// frmTrace: a run. The world map with its radio-range overlay, the 3D panel,
+// the side view, the result boxes, the options, the count-down and the 10 ms
+// trace timer that flies the rocket. Opened by the parameter window's OK (the
+// run commit) and closed, ending the run, by its close button, its frame's
+// close box or a collision with the Earth.
+#include "base/ports.h"
+#include "base/ui/picture_widget.h"
+#include "base/ui/shape_widget.h"
+#include "sim/flight/trace_tick.h"
+#include "sim/flight/trajectory_file.h"
+#include "sim/globe/mesh.h"
+#include "sim/state/screen.h"
+#include "sim/state/sim_state.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace ruvo::flight {
+
+class Frm3DZoom;
+class FrmSatView;
+
+class FrmTrace : public QWidget, private TraceDrawing {
+    Q_OBJECT
+  public:
+    // Registers its pictures, markers, lines and options in `screen` (and
+    // those of its zoom and satellite-view windows, made with it, hidden) for
+    // as long as it lives. `mesh` is the globe the coast redraws on the zoom
+    // and satellite views; `messages` shows the notices raised in a tick;
+    // `launcher` starts the replay program. The trajectory file is written to
+    // `trajectory_path` (orb_data.csv in the current folder by default).
+    FrmTrace(sim::SimState& state, sim::Screen& screen, sim::GlobeMesh& mesh, Messages& messages,
+             Launcher& launcher, QString trajectory_path = TrajectoryFile::default_path(),
+             QWidget* parent = nullptr);
+    ~FrmTrace() override;
+
+    // Called once when the run ends (close button, frame close, collision),
+    // after the committed values are back: the parameter window enables its
+    // six buttons again. The window then deletes itself.
+    std::function<void()> on_run_end;
+
+    // The run commit's part on this window, before it is shown: 3D zoom and
+    // stop disabled, close enabled, the engine indicator off, the trace
+    // timer's interval StepMs.
+    void prepare_run();
+    // ... and once it is shown: the map's drawings cleared (the map stays),
+    // the globe with its markers on the 3D panel seen from the view point,
+    // the Earth disc on the side view.
+    void draw_run_start();
+
+    // The timers' ticks, public so that a test can drive them.
+    void count_down_tick();
+    void trace_tick();
+    bool ended() const { return ended_; }
+
+    // ---- Controls, as the logic and the tests read them.
+    PictureWidget* picMap = nullptr;
+    PictureWidget* picMapR = nullptr;
+    QFrame* fraMapR = nullptr; // the overlay's box: shown and hidden as a whole
+    QLabel* lblCD = nullptr;
+    QLabel* lblLatitude = nullptr;
+    QLabel* lblLongitude = nullptr;
+    QLabel* lblLatitudeR = nullptr;
+    QLabel* lblLongitudeR = nullptr;
+    std::array<LineWidget*, 12> linMap{};
+    ShapeWidget* shaMap = nullptr;
+    ShapeWidget* shaMap2 = nullptr;
+    ShapeWidget* shaMapR = nullptr;
+
+    PictureWidget* pic3D = nullptr;
+    QLabel* lbl3D = nullptr;
+    ShapeWidget* sha3D = nullptr;
+    LineWidget* linR = nullptr;
+    ShapeWidget* shaMH = nullptr;
+    ShapeWidget* shaOO = nullptr;
+    QLabel* lblFPA = nullptr;
+    QLineEdit* txtFPA = nullptr;
+    QLabel* lblAZM = nullptr;
+    QLineEdit* txtAZM = nullptr;
+
+    PictureWidget* pic2D = nullptr;
+    QLabel* lbl2D = nullptr;
+    ShapeWidget* shaEngine = nullptr;
+    ShapeWidget* sha2D = nullptr;
+
+    // Result boxes: red, written by the coast tick.
+    QLineEdit* txtVelocity = nullptr;
+    QLineEdit* txtAltitude = nullptr;
+    QLineEdit* txtR = nullptr;
+    QLineEdit* txtAngle = nullptr;
+    QLineEdit* txtTime = nullptr;
+    std::array<QLineEdit*, 3> txtT{};
+    // Blue, written at burnout.
+    QLineEdit* txtE = nullptr;
+    QLineEdit* txtA = nullptr;
+    QLineEdit* txtB = nullptr;
+    QLineEdit* txtL = nullptr;
+    QLineEdit* txtPeriod = nullptr;
+    std::array<QLineEdit*, 3> txtP{};
+    QLineEdit* txtINC = nullptr;
+    QLineEdit* txtLAN = nullptr;
+    QLineEdit* txtPER = nullptr;
+    QLineEdit* txtAttainV = nullptr;
+    QLineEdit* txtAttainA = nullptr;
+    QLineEdit* txtShootT = nullptr;
+    QLineEdit* txtIsp = nullptr;
+
+    QCheckBox* chkOrbitCont = nullptr;
+    QCheckBox* chkOrbitData = nullptr;
+    std::array<QRadioButton*, 5> optEL{};
+    QCheckBox* chkRange = nullptr;
+    QCheckBox* chkShrink = nullptr;
+    QPushButton* cmdSatView = nullptr;
+    QPushButton* cmd3DZoom = nullptr;
+    QPushButton* cmdStart = nullptr;
+    QPushButton* cmdStop = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdOrbit = nullptr;
+    QTimer* tmrCD = nullptr;
+    QTimer* tmrTrace = nullptr;
+
+    Frm3DZoom* zoom() const { return zoom_; }
+    FrmSatView* sat_view() const { return sat_view_; }
+    const TrajectoryFile& trajectory() const { return *file_; }
+
+    // The button actions.
+    void start_clicked();
+    void stop_clicked();
+    void close_clicked();
+    void orbit_clicked();
+
+  protected:
+    // The frame's close box ends the run like the close button, so that the
+    // committed values come back and the parameter window is usable again.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void build_map();
+    void build_3d();
+    void build_2d();
+    void build_results();
+    void build_options();
+    void register_screen();
+    void sync_options();
+    void end_run();
+    void show_coast(const CoastReport& c);
+
+    // TraceDrawing: the parts of a tick's drawing that are this window's.
+    void powered_plots(const sim::SimState& s) override;
+    void globe(int code, double vlat, double vlon, bool redraw) override;
+    void range(const sim::SimState& s, double sat_lat, double sat_lon) override;
+    void burnout_report(const BurnoutReport& b) override;
+
+    sim::SimState& s_;
+    sim::Screen& screen_;
+    sim::GlobeMesh& mesh_;
+    Messages& messages_;
+    Launcher& launcher_;
+    std::unique_ptr<TrajectoryFile> file_;
+    Frm3DZoom* zoom_ = nullptr;
+    FrmSatView* sat_view_ = nullptr;
+    bool in_tick_ = false; // a tick is running (or showing a message)
+    bool ended_ = false;
+};
+
+} // namespace ruvo::flight

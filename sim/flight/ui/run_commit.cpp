@@ -1,0 +1,50 @@
+#include "run_commit.h"
+
+#include "sim/flight/run.h"
+#include "sim/params/frm_parameter.h"
+
+#include <QPushButton>
+
+namespace ruvo::flight {
+
+RunCommit::RunCommit(sim::SimState& state, sim::Screen& screen, sim::GlobeMesh& mesh,
+                     sim::FrmParameter& parameter, Launcher& launcher, Messages* messages, QObject* parent)
+    : QObject(parent), s_(state), screen_(screen), mesh_(mesh), parameter_(parameter), launcher_(launcher),
+      messages_(messages ? messages : &own_messages_), trajectory_path_(TrajectoryFile::default_path()) {
+    parameter_.on_ok = [this] { ok(); };
+}
+
+RunCommit::~RunCommit() {
+    parameter_.on_ok = nullptr;
+    delete trace_.data();
+}
+
+void RunCommit::set_run_buttons(bool enabled) {
+    for (QPushButton* b : {parameter_.cmdThrust(), parameter_.cmdAzimuth(), parameter_.cmdElevation(),
+                           parameter_.cmdConfirm(), parameter_.cmdReset(), parameter_.cmdOK()})
+        b->setEnabled(enabled);
+}
+
+void RunCommit::ok() {
+    // OK is disabled for the length of a run; a second run never overlaps.
+    if (trace_ && !trace_->ended()) return;
+    if (parameter_.para_chk() != 0) return;
+
+    commit_run(s_);
+    parameter_.show_earth_spin();
+
+    // A run's windows start from their design state every time.
+    auto* trace = new FrmTrace(s_, screen_, mesh_, *messages_, launcher_, trajectory_path_);
+    trace_ = trace;
+    if (messages_ == &own_messages_) own_messages_.set_parent(trace);
+    trace->on_run_end = [this] {
+        set_run_buttons(true);
+        own_messages_.set_parent(nullptr);
+    };
+    trace->prepare_run();
+    trace->show();
+    trace->draw_run_start();
+    set_run_buttons(false);
+}
+
+} // namespace ruvo::flight

@@ -1,0 +1,56 @@
+#pragma once
+// The parameter window's OK: validate the entries, commit them as the run's
+// parameters, set the flight's initial state, and open the trace window ready
+// for its start button. The parameter window's thrust, AZ, EL, view, reset
+// and OK stay disabled until the run ends.
+#include "base/ports.h"
+#include "base/ui/qt_ports.h"
+#include "frm_trace.h"
+#include "sim/globe/mesh.h"
+#include "sim/state/screen.h"
+#include "sim/state/sim_state.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace ruvo::sim {
+class FrmParameter;
+}
+
+namespace ruvo::flight {
+
+class RunCommit : public QObject {
+    Q_OBJECT
+  public:
+    // Hooks itself into `parameter`'s OK. The trace window's notices go to
+    // `messages` when given, else to message boxes over the trace window.
+    RunCommit(sim::SimState& state, sim::Screen& screen, sim::GlobeMesh& mesh, sim::FrmParameter& parameter,
+              Launcher& launcher, Messages* messages = nullptr, QObject* parent = nullptr);
+    ~RunCommit() override;
+
+    // OK, in order: para_chk (stop on a refusal), the committed copies and the
+    // initial flight state, lblVE, the trace window prepared, shown and drawn,
+    // the parameter window's six buttons disabled.
+    void ok();
+
+    // The open trace window, null between runs.
+    FrmTrace* trace() const { return trace_; }
+    // Where the start button writes the trajectory file (orb_data.csv in the
+    // current folder unless set).
+    void set_trajectory_path(const QString& path) { trajectory_path_ = path; }
+
+  private:
+    void set_run_buttons(bool enabled);
+
+    sim::SimState& s_;
+    sim::Screen& screen_;
+    sim::GlobeMesh& mesh_;
+    sim::FrmParameter& parameter_;
+    Launcher& launcher_;
+    Messages* messages_;
+    QtMessages own_messages_;
+    QString trajectory_path_;
+    QPointer<FrmTrace> trace_;
+};
+
+} // namespace ruvo::flight

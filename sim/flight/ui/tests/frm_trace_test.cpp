@@ -1,0 +1,525 @@
+#include "sim/flight/ui/frm_3dzoom.h"
+#include "sim/flight/ui/frm_satview.h"
+#include "sim/flight/ui/frm_trace.h"
+#include "sim/flight/ui/trace_layout.h"
+
+#include "sim/flight/run.h"
+
+#include "base/numfmt.h"
+#include "base/testing/recorders.h"
+
+#include <QPointer>
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+
+using namespace ruvo;
+using namespace ruvo::flight;
+using ruvo::testing::RecordingLauncher;
+
+namespace {
+
+// Counts the pixels of one colour among a picture's drawings.
+int pixels(const PictureWidget* pic, Rgb colour) {
+    const QImage& img = pic->drawing();
+    const QColor want(colour.r, colour.g, colour.b);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y) == want;
+    return n;
+}
+
+// Messages that run a callback as each box opens, as a nested event loop
+// would let a timer fire while it is open.
+class ProbingMessages : public Messages {
+  public:
+    void show(const QString& text, MsgIcon icon, const QString& title) override {
+        shown.push_back({text, icon, title});
+        if (probe) probe(text);
+    }
+    std::vector<ruvo::testing::Message> shown;
+    std::function<void(const QString&)> probe;
+};
+
+struct Fixture {
+    Fixture() : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")) {
+        sim::set_constants(s);
+        sim::PictureSizes z;
+        add_trace_picture_sizes(z);
+        sim::set_screen_geometry(s, z);
+        s.LaunchLat = 35;
+        s.LaunchLon = 137;
+        s.Mass = 20000;
+        s.MassRatio = 0.1;
+        s.MassFlow = 50;
+        s.ExhaustVelocity = 5550;
+        s.Azimuth = 30;
+        s.Elevation = 85;
+        s.ViewLat = 15;
+        s.ViewLon = 90;
+        s.OriginMarkerVec[0] = {0, 0, s.EarthRadius};
+        commit_run(s);
+        trace =
+            new FrmTrace(s, screen, mesh, messages, launcher, dir.filePath(QStringLiteral("orb_data.csv")));
+        trace->on_run_end = [this] { ++run_ends; };
+        trace->prepare_run();
+        trace->draw_run_start();
+    }
+
+    // start, and the four count-down ticks.
+    void lift_off() {
+        trace->start_clicked();
+        for (int i = 0; i < 4; ++i)
+            trace->count_down_tick();
+    }
+    // Ticks until the coast begins; the number of ticks.
+    int fly_to_burnout() {
+        int ticks = 0;
+        while (s.BurnOver == 0 && trace && !trace->ended() && ticks < 1000) {
+            trace->trace_tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+    // A coast on a circle of radius r km, as burnout would leave it.
+    void coast_on_circle(double r) {
+        s.BurnOver = 1;
+        s.FlightTime = 0;
+        s.LaunchLat = 35;
+        s.LaunchLon = 137;
+        s.Azimuth = 30;
+        s.OrbitRadius = s.RadiusVector = r;
+        s.PosX = r;
+        s.PosY = s.PosZ = 0;
+        s.Speed = std::sqrt(s.EarthMu / r);
+        s.VelX = s.VelZ = 0;
+        s.VelY = s.Speed;
+        s.SemiLatusRectum = r;
+        s.Eccentricity = 0;
+        s.TrueAnomaly = 0;
+    }
+    ~Fixture() { delete trace.data(); }
+
+    // Lets a window that ended its run go, as the event loop would.
+    void flush_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QTemporaryDir dir;
+    sim::SimState s;
+    sim::Screen screen;
+    sim::GlobeMesh mesh;
+    ProbingMessages messages;
+    RecordingLauncher launcher;
+    QPointer<FrmTrace> trace;
+    int run_ends = 0;
+};
+
+} // namespace
+
+class FrmTraceTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void opensInItsInitialState() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        QCOMPARE(t.windowTitle(), QStringLiteral("Ruvo SAT (orbit)"));
+        QVERIFY(t.chkOrbitCont->isChecked());
+        QVERIFY(!t.chkOrbitData->isChecked());
+        QVERIFY(t.optEL[0]->isChecked());
+        QVERIFY(!t.chkRange->isChecked());
+        QVERIFY(t.chkShrink->isChecked());
+        QVERIFY(t.cmdStart->isEnabled() && t.cmdStart->isDefault());
+        QVERIFY(!t.cmdStop->isEnabled());
+        QVERIFY(!t.cmd3DZoom->isEnabled());
+        QVERIFY(t.cmdClose->isEnabled() && t.cmdSatView->isEnabled() && t.cmdOrbit->isEnabled());
+        QCOMPARE(t.cmdStop->text(), QStringLiteral("stop"));
+        QVERIFY(t.lblCD->isHidden());
+        QVERIFY(t.fraMapR->isHidden());
+        QVERIFY(t.shaMap->isHidden() && t.shaMap2->isHidden() && t.shaMapR->isHidden() &&
+                t.sha2D->isHidden());
+        QCOMPARE(t.shaEngine->border_color(), qbcolor(9));
+        QCOMPARE(t.shaEngine->fill_color(), rgb(128, 128, 255));
+        QCOMPARE(t.tmrTrace->interval(), 10);
+        QVERIFY(!t.tmrTrace->isActive() && !t.tmrCD->isActive());
+        QVERIFY(t.txtVelocity->text().isEmpty() && t.txtE->text().isEmpty() && t.txtFPA->text().isEmpty());
+        // The pictures' interiors are what the screen geometry was made from.
+        QCOMPARE(t.picMap->width(), kMapW);
+        QCOMPARE(t.picMap->height(), kMapH);
+        QCOMPARE(t.pic3D->width(), kPic3DW);
+        QCOMPARE(t.pic2D->height(), kPic2DH);
+        QCOMPARE(t.zoom()->pic3DZoom->width(), kZoomW);
+        QCOMPARE(t.sat_view()->picSatView->width(), kSatViewW);
+        // Grid lines at longitudes -90, 0, 90 and latitudes 45, 0, -45.
+        QCOMPARE(t.linMap[1]->from().x(), 303.0);
+        QCOMPARE(t.linMap[4]->from().y(), 149.0);
+    }
+
+    void registersItsDrawingsAndOptionsUntilItGoes() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        QCOMPARE(f.screen.globe[sim::kPic3D], static_cast<Picture*>(t.pic3D));
+        QCOMPARE(f.screen.globe[sim::kPic3DZoom], static_cast<Picture*>(t.zoom()->pic3DZoom));
+        QCOMPARE(f.screen.globe[sim::kPicSatView], static_cast<Picture*>(t.sat_view()->picSatView));
+        QCOMPARE(f.screen.picMapR, static_cast<Picture*>(t.picMapR));
+        QCOMPARE(f.screen.sha3Z, static_cast<Shape*>(t.zoom()->sha3Z));
+        QCOMPARE(f.screen.linR3D, static_cast<Line*>(t.linR));
+        QVERIFY(f.screen.options.chkShrink);
+        QCOMPARE(f.screen.options.optEL, 0);
+
+        t.optEL[3]->click();
+        t.chkRange->click();
+        t.chkOrbitCont->click();
+        QCOMPARE(f.screen.options.optEL, 3);
+        QVERIFY(f.screen.options.chkRange);
+        QVERIFY(!f.screen.options.chkOrbitCont);
+
+        t.close_clicked();
+        f.flush_deletions();
+        QVERIFY(f.trace.isNull());
+        QVERIFY(f.screen.picMap == nullptr && f.screen.pic2D == nullptr && f.screen.sha3Z == nullptr);
+        for (int code = 1; code <= 3; ++code) {
+            QVERIFY(f.screen.globe[code] == nullptr);
+            QVERIFY(f.screen.shaOO[code] == nullptr && f.screen.shaMH[code] == nullptr);
+        }
+    }
+
+    void orbitControlEnablesTheElevationOptions() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        t.chkOrbitCont->click();
+        for (auto* o : t.optEL)
+            QVERIFY(!o->isEnabled());
+        t.chkOrbitCont->click();
+        for (auto* o : t.optEL)
+            QVERIFY(o->isEnabled());
+    }
+
+    void countDownThenFlight() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        t.start_clicked();
+        QVERIFY(!t.cmdStart->isEnabled());
+        QVERIFY(!t.chkOrbitCont->isEnabled() && !t.chkOrbitData->isEnabled());
+        QVERIFY(t.optEL[2]->isEnabled()); // the options stay usable
+        QVERIFY(t.tmrCD->isActive());
+        QCOMPARE(t.tmrCD->interval(), 1000);
+        QVERIFY(!t.lblCD->isHidden());
+        QCOMPARE(t.lblCD->text(), QStringLiteral("3"));
+        for (const char* shown : {"2", "1", "0"}) {
+            t.count_down_tick();
+            QCOMPARE(t.lblCD->text(), QString::fromLatin1(shown));
+            QVERIFY(!t.tmrTrace->isActive());
+            QVERIFY(!t.cmdStop->isEnabled());
+        }
+        t.count_down_tick();
+        QVERIFY(t.lblCD->isHidden());
+        QVERIFY(!t.tmrCD->isActive());
+        QVERIFY(t.tmrTrace->isActive());
+        QVERIFY(t.cmdStop->isEnabled() && t.cmd3DZoom->isEnabled());
+        QCOMPARE(t.shaEngine->border_color(), qbcolor(12));
+        QCOMPARE(t.shaEngine->fill_color(), qbcolor(12));
+        QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("orb_data.csv"))));
+    }
+
+    void stopAndResumeToggleTheTimer() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        t.start_clicked();
+        for (int i = 0; i < 4; ++i)
+            t.count_down_tick();
+        for (int round = 0; round < 3; ++round) {
+            t.cmdStop->click();
+            QCOMPARE(t.cmdStop->text(), QStringLiteral("resume"));
+            QVERIFY(!t.tmrTrace->isActive());
+            t.cmdStop->click();
+            QCOMPARE(t.cmdStop->text(), QStringLiteral("stop"));
+            QVERIFY(t.tmrTrace->isActive());
+        }
+    }
+
+    void closeDuringCountDownRestoresAndLeavesAHeaderOnlyFile() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        t.chkOrbitData->click();
+        t.start_clicked();
+        t.count_down_tick();
+        // What a flight would have overwritten.
+        f.s.LaunchLat = 1;
+        f.s.Mass = 5;
+        f.s.Velocity = 9;
+        t.cmdClose->click();
+        QVERIFY(!t.tmrCD->isActive() && !t.tmrTrace->isActive());
+        QCOMPARE(f.run_ends, 1);
+        QCOMPARE(f.s.LaunchLat, 35.0);
+        QCOMPARE(f.s.Mass, 20000.0);
+        QCOMPARE(f.s.Velocity, 0.0);
+        QFile file(f.dir.filePath(QStringLiteral("orb_data.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.count('\n'), 1);
+        QVERIFY(bytes.endsWith("\r\n"));
+        f.flush_deletions();
+        QVERIFY(f.trace.isNull());
+    }
+
+    void frameCloseEndsTheRunOnce() {
+        Fixture f;
+        f.trace->show();
+        f.trace->zoom()->open();
+        f.trace->sat_view()->open();
+        f.s.Azimuth = 77;
+        QVERIFY(f.trace->close());
+        QCOMPARE(f.run_ends, 1);
+        QCOMPARE(f.s.Azimuth, 30.0);
+        QCOMPARE(f.s.ZoomOn, 0);
+        QCOMPARE(f.s.SatViewOn, 0);
+        QVERIFY(f.trace->zoom()->isHidden() && f.trace->sat_view()->isHidden());
+        f.trace->close_clicked(); // a second ending does nothing
+        QCOMPARE(f.run_ends, 1);
+        f.flush_deletions();
+        QVERIFY(f.trace.isNull());
+    }
+
+    void zoomAndSatViewOpenAndCloseByButtonOrFrame() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        t.cmdSatView->click(); // usable before the start
+        QCOMPARE(f.s.SatViewOn, 1);
+        QVERIFY(t.sat_view()->isVisible());
+        t.sat_view()->cmdClose->click();
+        QCOMPARE(f.s.SatViewOn, 0);
+        QVERIFY(t.sat_view()->isHidden());
+
+        t.zoom()->open();
+        QCOMPARE(f.s.ZoomOn, 1);
+        t.zoom()->pic3DZoom->pset(5, 5, qbcolor(15));
+        t.zoom()->close(); // the frame's close box: hidden, flag down, kept
+        QCOMPARE(f.s.ZoomOn, 0);
+        QVERIFY(t.zoom()->isHidden());
+        t.zoom()->open();
+        QCOMPARE(t.zoom()->pic3DZoom->composed().pixelColor(5, 5), QColor(Qt::white));
+        QCOMPARE(f.screen.globe[sim::kPic3DZoom], static_cast<Picture*>(t.zoom()->pic3DZoom));
+
+        t.sat_view()->open();
+        t.sat_view()->close();
+        QCOMPARE(f.s.SatViewOn, 0);
+    }
+
+    void orbitStartsTheReplayBesideTheProgram() {
+        Fixture f;
+        f.trace->cmdOrbit->click();
+        QCOMPARE(f.launcher.started.size(), size_t(1));
+        QCOMPARE(f.launcher.started[0].program, QStringLiteral("ruvo_obt"));
+        QVERIFY(f.launcher.started[0].args.isEmpty());
+        QCOMPARE(f.launcher.started[0].state, WindowState::Normal);
+        QVERIFY(f.messages.shown.empty());
+
+        f.launcher.result = false;
+        f.trace->cmdOrbit->click();
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("ruvo_obt")));
+        QVERIFY(!f.trace->ended());
+    }
+
+    void poweredPhaseDotsOnlyThenBurnoutResults() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        // The Earth disc of the side view: light blue with a black edge.
+        QCOMPARE(t.pic2D->drawing().pixelColor(int(f.s.Pic2DHalfW), int(f.s.Pic2DHalfH)), QColor(0, 0, 255));
+        QVERIFY(pixels(t.pic3D, qbcolor(8)) > 0); // the globe, grey
+        QVERIFY(!t.shaOO->isHidden());
+
+        // What the user sees as the burnout notice opens.
+        QString attain_at_notice;
+        Rgb engine_at_notice{};
+        f.messages.probe = [&](const QString& text) {
+            if (text != QStringLiteral("噴射が終了しました。")) return;
+            attain_at_notice = t.txtAttainV->text();
+            engine_at_notice = t.shaEngine->fill_color();
+        };
+        f.lift_off();
+        t.trace_tick();
+        QCOMPARE(pixels(t.pic2D, qbcolor(12)) > 0, true); // the three series of dots
+        QVERIFY(pixels(t.pic2D, qbcolor(10)) > 0);
+        QCOMPARE(pixels(t.picMap, qbcolor(12)), 0); // no track while the engine burns
+        QVERIFY(t.txtAttainV->text().isEmpty() && t.txtVelocity->text().isEmpty());
+        QCOMPARE(t.shaEngine->fill_color(), qbcolor(12));
+
+        QCOMPARE(f.fly_to_burnout(), 50); // the 51st tick of the flight
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QCOMPARE(f.messages.shown[0].text, QStringLiteral("噴射が終了しました。"));
+        QCOMPARE(f.messages.shown[0].icon, MsgIcon::Information);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("information"));
+        QCOMPARE(attain_at_notice, QStringLiteral("9.513"));
+        QCOMPARE(engine_at_notice, rgb(128, 128, 255));
+        QCOMPARE(t.shaEngine->border_color(), qbcolor(9));
+
+        QCOMPARE(t.txtAttainV->text(), QStringLiteral("9.513"));
+        QCOMPARE(t.txtAttainA->text(), QStringLiteral("867.0"));
+        QCOMPARE(t.txtShootT->text(), QStringLiteral("360.0"));
+        QCOMPARE(t.txtIsp->text(), QStringLiteral("730.8"));
+        QCOMPARE(t.txtFPA->text(), QStringLiteral("0.0")); // optEL(0): the coast starts level
+        QVERIFY(f.s.Eccentricity < 1);
+        QCOMPARE(t.txtE->text(), format_number(f.s.Eccentricity, "0.00000"));
+        QCOMPARE(t.txtPeriod->text(), format_number(f.s.OrbitPeriod, "######0.0"));
+        QVERIFY(!t.txtP[0]->text().isEmpty() && !t.txtP[2]->text().isEmpty());
+        QVERIFY(t.lblLatitude->text().startsWith(QStringLiteral("緯度 ＝ ")));
+        QCOMPARE(t.lblLongitudeR->text(), t.lblLongitude->text());
+        // The predicted orbit, blue, on the map, the 3D panel and the side view;
+        // the markers that the coast moves are shown.
+        QVERIFY(pixels(t.picMap, qbcolor(9)) > 100);
+        QVERIFY(pixels(t.pic3D, qbcolor(9)) > 20);
+        QVERIFY(pixels(t.pic2D, qbcolor(9)) > 20);
+        QVERIFY(!t.shaMap->isHidden() && !t.shaMap2->isHidden() && !t.shaMapR->isHidden() &&
+                !t.sha2D->isHidden());
+        QVERIFY(t.txtVelocity->text().isEmpty()); // the coast has not ticked yet
+    }
+
+    void coastTicksDrawTheTrackAndFillTheBoxes() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        f.lift_off();
+        f.fly_to_burnout();
+        t.trace_tick();
+        QCOMPARE(t.txtTime->text(), QStringLiteral("7.2"));
+        QCOMPARE(t.txtT[2]->text(), QStringLiteral("7"));
+        QCOMPARE(t.txtVelocity->text(), format_number(f.s.Speed, "##0.000"));
+        QCOMPARE(t.txtR->text(), format_number(f.s.OrbitRadius, "######0.0"));
+        QCOMPARE(t.txtAltitude->text(), format_number(f.s.OrbitRadius - f.s.EarthRadius, "######0.0"));
+        QCOMPARE(t.txtFPA->text(), format_number(f.s.FlightPathAngle, "##0.0"));
+        QVERIFY(t.lblLatitude->text().startsWith(QStringLiteral("緯度 ＝ ")));
+        for (int i = 0; i < 20; ++i)
+            t.trace_tick();
+        QCOMPARE(t.txtTime->text(), QStringLiteral("150.8"));
+        QVERIFY(pixels(t.picMap, qbcolor(12)) >= 10); // the red track
+        QVERIFY(!t.sha3D->isHidden());
+        QVERIFY(t.fraMapR->isHidden());
+        QVERIFY(!t.ended());
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+    }
+
+    void noTickRunsWhileATicksMessageIsOpen() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        double time_before = -1, time_after = -1;
+        int burn_over = -1;
+        f.messages.probe = [&](const QString&) {
+            time_before = f.s.FlightTime;
+            t.trace_tick(); // the timer firing inside the message's event loop
+            t.trace_tick();
+            time_after = f.s.FlightTime;
+            burn_over = f.s.BurnOver;
+        };
+        f.lift_off();
+        f.fly_to_burnout();
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QCOMPARE(time_after, time_before);
+        QCOMPARE(burn_over, 1);
+        f.messages.probe = nullptr;
+        t.trace_tick(); // and the flight goes on once it is closed
+        QCOMPARE(t.txtTime->text(), QStringLiteral("7.2"));
+    }
+
+    void radioRangeOverlayFollowsItsBox() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        f.lift_off();
+        f.fly_to_burnout();
+        t.chkRange->click();
+        t.trace_tick();
+        QVERIFY(!t.fraMapR->isHidden());
+        const int circle = pixels(t.picMapR, qbcolor(15));
+        QVERIFY(circle > 50 && circle <= 361);
+        QVERIFY(t.shaMapR->geometry() != QRect());
+        t.trace_tick(); // cleared every tick: one circle only
+        QVERIFY(pixels(t.picMapR, qbcolor(15)) <= 361);
+        QVERIFY(pixels(t.picMap, qbcolor(15)) == 0); // the track map keeps no circle
+        t.chkRange->click();
+        t.trace_tick();
+        QVERIFY(t.fraMapR->isHidden());
+        QCOMPARE(pixels(t.picMapR, qbcolor(15)), 0);
+    }
+
+    void zoomShowsTheCoveredAreaAtThousandKilometres() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        f.lift_off();
+        t.cmd3DZoom->click();
+        QCOMPARE(f.s.ZoomOn, 1);
+        f.coast_on_circle(f.s.EarthRadius + 1000);
+        t.trace_tick();
+        QCOMPARE(t.zoom()->lblRArea->text(), QStringLiteral("面積 (Mk㎡) = 34.6"));
+        QCOMPARE(t.zoom()->lblARatio->text(), QStringLiteral("面積比 (%)   = 6.8"));
+        QVERIFY(pixels(t.zoom()->pic3DZoom, qbcolor(8)) > 0);  // its globe
+        QVERIFY(pixels(t.zoom()->pic3DZoom, qbcolor(15)) > 0); // the radio range
+        // Closed, it is no longer drawn into: its labels stay as they were.
+        t.zoom()->cmdClose->click();
+        f.coast_on_circle(f.s.EarthRadius + 20000);
+        t.trace_tick();
+        QCOMPARE(t.zoom()->lblRArea->text(), QStringLiteral("面積 (Mk㎡) = 34.6"));
+    }
+
+    void satelliteViewCircleHiddenBeyondGeostationaryWithPerspective() {
+        struct Case {
+            double radius;
+            bool shrink;
+            bool circle;
+        };
+        for (const Case c : {Case{30000, true, true}, Case{50000, true, false}, Case{50000, false, true}}) {
+            Fixture f;
+            FrmTrace& t = *f.trace;
+            if (t.chkShrink->isChecked() != c.shrink) t.chkShrink->click();
+            t.cmdSatView->click();
+            f.lift_off();
+            f.coast_on_circle(c.radius);
+            t.trace_tick();
+            const QString what = QStringLiteral("radius %1 shrink %2").arg(c.radius).arg(c.shrink);
+            QVERIFY2((pixels(t.sat_view()->picSatView, qbcolor(15)) > 0) == c.circle, qPrintable(what));
+            QVERIFY2(pixels(t.sat_view()->picSatView, qbcolor(8)) > 0,
+                     qPrintable(what)); // the globe is drawn
+            QCOMPARE(t.sat_view()->lblSatAltitude->text(),
+                     QStringLiteral("高度 (km)    = ") + format_number(f.s.OrbitRadius - 6378, "######0.0"));
+            QVERIFY(t.sat_view()->lblSatVelocity->text().startsWith(QStringLiteral("速度 (km/s) = ")));
+        }
+    }
+
+    void collisionEndsTheRun() {
+        struct Case {
+            const char* what;
+            bool coast;
+        };
+        for (const Case c : {Case{"too weak to lift off", false}, Case{"a coast that falls back", true}}) {
+            Fixture f;
+            if (!c.coast) {
+                restore_committed(f.s); // the user's values, then committed again
+                f.s.MassFlow = 10;
+                f.s.ExhaustVelocity = 1000;
+                commit_run(f.s);
+            }
+            f.trace->chkOrbitData->click();
+            f.lift_off();
+            if (c.coast) {
+                f.coast_on_circle(6380);
+                f.s.VelX = -1; // falling, 2 km up
+            }
+            f.trace->trace_tick();
+            QVERIFY2(f.trace->ended(), c.what);
+            QCOMPARE(f.messages.shown.back().text, QStringLiteral("地球に衝突しました。"));
+            QCOMPARE(f.messages.shown.back().title, QStringLiteral("information"));
+            QCOMPARE(f.run_ends, 1);
+            QCOMPARE(f.s.Mass, 20000.0);
+            QCOMPARE(f.s.LaunchLat, 35.0);
+            QCOMPARE(f.s.Elevation, 85.0);
+            QVERIFY(!f.trace->tmrTrace->isActive());
+            QVERIFY(!f.trace->trajectory().is_open());
+            f.flush_deletions();
+            QVERIFY2(f.trace.isNull(), c.what);
+            QVERIFY(f.screen.picMap == nullptr);
+        }
+    }
+};
+
+QTEST_MAIN(FrmTraceTest)
+#include "frm_trace_test.moc"
