@@ -1,0 +1,42 @@
+#include "open_thrust.h"
+
+#include "frm_thrust.h"
+#include "sim/params/frm_parameter.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ruvo::thrust {
+
+FrmThrust* open_thrust_window(sim::FrmParameter& parameter) {
+    sim::FrmParameter* p = &parameter;
+    ThrustHooks hooks;
+    hooks.accelerationset = [p] { p->accelerationset(); };
+    hooks.write_back = [p](const RocketFieldTexts& t) {
+        p->txtMass()->setText(t.mass);
+        p->txtMassRatio()->setText(t.mass_ratio);
+        p->txtMassFlow()->setText(t.mass_flow);
+        p->txtExhaustVelocity()->setText(t.exhaust_velocity);
+        p->txtElevation()->setText(t.elevation);
+    };
+    hooks.closed = [p] {
+        p->cmdConfirm()->setEnabled(true);
+        p->cmdReset()->setEnabled(true);
+        p->cmdOK()->setEnabled(true);
+        p->cmdThrust()->setEnabled(true);
+    };
+    // Its own top-level window, beside the parameter window; it goes with it.
+    auto* w = new FrmThrust(parameter.state(), parameter.messages(), std::move(hooks), &parameter);
+    w->setWindowFlag(Qt::Window);
+    const QRect g = parameter.frameGeometry();
+    w->move(g.right() + 1, g.top());
+    w->show();
+    return w;
+}
+
+void connect_thrust_window(sim::FrmParameter& parameter) {
+    sim::FrmParameter* p = &parameter;
+    parameter.on_thrust = [p] { open_thrust_window(*p); };
+}
+
+} // namespace ruvo::thrust

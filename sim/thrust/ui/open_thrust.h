@@ -1,0 +1,21 @@
+#pragma once
+// The way from the parameter window into the thrust window and back: its
+// thrust button opens the window, the window's redraws run its acceleration
+// model, OK writes the five fields, and OK, cancel or the frame's close
+// enable view, reset, OK and thrust again.
+namespace ruvo::sim {
+class FrmParameter;
+}
+
+namespace ruvo::thrust {
+
+class FrmThrust;
+
+// Opens a fresh thrust window over the parameter window's shared state, its
+// message boxes going where the parameter window's go.
+FrmThrust* open_thrust_window(sim::FrmParameter& parameter);
+
+// Hooks open_thrust_window() to the parameter window's thrust button.
+void connect_thrust_window(sim::FrmParameter& parameter);
+
+} // namespace ruvo::thrust
