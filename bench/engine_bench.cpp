@@ -14,7 +14,7 @@ namespace {
 using namespace ruvo;
 
 class QuietMessages : public Messages {
-public:
+  public:
     void show(const QString&, MsgIcon, const QString&) override {}
 };
 
@@ -38,7 +38,8 @@ void BM_PoweredStep(benchmark::State& state) {
         in.FE = o.FE;
         in.r = o.r;
         in.m -= 0.5;
-        if (in.m < 2000) in = {{0, 0, 6378}, {0.381, 0, 0}, 6378, 20000, 50, 5550, 85, 30, 398600.528335, 0.01};
+        if (in.m < 2000)
+            in = {{0, 0, 6378}, {0.381, 0, 0}, 6378, 20000, 50, 5550, 85, 30, 398600.528335, 0.01};
         benchmark::DoNotOptimize(o);
     }
     state.SetItemsProcessed(state.iterations());
@@ -83,7 +84,8 @@ void BM_CoastTick(benchmark::State& state) {
     s.PosZ = 7000, s.OrbitRadius = 7000;
     s.Speed = std::sqrt(s.EarthMu / 7000);
     flight::burnout(s, screen, quiet, file);
-    for (auto _ : state) benchmark::DoNotOptimize(flight::trace_tick(s, screen, quiet, file).steps);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(flight::trace_tick(s, screen, quiet, file).steps);
     state.SetItemsProcessed(state.iterations() * 718);
 }
 BENCHMARK(BM_CoastTick)->Unit(benchmark::kMicrosecond);

@@ -21,11 +21,11 @@ constexpr int kExitUsage = 2;  // a refused value or an unknown option: nothing 
 
 // Prints each message's text on its own line(s), CR LF turned into line ends.
 class PrintMessages : public Messages {
-public:
+  public:
     explicit PrintMessages(std::ostream& to) : to_(to) {}
     void show(const QString& text, MsgIcon icon, const QString& title) override;
 
-private:
+  private:
     std::ostream& to_;
 };
 

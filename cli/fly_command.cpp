@@ -1,7 +1,7 @@
 // ruvo fly: the ticks of the trace window, in batch.
+#include "base/numfmt.h"
 #include "commands.h"
 #include "launch_options.h"
-#include "base/numfmt.h"
 #include "sim/flight/run.h"
 #include "sim/flight/trace_tick.h"
 #include "sim/flight/trajectory_file.h"
@@ -54,8 +54,8 @@ void print_burnout(std::ostream& out, const flight::BurnoutReport& b) {
     line("昇交点=", b.txtLAN, " deg");
     line("近点角=", b.txtPER, " deg");
     line("周期=", b.txtPeriod,
-         (" s (" + b.txtP[0].toStdString() + " h " + b.txtP[1].toStdString() + " min " + b.txtP[2].toStdString() +
-          " s)")
+         (" s (" + b.txtP[0].toStdString() + " h " + b.txtP[1].toStdString() + " min " +
+          b.txtP[2].toStdString() + " s)")
              .c_str());
     out << b.lblLatitude.toStdString() << '\n' << b.lblLongitude.toStdString() << '\n';
     line("飛行経路角=", b.txtFPA, " deg");
@@ -142,15 +142,17 @@ int run_fly(const QStringList& args, CliIo& io) {
     std::map<QString, QString> values;
     QString bad;
     if (!parse_options(args, specs, values, bad)) {
-        io.err << "ruvo fly: unknown or incomplete option '" << bad.toStdString() << "'\nusage:\n" << kFlyUsage;
+        io.err << "ruvo fly: unknown or incomplete option '" << bad.toStdString() << "'\nusage:\n"
+               << kFlyUsage;
         return kExitUsage;
     }
 
     // The trace window's options: chkOrbitCont with the ticked optEL, or
     // unticked for the elevation reached at burnout.
     sim::Screen screen;
-    const QString coast_el = values.count(QStringLiteral("coast-elevation")) ? values[QStringLiteral("coast-elevation")]
-                                                                             : QStringLiteral("0");
+    const QString coast_el = values.count(QStringLiteral("coast-elevation"))
+                                 ? values[QStringLiteral("coast-elevation")]
+                                 : QStringLiteral("0");
     const QStringList choices{"0", "5", "10", "15", "20"};
     if (coast_el == QStringLiteral("burnout")) {
         screen.options.chkOrbitCont = false;
@@ -191,7 +193,8 @@ int run_fly(const QStringList& args, CliIo& io) {
     }
 
     PrintMessages messages(json ? io.err : io.out);
-    flight::TrajectoryFile file(data ? values[QStringLiteral("data")] : flight::TrajectoryFile::default_path());
+    flight::TrajectoryFile file(data ? values[QStringLiteral("data")]
+                                     : flight::TrajectoryFile::default_path());
     flight::commit_run(s);
     FlyRun run;
     if (data) run.data_failed = !file.open(messages);
@@ -224,7 +227,8 @@ int run_fly(const QStringList& args, CliIo& io) {
             }
             run.coast.push_back(*o.coast_values);
         }
-        if (!json && !run.coast.empty()) print_coast(io.out, run.coast.back(), static_cast<int>(run.coast.size()));
+        if (!json && !run.coast.empty())
+            print_coast(io.out, run.coast.back(), static_cast<int>(run.coast.size()));
     }
     if (json) {
         io.out << QJsonDocument(to_json(run, s)).toJson(QJsonDocument::Indented).toStdString();

@@ -15,7 +15,8 @@ int run_jet(const QStringList& args, CliIo& io) {
     std::map<QString, QString> values;
     QString bad;
     if (!parse_options(args, kLaunchOptions, values, bad)) {
-        io.err << "ruvo jet: unknown or incomplete option '" << bad.toStdString() << "'\nusage:\n" << kJetUsage;
+        io.err << "ruvo jet: unknown or incomplete option '" << bad.toStdString() << "'\nusage:\n"
+               << kJetUsage;
         return kExitUsage;
     }
     LaunchTexts texts;

@@ -12,8 +12,8 @@ const OptionSpec kLaunchOptions[9] = {
     {"mass", true},     {"ratio", true},    {"flow", true},     {"exhaust", true},
 };
 
-bool parse_options(const QStringList& args, std::span<const OptionSpec> specs, std::map<QString, QString>& values,
-                   QString& bad) {
+bool parse_options(const QStringList& args, std::span<const OptionSpec> specs,
+                   std::map<QString, QString>& values, QString& bad) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& word = args[i];
         if (!word.startsWith(QStringLiteral("--"))) {
@@ -91,7 +91,8 @@ std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& t) {
     if (!value(t.velocity, s.Velocity) || s.Velocity < 0 || (s.Altitude == 0 && s.Velocity != 0)) {
         return QStringLiteral("速度が不正です。");
     }
-    if (!value(t.mass, s.Mass) || s.Mass < 10000 || s.Mass > 100000) return QStringLiteral("質量が不正です。");
+    if (!value(t.mass, s.Mass) || s.Mass < 10000 || s.Mass > 100000)
+        return QStringLiteral("質量が不正です。");
     if (!value(t.ratio, s.MassRatio) || s.MassRatio < 0.05 || s.MassRatio > 0.5) {
         return QStringLiteral("質量比が不正です。");
     }
@@ -111,12 +112,13 @@ std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& t) {
 }
 
 std::optional<QString> thrust_test(const sim::SimState& s) {
-    const double thrust = s.ExhaustVelocity * std::log(s.Mass / (s.Mass - s.MassFlow)) *
-                          std::sin(geo::rad(s.Elevation));
+    const double thrust =
+        s.ExhaustVelocity * std::log(s.Mass / (s.Mass - s.MassFlow)) * std::sin(geo::rad(s.Elevation));
     const double k = s.EarthRadius / (s.EarthRadius + s.Altitude);
     const double gravity = s.SurfaceGravity * (k * k);
     if (s.Altitude == 0 && thrust <= gravity) {
-        return QStringLiteral("ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。");
+        return QStringLiteral(
+            "ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。");
     }
     return std::nullopt;
 }

@@ -20,22 +20,22 @@ struct OptionSpec {
 // "--name VALUE", "--name=VALUE" and flags. Values by name (flags map to "").
 // False and the offending word in `bad` for an unknown option, a missing
 // value, a value given to a flag or a word that is not an option.
-bool parse_options(const QStringList& args, std::span<const OptionSpec> specs, std::map<QString, QString>& values,
-                   QString& bad);
+bool parse_options(const QStringList& args, std::span<const OptionSpec> specs,
+                   std::map<QString, QString>& values, QString& bad);
 
 // The options of the launch, as texts; the parameter window's defaults.
 // Angles are decimal degrees.
 struct LaunchTexts {
     QString latitude = QStringLiteral("35");
     QString longitude = QStringLiteral("137");
-    QString altitude = QStringLiteral("0");    // km
-    QString velocity = QStringLiteral("0");    // km/s
-    QString azimuth = QStringLiteral("30");    // deg
-    QString elevation = QStringLiteral("85");  // deg
-    QString mass = QStringLiteral("20000");    // kg
+    QString altitude = QStringLiteral("0");   // km
+    QString velocity = QStringLiteral("0");   // km/s
+    QString azimuth = QStringLiteral("30");   // deg
+    QString elevation = QStringLiteral("85"); // deg
+    QString mass = QStringLiteral("20000");   // kg
     QString ratio = QStringLiteral("0.1");
-    QString flow = QStringLiteral("50");       // kg/s
-    QString exhaust = QStringLiteral("5550");  // m/s
+    QString flow = QStringLiteral("50");      // kg/s
+    QString exhaust = QStringLiteral("5550"); // m/s
 };
 extern const OptionSpec kLaunchOptions[9]; // without --longitude
 void take_launch_options(const std::map<QString, QString>& values, LaunchTexts& texts);

@@ -96,10 +96,10 @@ TEST(Cli, RefusedValuesTable) {
 }
 
 TEST(Cli, AcceptedEdgeValues) {
-    for (const QStringList& args : {QStringList{"jet", "--latitude", "90"}, QStringList{"jet", "--latitude", "-90"},
-                                    QStringList{"jet", "--azimuth", "-360"}, QStringList{"jet", "--elevation", "1"},
-                                    QStringList{"jet", "--flow", "17999.99"},
-                                    QStringList{"fly", "--longitude", "-180", "--json"}}) {
+    for (const QStringList& args :
+         {QStringList{"jet", "--latitude", "90"}, QStringList{"jet", "--latitude", "-90"},
+          QStringList{"jet", "--azimuth", "-360"}, QStringList{"jet", "--elevation", "1"},
+          QStringList{"jet", "--flow", "17999.99"}, QStringList{"fly", "--longitude", "-180", "--json"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 0) << args.join(' ').toStdString() << r.err;
     }
@@ -122,7 +122,8 @@ TEST(Cli, UsageErrorsAndHelp) {
         EXPECT_EQ(r.out, "") << args.join(' ').toStdString();
         EXPECT_NE(r.err, "") << args.join(' ').toStdString();
     }
-    for (const QStringList& args : {QStringList{"--help"}, QStringList{"jet", "--help"}, QStringList{"fly", "--help"}}) {
+    for (const QStringList& args :
+         {QStringList{"--help"}, QStringList{"jet", "--help"}, QStringList{"fly", "--help"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.out.find("usage:"), std::string::npos);
@@ -171,8 +172,8 @@ TEST(Cli, FlyCoastThatFallsBack) {
     // A short, weak burn: the coast at the elevation reached (about 85
     // degrees at 2 km/s) falls back into the Earth.
     Result r;
-    const QJsonObject o = fly_json({"--ratio", "0.5", "--flow", "1000", "--exhaust", "3000", "--coast-elevation",
-                                    "burnout", "--coast-ticks", "1000"},
+    const QJsonObject o = fly_json({"--ratio", "0.5", "--flow", "1000", "--exhaust", "3000",
+                                    "--coast-elevation", "burnout", "--coast-ticks", "1000"},
                                    &r);
     EXPECT_EQ(o["collision"].toString(), QStringLiteral("coast")) << r.out;
     EXPECT_LT(o["coast"].toArray().size(), 1000);

@@ -17,9 +17,11 @@ QString jet_report(const sim::SimState& s) {
         QStringLiteral("   到達速度(km/s)=") + format_number(s.Speed, "##0.000"),
         QStringLiteral("   到達高度(km)=") + format_number(s.OrbitRadius - s.EarthRadius, "######0.0"),
         QStringLiteral("   噴射時間(s)=") + format_number(s.FlightTime, "##0.0"),
-        QStringLiteral("   比推力(s)=") + format_number(s.ExhaustVelocity / (s.SurfaceGravity * (k * k)), "##0.0"),
+        QStringLiteral("   比推力(s)=") +
+            format_number(s.ExhaustVelocity / (s.SurfaceGravity * (k * k)), "##0.0"),
         QString(),
-        QStringLiteral("# 軌道要素 by 仰角=") + format_number(s.FlightElevation, "0.0") + QStringLiteral(" #"),
+        QStringLiteral("# 軌道要素 by 仰角=") + format_number(s.FlightElevation, "0.0") +
+            QStringLiteral(" #"),
         QStringLiteral("   離心率=") + format_number(s.Eccentricity, "0.00000"),
         QStringLiteral("   長半径(km)=") + format_number(s.SemiMajorAxis, "#####0.0"),
         QStringLiteral("   短半径(km)=") + format_number(s.SemiMinorAxis, "#####0.0"),
@@ -70,7 +72,8 @@ JetResult jet_experiment(sim::SimState& s, Messages& messages) {
         s.OrbitRadius = o.r;
         s.Speed = o.speed;
         if (s.OrbitRadius <= s.EarthRadius) {
-            messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information, QStringLiteral("information"));
+            messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information,
+                          QStringLiteral("information"));
             result.collided = true;
             break;
         }

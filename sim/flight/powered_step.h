@@ -16,24 +16,24 @@
 namespace ruvo::flight {
 
 struct StepIn {
-    geo::Vec3 P;       // position, km
-    geo::Vec3 V;       // velocity, km/s
-    double r = 0;      // |P| at the start of the step, km; held for all four stages
-    double m = 0;      // mass, kg
-    double mdot = 0;   // mass flow, kg/s
-    double ve = 0;     // exhaust velocity, m/s
-    double FE = 0;     // thrust elevation, deg
-    double FA = 0;     // thrust azimuth, deg (from east toward north)
-    double mu = 0;     // gravitational parameter, km^3/s^2
-    double h = 0;      // step, s
+    geo::Vec3 P;     // position, km
+    geo::Vec3 V;     // velocity, km/s
+    double r = 0;    // |P| at the start of the step, km; held for all four stages
+    double m = 0;    // mass, kg
+    double mdot = 0; // mass flow, kg/s
+    double ve = 0;   // exhaust velocity, m/s
+    double FE = 0;   // thrust elevation, deg
+    double FA = 0;   // thrust azimuth, deg (from east toward north)
+    double mu = 0;   // gravitational parameter, km^3/s^2
+    double h = 0;    // step, s
 };
 
 struct StepOut {
-    geo::Vec3 P;       // new position, km
-    geo::Vec3 V;       // new velocity, km/s
-    double FE = 0;     // thrust elevation grown by the angle the step subtends, deg
-    double r = 0;      // |P'|, km
-    double speed = 0;  // |V'|, km/s
+    geo::Vec3 P;      // new position, km
+    geo::Vec3 V;      // new velocity, km/s
+    double FE = 0;    // thrust elevation grown by the angle the step subtends, deg
+    double r = 0;     // |P'|, km
+    double speed = 0; // |V'|, km/s
 };
 
 StepOut powered_step(const StepIn& in);

@@ -21,7 +21,8 @@ TEST(PoweredStep, ConstantThrustWithoutGravityIsExact) {
         const StepOut o = powered_step(in);
         const double a = 5.55 * 50 / 20000;
         const double fe = geo::rad(c.FE), fa = geo::rad(c.FA);
-        const geo::Vec3 acc{a * std::cos(fe) * std::cos(fa), a * std::cos(fe) * std::sin(fa), a * std::sin(fe)};
+        const geo::Vec3 acc{a * std::cos(fe) * std::cos(fa), a * std::cos(fe) * std::sin(fa),
+                            a * std::sin(fe)};
         EXPECT_NEAR(o.P.x, 0.1 * 0.5 + acc.x * 0.125, 1e-12) << c.FE << ' ' << c.FA;
         EXPECT_NEAR(o.P.y, -0.2 * 0.5 + acc.y * 0.125, 1e-12) << c.FE << ' ' << c.FA;
         EXPECT_NEAR(o.P.z, 7000 + 0.3 * 0.5 + acc.z * 0.125, 1e-9) << c.FE << ' ' << c.FA;
@@ -80,7 +81,8 @@ TEST(PoweredStep, CircularOrbitKeepsItsRadius) {
 }
 
 TEST(CoastStep, MatchesThePoweredStepWithoutThrust) {
-    const StepIn in{{6900, 1200, 0}, {-1.1, 7.3, 0}, std::hypot(6900.0, 1200.0), 1000, 0, 1000, 0, 0, kMu, 0.01};
+    const StepIn in{
+        {6900, 1200, 0}, {-1.1, 7.3, 0}, std::hypot(6900.0, 1200.0), 1000, 0, 1000, 0, 0, kMu, 0.01};
     const StepOut p = powered_step(in);
     const CoastOut c = coast_step(6900, 1200, -1.1, 7.3, in.r, kMu, 0.01);
     EXPECT_DOUBLE_EQ(c.x, p.P.x);

@@ -17,7 +17,9 @@ namespace {
 const QString kInformation = QStringLiteral("information");
 
 // An angle in degrees brought into [0, 360).
-double reduce360(double a) { return a - 360 * std::floor(a / 360); }
+double reduce360(double a) {
+    return a - 360 * std::floor(a / 360);
+}
 
 std::array<QString, 3> split_hms(double t) {
     const double h = std::floor(t / 3600);
@@ -128,7 +130,8 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
 void coast_values(sim::SimState& s) {
     s.SweptAngle = geo::deg(geo::Acos(s.PosX / s.OrbitRadius));
     if (s.PosY < 0) s.SweptAngle = 360 - s.SweptAngle;
-    s.FlightPathAngle = geo::deg(geo::Acos(std::sqrt(s.EarthMu * s.SemiLatusRectum) / (s.OrbitRadius * s.Speed)));
+    s.FlightPathAngle =
+        geo::deg(geo::Acos(std::sqrt(s.EarthMu * s.SemiLatusRectum) / (s.OrbitRadius * s.Speed)));
     geo::XYZ2LATLON(s.EarthPos[0], s.EarthPos[1], s.EarthPos[2], s.InertialLat, s.InertialLon);
 
     // The point 0.01 degree ahead on the conic tells north from south.

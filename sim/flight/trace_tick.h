@@ -43,7 +43,7 @@ struct BurnoutReport;
 // The window's part of the drawing, called back from inside the tick. Every
 // function has an empty default.
 class TraceDrawing {
-public:
+  public:
     virtual ~TraceDrawing() = default;
     // After the steps of a powered tick that did not collide: the three dots
     // of the side view.
@@ -77,7 +77,7 @@ struct BurnoutReport {
 
     QString txtAttainV, txtAttainA, txtShootT, txtIsp;
     QString txtE, txtA, txtB, txtL, txtINC, txtLAN, txtPER, txtPeriod;
-    std::array<QString, 3> txtP; // period in h, min, s
+    std::array<QString, 3> txtP;       // period in h, min, s
     QString lblLatitude, lblLongitude; // also lblLatitudeR, lblLongitudeR
     QString txtFPA, txtAZM;
 };
@@ -103,9 +103,9 @@ enum class TickResult {
 
 struct TickOutcome {
     TickResult result = TickResult::Flying;
-    bool coast = false; // the tick ran in the coast phase
-    int steps = 0;      // steps accepted in this tick
-    std::optional<BurnoutReport> burnout; // set on BurnedOut
+    bool coast = false;                      // the tick ran in the coast phase
+    int steps = 0;                           // steps accepted in this tick
+    std::optional<BurnoutReport> burnout;    // set on BurnedOut
     std::optional<CoastReport> coast_values; // set after a coast tick that did not collide
 };
 

@@ -16,14 +16,17 @@ QString cannot_write_text(const QString& path) {
 
 TrajectoryFile::TrajectoryFile(QString path) : path_(std::move(path)) {}
 
-TrajectoryFile::~TrajectoryFile() { close(); }
+TrajectoryFile::~TrajectoryFile() {
+    close();
+}
 
 QByteArray TrajectoryFile::header() {
-    return quoted_record({QStringLiteral("時間(0.01s)"), QStringLiteral("位置(Lx)"), QStringLiteral("位置(Ly)"),
-                          QStringLiteral("位置(Lz)"), QStringLiteral("動径(r)"), QStringLiteral("高度(Alt)"),
-                          QStringLiteral("緯度(Lat)"), QStringLiteral("経度(Lon)"), QStringLiteral("速度(Vx)"),
-                          QStringLiteral("速度(Vy)"), QStringLiteral("速度(Vz)"), QStringLiteral("速度(V)"),
-                          QStringLiteral("方位角(χ)"), QStringLiteral("仰角(φ)")});
+    return quoted_record({QStringLiteral("時間(0.01s)"), QStringLiteral("位置(Lx)"),
+                          QStringLiteral("位置(Ly)"), QStringLiteral("位置(Lz)"), QStringLiteral("動径(r)"),
+                          QStringLiteral("高度(Alt)"), QStringLiteral("緯度(Lat)"),
+                          QStringLiteral("経度(Lon)"), QStringLiteral("速度(Vx)"), QStringLiteral("速度(Vy)"),
+                          QStringLiteral("速度(Vz)"), QStringLiteral("速度(V)"), QStringLiteral("方位角(χ)"),
+                          QStringLiteral("仰角(φ)")});
 }
 
 QByteArray TrajectoryFile::row(double time, const sim::SimState& s) {
@@ -31,9 +34,9 @@ QByteArray TrajectoryFile::row(double time, const sim::SimState& s) {
     return quoted_record({format_number(time, "000.00"), format_number(s.PosX, km), format_number(s.PosY, km),
                           format_number(s.PosZ, km), format_number(s.OrbitRadius, km),
                           format_number(s.OrbitRadius - s.EarthRadius, km), format_number(s.PointLat, deg),
-                          format_number(s.PointLon, deg), format_number(s.VelX, kms), format_number(s.VelY, kms),
-                          format_number(s.VelZ, kms), format_number(s.Speed, kms), format_number(s.Azimuth, deg),
-                          format_number(s.Elevation, deg)});
+                          format_number(s.PointLon, deg), format_number(s.VelX, kms),
+                          format_number(s.VelY, kms), format_number(s.VelZ, kms), format_number(s.Speed, kms),
+                          format_number(s.Azimuth, deg), format_number(s.Elevation, deg)});
 }
 
 bool TrajectoryFile::open(Messages& messages) {
@@ -61,7 +64,8 @@ void TrajectoryFile::fail() {
     if (failed_) return;
     failed_ = true;
     file_.close();
-    if (messages_) messages_->show(cannot_write_text(path_), MsgIcon::Information, QStringLiteral("information"));
+    if (messages_)
+        messages_->show(cannot_write_text(path_), MsgIcon::Information, QStringLiteral("information"));
 }
 
 void TrajectoryFile::write(const QByteArray& bytes) {

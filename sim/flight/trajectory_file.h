@@ -21,7 +21,7 @@
 namespace ruvo::flight {
 
 class TrajectoryFile {
-public:
+  public:
     static constexpr int kStepRows = 500;
     static QString default_path() { return QStringLiteral("orb_data.csv"); }
 
@@ -44,14 +44,14 @@ public:
     void write_tick_row(const sim::SimState& s);
 
     int row_count() const { return row_count_; } // per-step rows written, 0..500
-    int data_rows() const { return data_rows_; }  // all rows after the header
+    int data_rows() const { return data_rows_; } // all rows after the header
     const QString& path() const { return path_; }
 
     // The header line and one data row, as bytes of the file.
     static QByteArray header();
     static QByteArray row(double time, const sim::SimState& s);
 
-private:
+  private:
     void write(const QByteArray& bytes); // a data row; counted when written
     void fail();
 

@@ -15,13 +15,15 @@ void ABQPSset(sim::SimState& s, Messages& messages) {
         const double a = s.SemiMajorAxis;
         s.OrbitPeriod = std::sqrt(4 * s.Pi * s.Pi * a * a * a / s.EarthMu);
     } else if (e > 1) {
-        messages.show(QStringLiteral("衛星軌道が双曲線です。"), MsgIcon::Information, QStringLiteral("information"));
+        messages.show(QStringLiteral("衛星軌道が双曲線です。"), MsgIcon::Information,
+                      QStringLiteral("information"));
         s.SemiMajorAxis = p / (e * e - 1);
         s.SemiMinorAxis = s.SemiMajorAxis * std::sqrt(e * e - 1);
         s.ApogeeDistance = 0;
         s.OrbitPeriod = 0;
     } else {
-        messages.show(QStringLiteral("衛星軌道が放物線です。"), MsgIcon::Information, QStringLiteral("information"));
+        messages.show(QStringLiteral("衛星軌道が放物線です。"), MsgIcon::Information,
+                      QStringLiteral("information"));
         s.SemiMajorAxis = 0;
         s.SemiMinorAxis = 0;
         s.ApogeeDistance = 0;

@@ -48,13 +48,12 @@ struct AzCase {
 
 TEST(azimuthset2, Table) {
     const AzCase cases[] = {
-        {0, 0, 0, 0},        // equator, equal latitudes count as northbound: east
-        {0, 0, 90, 90},      // polar, northbound
-        {0, 0.1, 90, 270},   // polar, southbound
-        {30, 29.9, 30, 0},   // at the highest latitude: cos i / cos lat = 1
-        {30, 30.1, 30, 360},
-        {30.0000001, 30, 30, 0}, // quotient just above 1 by rounding: clamped
-        {0, 0, 150, 150},    // retrograde: westward
+        {0, 0, 0, 0},                                 // equator, equal latitudes count as northbound: east
+        {0, 0, 90, 90},                               // polar, northbound
+        {0, 0.1, 90, 270},                            // polar, southbound
+        {30, 29.9, 30, 0},                            // at the highest latitude: cos i / cos lat = 1
+        {30, 30.1, 30, 360}, {30.0000001, 30, 30, 0}, // quotient just above 1 by rounding: clamped
+        {0, 0, 150, 150},                             // retrograde: westward
         {0, 0.1, 150, 210},
     };
     for (const auto& c : cases) {

@@ -104,8 +104,8 @@ void orbit(sim::SimState& s, sim::Screen& screen, double& first, double& second,
                 if (Picture* pic = screen.globe[sim::kPic3DZoom]) {
                     const double k = s.EarthRadius / s.OrbitRadius;
                     pic->set_fill_color(qbcolor(0));
-                    pic->filled_circle(s.ZoomHalf + v.x * k * s.ZoomScale, s.ZoomHalf - v.y * k * s.ZoomScale, 2,
-                                       qbcolor(0));
+                    pic->filled_circle(s.ZoomHalf + v.x * k * s.ZoomScale, s.ZoomHalf - v.y * k * s.ZoomScale,
+                                       2, qbcolor(0));
                 }
             }
         }

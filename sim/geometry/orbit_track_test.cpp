@@ -17,10 +17,10 @@ struct PlaneCase {
 
 TEST(orbit2, PlanePointTable) {
     const PlaneCase cases[] = {
-        {35, 137, 30, 0, 6378, 35, 137},   // the reference point itself
+        {35, 137, 30, 0, 6378, 35, 137}, // the reference point itself
         {-20, -100, 250, 0, 7000, -20, -100},
-        {0, 0, 90, 6378, 0, 90, NAN},      // northward, a quarter turn: the north pole (any longitude)
-        {0, 0, 0, 6378, 0, 0, 90},         // eastward
+        {0, 0, 90, 6378, 0, 90, NAN}, // northward, a quarter turn: the north pole (any longitude)
+        {0, 0, 0, 6378, 0, 0, 90},    // eastward
         {0, 0, 0, -6378, 0, 0, -90},
         {35, 137, 30, 0, -6378, -35, -43}, // the far side
         {0, 180, 30, 0, 6378, 0, 180},     // never -180
@@ -51,8 +51,14 @@ TEST(orbit2, PlanePointTable) {
 struct TraceFixture : ::testing::Test {
     TraceFixture() {
         sim::set_constants(s);
-        sim::set_screen_geometry(s, {.vpoint_w = 400, .pic3d_w = 900, .pic2d_w = 1800, .pic2d_h = 1000,
-                                     .map_w = 360, .map_h = 180, .zoom_w = 400, .satview_w = 400});
+        sim::set_screen_geometry(s, {.vpoint_w = 400,
+                                     .pic3d_w = 900,
+                                     .pic2d_w = 1800,
+                                     .pic2d_h = 1000,
+                                     .map_w = 360,
+                                     .map_h = 180,
+                                     .zoom_w = 400,
+                                     .satview_w = 400});
         s.ViewLat = 0, s.ViewLon = 0; // view frame = Earth frame
         s.Azimuth = 30;
         s.OrbitRadius = 7000;

@@ -196,7 +196,8 @@ TEST_F(TraceRun, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
 
 // Puts the state into the coast at burnout from (0, 0, r) with `speed` at
 // coast elevation `el` (launch site 0, 0, flying north).
-void coast_from(sim::SimState& s, sim::Screen& screen, TrajectoryFile& file, double r, double speed, double el) {
+void coast_from(sim::SimState& s, sim::Screen& screen, TrajectoryFile& file, double r, double speed,
+                double el) {
     RecordingMessages quiet;
     s.PosX = 0, s.PosY = 0, s.PosZ = r;
     s.OrbitRadius = r;

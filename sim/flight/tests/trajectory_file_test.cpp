@@ -54,9 +54,10 @@ struct FileRun : ::testing::Test {
 };
 
 TEST(TrajectoryFileFormat, HeaderBytes) {
-    const QByteArray expected = encode_sjis(QStringLiteral(
-        "\"時間(0.01s)\",\"位置(Lx)\",\"位置(Ly)\",\"位置(Lz)\",\"動径(r)\",\"高度(Alt)\",\"緯度(Lat)\",\"経度(Lon)\","
-        "\"速度(Vx)\",\"速度(Vy)\",\"速度(Vz)\",\"速度(V)\",\"方位角(χ)\",\"仰角(φ)\"\r\n"));
+    const QByteArray expected = encode_sjis(
+        QStringLiteral("\"時間(0.01s)\",\"位置(Lx)\",\"位置(Ly)\",\"位置(Lz)\",\"動径(r)\",\"高度(Alt)\","
+                       "\"緯度(Lat)\",\"経度(Lon)\","
+                       "\"速度(Vx)\",\"速度(Vy)\",\"速度(Vz)\",\"速度(V)\",\"方位角(χ)\",\"仰角(φ)\"\r\n"));
     EXPECT_EQ(TrajectoryFile::header(), expected);
     // Shift_JIS: the Greek letters are double-byte, not UTF-8.
     EXPECT_TRUE(expected.contains(QByteArray("\x83\xD4", 2))); // χ
@@ -70,9 +71,10 @@ TEST(TrajectoryFileFormat, RowPatternsAndSigns) {
     s.VelX = -0.123456, s.VelY = 0, s.VelZ = 7.5, s.Speed = 7.5;
     s.Azimuth = 359.9996, s.Elevation = -4.5;
     const QByteArray row = TrajectoryFile::row(1234.5, s);
-    EXPECT_EQ(row, QByteArray("\"1234.50\",\"-1.500000000\",\"2.000000000\",\"6378.250000000\",\"6378.500000000\","
-                              "\"0.500000000\",\"0.000\",\"12.346\",\"-0.12346\",\"0.00000\",\"7.50000\","
-                              "\"7.50000\",\"360.000\",\"-4.500\"\r\n"));
+    EXPECT_EQ(row,
+              QByteArray("\"1234.50\",\"-1.500000000\",\"2.000000000\",\"6378.250000000\",\"6378.500000000\","
+                         "\"0.500000000\",\"0.000\",\"12.346\",\"-0.12346\",\"0.00000\",\"7.50000\","
+                         "\"7.50000\",\"360.000\",\"-4.500\"\r\n"));
     EXPECT_TRUE(TrajectoryFile::row(0.01, s).startsWith("\"000.01\","));
 }
 
@@ -94,7 +96,8 @@ TEST_F(FileRun, DefaultLaunchWrites551Rows) {
     EXPECT_EQ(file.data_rows(), 551);
     for (int i = 0; i < 500; ++i) {
         const int n = i + 1;
-        const QString t = QStringLiteral("%1.%2").arg(n / 100, 3, 10, QChar('0')).arg(n % 100, 2, 10, QChar('0'));
+        const QString t =
+            QStringLiteral("%1.%2").arg(n / 100, 3, 10, QChar('0')).arg(n % 100, 2, 10, QChar('0'));
         ASSERT_EQ(rows[i][0], t) << "row " << n;
         ASSERT_EQ(rows[i].size(), 14);
     }
