@@ -2,7 +2,6 @@
 #include "base/ui/qt_ports.h"
 #include "sim/app/start.h"
 #include "sim/params/frm_parameter.h"
-#include "sim/thrust/ui/open_thrust.h"
 
 #include <QApplication>
 
@@ -28,7 +27,7 @@ int main(int argc, char** argv) {
         frm.on_quit = [&app] { app.quit(); };
         // frm.on_ok = ...;      the trace window (OK)
         // frm.on_view = ...;    the view point window (view)
-        ruvo::thrust::connect_thrust_window(frm); // the thrust window (thrust)
+        // frm.on_thrust = ...;  the thrust window (thrust)
     };
 
     start.Main();
