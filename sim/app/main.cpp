@@ -1,9 +1,15 @@
 // ruvo_sat: the simulator.
 #include "base/ui/qt_ports.h"
 #include "sim/app/start.h"
+#include "sim/flight/ui/run_commit.h"
+#include "sim/flight/ui/trace_layout.h"
+#include "sim/globe/mesh.h"
 #include "sim/params/frm_parameter.h"
+#include "sim/thrust/ui/open_thrust.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,19 +21,29 @@ int main(int argc, char** argv) {
     ruvo::sim::Screen screen;
     ruvo::QtLauncher launcher;
     ruvo::sim::Start start(state, screen, launcher);
+    // The globe's mesh, read once at the first drawing, for every globe picture.
+    ruvo::sim::GlobeMesh mesh;
+    // OK of the parameter window: the run commit and its trace window.
+    std::unique_ptr<ruvo::flight::RunCommit> run_commit;
 
     // ---- The hidden windows with drawing pictures (view point, trace, 3D
     // zoom, satellite view): create them here, bind their pictures into
     // `screen`, and give their interior sizes. Until they exist, the designed
     // sizes stand in.
-    start.create_hidden_windows = [] { return ruvo::sim::Start::placeholder_sizes(); };
+    start.create_hidden_windows = [] {
+        ruvo::sim::PictureSizes z = ruvo::sim::Start::placeholder_sizes();
+        // The trace, 3D zoom and satellite-view windows are made at each OK,
+        // with these interior sizes.
+        ruvo::flight::add_trace_picture_sizes(z);
+        return z;
+    };
 
     // ---- The windows the parameter window opens: hook them here.
     start.wire_parameter_window = [&](ruvo::sim::FrmParameter& frm) {
         frm.on_quit = [&app] { app.quit(); };
-        // frm.on_ok = ...;      the trace window (OK)
+        run_commit = std::make_unique<ruvo::flight::RunCommit>(state, screen, mesh, frm, launcher); // OK
         // frm.on_view = ...;    the view point window (view)
-        // frm.on_thrust = ...;  the thrust window (thrust)
+        ruvo::thrust::connect_thrust_window(frm); // the thrust window (thrust)
     };
 
     start.Main();
