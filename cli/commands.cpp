@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "search.h"
 
 #include <string_view>
 
@@ -10,6 +11,7 @@ namespace {
 const Command kCommands[] = {
     {"jet", kJetUsage, run_jet},
     {"fly", kFlyUsage, run_fly},
+    {"search", kSearchUsage, run_search},
 };
 
 void print_usage(std::ostream& to) {

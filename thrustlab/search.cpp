@@ -222,6 +222,19 @@ void fill_record(const SearchSetup& u, std::int64_t index, std::int64_t step, Be
 SearchRun::SearchRun(SearchSetup setup, int threads) : setup_(std::move(setup)) {
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = static_cast<int>(std::min<std::int64_t>(threads, std::max<std::int64_t>(1, total())));
+    // The order of flying does not change the result, only how soon the
+    // record is high: the strongest rockets (smallest mass ratio, fastest
+    // exhaust) go first, so that most other flights are left early.
+    const double first_ratio = setup_.grid.empty() ? 0 : setup_.grid.front().mass_ratio;
+    order_.reserve(setup_.grid.size());
+    for (size_t i = 0; i < setup_.grid.size(); ++i) {
+        const Combination& c = setup_.grid[i];
+        if (c.mass_ratio == first_ratio && c.exhaust_velocity == 8000) order_.push_back(static_cast<std::int64_t>(i));
+    }
+    for (size_t i = 0; i < setup_.grid.size(); ++i) {
+        const Combination& c = setup_.grid[i];
+        if (!(c.mass_ratio == first_ratio && c.exhaust_velocity == 8000)) order_.push_back(static_cast<std::int64_t>(i));
+    }
     locals_.resize(static_cast<size_t>(threads));
     running_.store(threads, std::memory_order_release);
     workers_.reserve(static_cast<size_t>(threads));
@@ -241,16 +254,16 @@ void SearchRun::abort() {
 void SearchRun::work(std::stop_token stop, Local& local) {
     const std::int64_t n = total();
     while (!cancelled_.load(std::memory_order_relaxed) && !stop.stop_requested()) {
-        const std::int64_t i = next_.fetch_add(1, std::memory_order_relaxed);
-        if (i >= n) break;
+        const std::int64_t k = next_.fetch_add(1, std::memory_order_relaxed);
+        if (k >= n) break;
+        const std::int64_t i = order_[static_cast<size_t>(k)];
         const FlightPeak peak = fly_peak(setup_, setup_.grid[static_cast<size_t>(i)], &record_, stop);
         if (stop.stop_requested()) break;
         if (peak.pruned) pruned_.fetch_add(1, std::memory_order_relaxed);
         if (peak.accepted) {
             local.accepted = true;
-            // Strictly higher only: an equal height keeps the earlier flight,
-            // and each worker takes its flights in ascending order.
-            if (local.altitude < peak.altitude) {
+            // The highest wins; at an equal height the earlier combination.
+            if (local.altitude < peak.altitude || (local.altitude == peak.altitude && i + 1 < local.index)) {
                 local.altitude = peak.altitude;
                 local.index = i + 1;
                 local.step = peak.step;

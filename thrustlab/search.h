@@ -139,6 +139,7 @@ private:
     std::atomic<bool> cancelled_{false};
     std::atomic<double> record_{kNoRecord}; // the highest altitude flown so far, km
     std::atomic<std::int64_t> pruned_{0};
+    std::vector<std::int64_t> order_; // grid indices in the order they are flown
     std::vector<Local> locals_;
     std::vector<std::jthread> workers_;
     bool joined_ = false;

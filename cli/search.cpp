@@ -1,0 +1,99 @@
+#include "search.h"
+
+#include "launch_options.h"
+#include "thrustlab/command_line.h"
+#include "thrustlab/lab_state.h"
+#include "thrustlab/report.h"
+#include "thrustlab/search.h"
+
+#include "base/numfmt.h"
+
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include <unistd.h>
+
+namespace ruvo::cli {
+
+const char* const kSearchUsage =
+    "       ruvo search [--mass KG] [--elevation DEG | --from DEG --to DEG] [--threads N]\n";
+
+namespace {
+
+const OptionSpec kSearchOptions[] = {
+    {"mass", true}, {"elevation", true}, {"from", true}, {"to", true}, {"threads", true},
+};
+
+int usage_error(CliIo& io, const std::string& what) {
+    io.err << "ruvo search: " << what << "\nusage:\n" << kSearchUsage;
+    return kExitUsage;
+}
+
+} // namespace
+
+int run_search(const QStringList& args, CliIo& io) {
+    std::map<QString, QString> values;
+    QString bad;
+    if (!parse_options(args, kSearchOptions, values, bad))
+        return usage_error(io, "unknown or incomplete option '" + bad.toStdString() + "'");
+    const auto given = [&](const char* name) { return values.count(QString::fromLatin1(name)) > 0; };
+    const auto value = [&](const char* name, const char* fallback) {
+        return given(name) ? values.at(QString::fromLatin1(name)) : QString::fromLatin1(fallback);
+    };
+    if (given("elevation") && (given("from") || given("to")))
+        return usage_error(io, "--elevation and --from/--to exclude each other");
+    if (given("from") != given("to")) return usage_error(io, "--from and --to go together");
+
+    // The same checks as vexaro's command line, in its order: mass, then elevation.
+    lab::LabState s;
+    lab::set_constants(s);
+    double mass = 0, from = 0, to = 0;
+    const QString first = given("elevation") ? value("elevation", "") : value("from", "80");
+    QString refused = lab::check_mass_elevation(value("mass", "20000"), first, mass, from);
+    if (refused.isEmpty()) {
+        to = from;
+        if (!given("elevation")) {
+            double unused = 0;
+            refused = lab::check_mass_elevation(value("mass", "20000"), value("to", "90"), unused, to);
+            // A range that runs downward would fly nothing.
+            if (refused.isEmpty() && to < from) refused = QStringLiteral("引数が不正です。(仰角)");
+        }
+    }
+    if (!refused.isEmpty()) {
+        io.err << terminal_text(refused) << '\n';
+        return kExitUsage;
+    }
+    int threads = 0;
+    if (given("threads")) {
+        bool ok = false;
+        threads = values.at(QStringLiteral("threads")).trimmed().toInt(&ok);
+        if (!ok || threads < 1 || threads > 256) return usage_error(io, "--threads takes a whole number from 1 to 256");
+    }
+
+    s.Mass = mass;
+    s.ElevationFrom = from;
+    s.ElevationTo = to;
+    const lab::SearchSetup setup = lab::setup_of(s);
+    lab::SearchRun run(setup, threads);
+
+    const bool show_progress = &io.err == &std::cerr && isatty(STDERR_FILENO);
+    while (show_progress && !run.done()) {
+        const std::int64_t n = run.finished_count();
+        io.err << "\r" << format_number(static_cast<double>(n) / setup.estimate, "0.000%").toStdString() << " (" << n
+               << "/" << run.total() << ")" << std::flush;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    const lab::SearchResult result = run.wait();
+    if (show_progress) io.err << "\r" << std::string(40, ' ') << "\r" << std::flush;
+
+    if (!result.has_record) {
+        io.out << terminal_text(QStringLiteral("離陸不可!!!")) << '\n';
+        return kExitOk;
+    }
+    for (const QString& line : lab::report_lines(setup, result.best)) io.out << line.toStdString() << '\n';
+    return kExitOk;
+}
+
+} // namespace ruvo::cli

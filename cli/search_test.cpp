@@ -1,0 +1,66 @@
+// ruvo search: its options, its refusals and the search without lift-off.
+#include "commands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace ruvo::cli {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome search(const QStringList& args) {
+    std::ostringstream out, err;
+    CliIo io{out, err};
+    QStringList all{QStringLiteral("search")};
+    all += args;
+    const int status = run_cli(all, io);
+    return {status, out.str(), err.str()};
+}
+
+TEST(SearchCommand, Refusals) {
+    struct Case {
+        QStringList args;
+        std::string err; // the start of standard error
+    };
+    const Case cases[] = {
+        {{"--mass", "9000"}, "引数が不正です。(質量)"},
+        {{"--mass", "abc", "--elevation", "0"}, "引数が不正です。(質量)"},
+        {{"--elevation", "0"}, "引数が不正です。(仰角)"},
+        {{"--elevation", "95"}, "引数が不正です。(仰角)"},
+        {{"--from", "85", "--to", "91"}, "引数が不正です。(仰角)"},
+        {{"--from", "86", "--to", "85"}, "引数が不正です。(仰角)"},
+        {{"--from", "85"}, "ruvo search: --from and --to go together"},
+        {{"--elevation", "85", "--to", "86"}, "ruvo search: --elevation and --from/--to exclude"},
+        {{"--threads", "0"}, "ruvo search: --threads takes"},
+        {{"--threads", "two"}, "ruvo search: --threads takes"},
+        {{"--speed", "3"}, "ruvo search: unknown or incomplete option"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = search(c.args);
+        EXPECT_EQ(r.status, kExitUsage) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.args.join(' ').toStdString() << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(SearchCommand, NoLiftOff) {
+    const Outcome r = search({"--mass", "20000", "--elevation", "4", "--threads", "2"});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.out, "離陸不可!!!\n");
+    EXPECT_EQ(r.err, "") << "no progress on a stream that is not a terminal";
+}
+
+TEST(SearchCommand, ListedInTheHelp) {
+    std::ostringstream out, err;
+    CliIo io{out, err};
+    EXPECT_EQ(run_cli({"--help"}, io), kExitOk);
+    EXPECT_NE(out.str().find("ruvo search [--mass KG]"), std::string::npos);
+}
+
+} // namespace
+} // namespace ruvo::cli
