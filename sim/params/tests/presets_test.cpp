@@ -1,7 +1,9 @@
 // Loading and applying the orbit presets.
 #include "base/textcode.h"
 #include "sim/params/defaults.h"
+#include "sim/params/para_chk.h"
 #include "sim/params/presets.h"
+#include "base/testing/recorders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -168,6 +170,32 @@ TEST_F(PresetApplying, ARecordOutsideTheListChangesNothing) {
     apply_preset(s, 0, fields);
     apply_preset(s, 2, fields);
     EXPECT_EQ(fields, defaults);
+}
+
+} // namespace
+} // namespace ruvo::sim
+
+namespace ruvo::sim {
+namespace {
+
+// The presets shipped with the program: each one, applied to the defaults,
+// passes the validation of OK.
+TEST(ShippedPresets, EveryPresetValidates) {
+    SimState s;
+    set_constants(s);
+    ASSERT_EQ(load_presets(s, QStringLiteral(RUVO_ASSETS "/orbit_p7.csv")), kFileOk);
+    EXPECT_GE(s.PresetCount, 8);
+    for (int r = 1; r <= s.PresetCount; ++r) {
+        SCOPED_TRACE(s.Presets[r][0].toStdString());
+        ParameterFields f = init(s, nullptr);
+        apply_preset(s, r, f);
+        ruvo::testing::RecordingMessages msg;
+        std::int16_t status = -1;
+        para_chk(s, f, msg, status);
+        EXPECT_EQ(status, 0);
+        for (const auto& m : msg.shown) ADD_FAILURE() << m.text.toStdString();
+        for (int k = 1; k < kPresetItems; ++k) EXPECT_FALSE(s.Presets[r][k].isEmpty()) << "item " << k;
+    }
 }
 
 } // namespace
