@@ -120,6 +120,9 @@ class FrmVPointTest : public QObject {
         QTest::mouseClick(w->picVPoint(), Qt::LeftButton, {}, QPoint(50, 50));
         QCOMPARE(w->txtLongitude(0)->text(), QStringLiteral("-175"));
         QCOMPARE(w->form().VPointLon, -175.0);
+        // Only the left button clicks.
+        QTest::mouseClick(w->picVPoint(), Qt::RightButton);
+        QCOMPARE(w->txtLongitude(0)->text(), QStringLiteral("-175"));
         QCOMPARE(state.ViewLon, 90.0);
         QVERIFY(messages.shown.empty());
     }

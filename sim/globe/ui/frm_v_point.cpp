@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -75,7 +76,8 @@ FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages&
     picture_->set_back_color(Qt::white);
     picture_->setToolTip(QStringLiteral("赤円は打上げ地点、緑円は赤道と子午線の交点"));
     picture_->setCursor(Qt::PointingHandCursor);
-    connect(picture_, &PictureWidget::clicked, this, [this](QPoint) { picture_click(); });
+    // A click is a left button let go over the picture.
+    picture_->installEventFilter(this);
 
     label_ = new QLabel(QStringLiteral("経度（度・分・秒） ="), this);
     label_->setFont(gothic(true, 8.25, true));
@@ -132,6 +134,15 @@ LonBoxes FrmVPoint::longitude_texts() const {
 
 void FrmVPoint::draw_view() {
     draw_globe(mesh_, state_, screen_, kPicVPoint, state_.ViewLat, state_.ViewLon);
+}
+
+bool FrmVPoint::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picture_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton && picture_->rect().contains(e->position().toPoint()))
+            picture_click();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrmVPoint::picture_click() {

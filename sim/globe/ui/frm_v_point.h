@@ -67,6 +67,7 @@ class FrmVPoint : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void picture_click();
