@@ -3,6 +3,7 @@
 #include "trace_layout.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace ruvo::flight {
 
@@ -10,6 +11,7 @@ Frm3DZoom::Frm3DZoom(sim::SimState& state, sim::Screen& screen, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(state), screen_(screen) {
     setWindowTitle(QStringLiteral("Ruvo SAT (3D zoom)"));
     setFixedSize(px(3255), px(4065));
+    move(kSideWindowX, kZoomWindowY);
     setFont(ms_pgothic(9));
 
     pic3DZoom = make_picture_box(this, tw_rect(120, 120, 3015, 3015), pale_blue());
@@ -65,6 +67,14 @@ void Frm3DZoom::close_view() {
 void Frm3DZoom::closeEvent(QCloseEvent* event) {
     event->ignore();
     close_view();
+}
+
+void Frm3DZoom::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (cmdClose->isEnabled()) cmdClose->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace ruvo::flight

@@ -39,6 +39,8 @@ class Frm3DZoom : public QWidget {
     // The frame's close box acts as the close button: the window hides and
     // ZoomOn drops to 0, so no tick draws into a window no one sees.
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the default button ("close") unless a focused button takes it.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     sim::SimState& s_;

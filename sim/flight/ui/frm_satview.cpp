@@ -3,6 +3,7 @@
 #include "trace_layout.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace ruvo::flight {
 
@@ -10,6 +11,7 @@ FrmSatView::FrmSatView(sim::SimState& state, sim::Screen& screen, QWidget* paren
     : QWidget(parent, Qt::Window), s_(state), screen_(screen) {
     setWindowTitle(QStringLiteral("Ruvo SAT (satellite view)"));
     setFixedSize(px(3255), px(4065));
+    move(kSideWindowX, kSatViewWindowY);
     setFont(ms_pgothic(9));
 
     picSatView = make_picture_box(this, tw_rect(120, 120, 3015, 3015), pale_blue());
@@ -58,6 +60,14 @@ void FrmSatView::close_view() {
 void FrmSatView::closeEvent(QCloseEvent* event) {
     event->ignore();
     close_view();
+}
+
+void FrmSatView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (cmdClose->isEnabled()) cmdClose->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace ruvo::flight

@@ -36,6 +36,8 @@ class FrmSatView : public QWidget {
   protected:
     // The frame's close box acts as the close button (hide, SatViewOn = 0).
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the default button ("close") unless a focused button takes it.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     sim::SimState& s_;

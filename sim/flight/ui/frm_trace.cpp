@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPalette>
 
 namespace ruvo::flight {
@@ -267,7 +268,7 @@ void FrmTrace::build_options() {
     const char* degrees[5] = {"0", "5", "10", "15", "20"};
     for (int i = 0; i < 5; ++i) {
         optEL[i] = new QRadioButton(QString::fromLatin1(degrees[i]), this);
-        optEL[i]->move(px(600) + 36 * i, px(9840));
+        optEL[i]->move(px(600) + 44 * i, px(9840));
         optEL[i]->setToolTip(QStringLiteral("仰角%1度").arg(QString::fromLatin1(degrees[i])));
     }
     optEL[0]->setChecked(true);
@@ -516,6 +517,14 @@ void FrmTrace::show_coast(const CoastReport& c) {
     txtTime->setText(t.time);
     for (int i = 0; i < 3; ++i)
         txtT[i]->setText(t.t[i]);
+}
+
+void FrmTrace::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (cmdStart->isEnabled()) cmdStart->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace ruvo::flight

@@ -143,6 +143,8 @@ class FrmTrace : public QWidget, private TraceDrawing {
     // The frame's close box ends the run like the close button, so that the
     // committed values come back and the parameter window is usable again.
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the default button ("start") unless a focused button takes it.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void build_map();

@@ -49,6 +49,12 @@ PictureWidget* make_picture_box(QWidget* parent, const QRect& outer_px, const QC
 // A small filled circle (a marker shape) of `size` px on `parent`, hidden.
 ShapeWidget* make_marker(QWidget* parent, int size, Rgb border, Rgb fill);
 
+// Where the 3D zoom and satellite-view windows first appear: beside the
+// trace window's right edge, one above the other.
+constexpr int kSideWindowX = px(5490) + px(9375) + 8;
+constexpr int kZoomWindowY = px(450);
+constexpr int kSatViewWindowY = px(450) + px(4065) + 40;
+
 // The pale blue of the zoom and satellite-view pictures.
 inline QColor pale_blue() {
     return QColor(192, 192, 255);

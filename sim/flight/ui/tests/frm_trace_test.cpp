@@ -199,7 +199,7 @@ class FrmTraceTest : public QObject {
     void countDownThenFlight() {
         Fixture f;
         FrmTrace& t = *f.trace;
-        t.start_clicked();
+        QTest::keyClick(&t, Qt::Key_Return); // Enter presses start, the default button
         QVERIFY(!t.cmdStart->isEnabled());
         QVERIFY(!t.chkOrbitCont->isEnabled() && !t.chkOrbitData->isEnabled());
         QVERIFY(t.optEL[2]->isEnabled()); // the options stay usable
@@ -305,6 +305,10 @@ class FrmTraceTest : public QObject {
         t.sat_view()->open();
         t.sat_view()->close();
         QCOMPARE(f.s.SatViewOn, 0);
+        t.sat_view()->open();
+        QTest::keyClick(t.sat_view(), Qt::Key_Return); // Enter presses its close
+        QCOMPARE(f.s.SatViewOn, 0);
+        QVERIFY(t.sat_view()->isHidden());
     }
 
     void orbitStartsTheReplayBesideTheProgram() {
