@@ -4,6 +4,7 @@
 #include "sim/flight/ui/run_commit.h"
 #include "sim/flight/ui/trace_layout.h"
 #include "sim/globe/mesh.h"
+#include "sim/globe/ui/view_button.h"
 #include "sim/params/frm_parameter.h"
 #include "sim/thrust/ui/open_thrust.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     ruvo::sim::GlobeMesh mesh;
     // OK of the parameter window: the run commit and its trace window.
     std::unique_ptr<ruvo::flight::RunCommit> run_commit;
+    // view of the parameter window: the view point window.
+    std::unique_ptr<ruvo::sim::ViewButton> view_button;
 
     // ---- The hidden windows with drawing pictures (view point, trace, 3D
     // zoom, satellite view): create them here, bind their pictures into
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
         // The trace, 3D zoom and satellite-view windows are made at each OK,
         // with these interior sizes.
         ruvo::flight::add_trace_picture_sizes(z);
+        // The view point window is made at each view, with this picture size.
+        z.vpoint_w = ruvo::sim::FrmVPoint::kPictureSize;
         return z;
     };
 
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
     start.wire_parameter_window = [&](ruvo::sim::FrmParameter& frm) {
         frm.on_quit = [&app] { app.quit(); };
         run_commit = std::make_unique<ruvo::flight::RunCommit>(state, screen, mesh, frm, launcher); // OK
-        // frm.on_view = ...;    the view point window (view)
+        view_button = std::make_unique<ruvo::sim::ViewButton>(frm, state, mesh, screen); // view
         ruvo::thrust::connect_thrust_window(frm); // the thrust window (thrust)
     };
 

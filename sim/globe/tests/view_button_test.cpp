@@ -3,8 +3,6 @@
 
 #include "base/testing/recorders.h"
 #include "base/ui/picture_widget.h"
-#include "sim/params/frm_azimuth.h"
-#include "sim/params/frm_elevation.h"
 
 #include <QLineEdit>
 #include <QPointer>

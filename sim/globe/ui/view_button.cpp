@@ -1,9 +1,5 @@
 #include "view_button.h"
 
-// The parameter window header names its indicator windows only by declaration.
-#include "sim/params/frm_azimuth.h"
-#include "sim/params/frm_elevation.h"
-
 #include <QLineEdit>
 #include <QPushButton>
 
