@@ -1,0 +1,386 @@
+#include "frm_thrust.h"
+
+#include "thrustlab/multi_task.h"
+#include "thrustlab/report.h"
+
+#include "base/numfmt.h"
+#include "sim/thrust/thrust_chart.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ruvo::lab {
+
+using thrust::kSliders;
+using thrust::Slider;
+
+namespace {
+
+constexpr Rgb kGrey = rgb(128, 128, 128);
+constexpr Rgb kRed = rgb(255, 0, 0);
+constexpr Rgb kBlue = rgb(0, 0, 255);
+
+int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+QRect tw(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
+
+// The proportional Japanese Gothic face, with the IPA faces installed here after it.
+QFont pgothic(double points, bool bold) {
+    QFont f;
+    f.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void set_text_color(QWidget* w, Rgb c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, to_qcolor(c));
+    w->setPalette(pal);
+}
+
+QLabel* box_label(QWidget* parent, const QRect& r, Rgb text, const QFont& font) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(r);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setLineWidth(1);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(font);
+    set_text_color(l, text);
+    return l;
+}
+
+// This window lies 120 twips lower than the simulator's thrust window.
+constexpr int kDown = 120;
+constexpr std::array<int, thrust::kSliderCount> kRowTop = {4920, 5160, 5400, 5640, 5880};
+
+thrust::Rocket rocket_of(const LabState& s) {
+    return {s.Mass, s.MassRatio, s.MassFlow, s.ExhaustVelocity, s.Elevation};
+}
+void store_rocket(LabState& s, const thrust::Rocket& r) {
+    s.Mass = r.Mass;
+    s.MassRatio = r.MassRatio;
+    s.MassFlow = r.MassFlow;
+    s.ExhaustVelocity = r.ExhaustVelocity;
+    s.Elevation = r.Elevation;
+}
+
+} // namespace
+
+FrmThrust::FrmThrust(LabState& state, Messages& messages, Launcher& launcher, LabHooks hooks, QWidget* parent)
+    : QWidget(parent), state_(state), messages_(messages), launcher_(launcher), hooks_(std::move(hooks)) {
+    build();
+    connect(&poll_timer_, &QTimer::timeout, this, &FrmThrust::poll);
+    load_defaults(state_);
+    thrustset();
+}
+
+FrmThrust::~FrmThrust() {
+    poll_timer_.stop();
+    run_.reset(); // stops the workers
+}
+
+void FrmThrust::build() {
+    setWindowTitle(QStringLiteral("ﾛｹｯﾄ噴射実験ｼﾐｭﾚｰｼｮﾝ"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(px(4470), px(7320));
+    setFont(pgothic(9, true));
+
+    build_chart();
+
+    picStatus_ = new PictureWidget(px(3975), px(135), this);
+    picStatus_->move(px(240), px(4680));
+    picStatus_->set_back_color(palette().color(QPalette::Window));
+    picStatus_->set_fill_color(kRed);
+    picStatus_->setToolTip(QStringLiteral("進捗状況"));
+
+    const QFont value_font = pgothic(6.75, true);
+    for (Slider s : kSliders) {
+        const size_t i = static_cast<size_t>(s);
+        const int top = kRowTop[i];
+        captions_[i] = new QLabel(thrust::slider_caption(s), this);
+        captions_[i]->setGeometry(tw(240, top, 1215, 255));
+        captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        sliders_[i] = new thrust::SliderBox(px(thrust::twips::kSliderWidth), px(thrust::twips::kSliderHeight),
+                                            px(thrust::twips::kMarkWidth), px(thrust::twips::kMarkLeft), this);
+        sliders_[i]->move(px(1560), px(top));
+        sliders_[i]->setToolTip(thrust::slider_tooltip(s));
+        values_[i] = box_label(this, tw(3480, top, 735, 210), kBlue, value_font);
+        values_[i]->setToolTip(s == Slider::MassRatio ? QStringLiteral("0.05～0.15") : thrust::value_tooltip(s));
+        if (s == Slider::Mass) {
+            connect(sliders_[i], &thrust::SliderBox::clicked, this, [this, s] { slider_clicked(s); });
+            connect(sliders_[i], &thrust::SliderBox::typed, this, [this, s](QChar key) { slider_typed(s, key); });
+            connect(sliders_[i], &thrust::SliderBox::focus_lost, this,
+                    [this, i] { sliders_[i]->set_back_color(thrust::kSliderBlue); });
+        } else {
+            // Shows what the search sets; not stepped by hand here.
+            sliders_[i]->setEnabled(false);
+        }
+    }
+
+    auto button = [this](const QString& text, int left, int top, const QString& tip) {
+        auto* b = new QPushButton(text, this);
+        b->setGeometry(tw(left, top, 1095, 375));
+        b->setToolTip(tip);
+        return b;
+    };
+    cmdJet_ = button(QStringLiteral("jet exp"), 240, 6240, QStringLiteral("噴射実験ｼﾐｭﾚｰｼｮﾝ"));
+    cmdJet_->setDefault(true);
+    cmdJet_->setAutoDefault(true);
+    cmdCancel_ = button(QStringLiteral("cancel"), 1680, 6240, QStringLiteral("取消"));
+    cmdCancel_->setEnabled(false);
+    cmdQuit_ = button(QStringLiteral("quit"), 3120, 6240, QStringLiteral("終了"));
+    cmdHelp_ = button(QStringLiteral("help"), 1680, 6720, QStringLiteral("使用説明書"));
+    cmdVersion_ = button(QStringLiteral("version"), 3120, 6720, QStringLiteral("版番"));
+    chkMT_ = new QCheckBox(QStringLiteral("Multi Task"), this);
+    chkMT_->setFont(pgothic(8.25, true));
+    QRect mt = tw(240, 6840, 1215, 180);
+    mt.setHeight(std::max(mt.height(), chkMT_->sizeHint().height()));
+    chkMT_->setGeometry(mt);
+    chkMT_->setToolTip(QStringLiteral("ﾏﾙﾁﾀｽｸ処理"));
+
+    connect(cmdJet_, &QPushButton::clicked, this, &FrmThrust::jet_clicked);
+    connect(cmdCancel_, &QPushButton::clicked, this, &FrmThrust::cancel_clicked);
+    connect(cmdQuit_, &QPushButton::clicked, this, &FrmThrust::quit_clicked);
+    connect(cmdHelp_, &QPushButton::clicked, this, &FrmThrust::help_clicked);
+    connect(cmdVersion_, &QPushButton::clicked, this, &FrmThrust::version_clicked);
+}
+
+void FrmThrust::build_chart() {
+    picThrust_ = new PictureWidget(px(4215), px(4455), this);
+    picThrust_->move(px(120), px(120 + kDown));
+    picThrust_->set_back_color(palette().color(QPalette::Window));
+    picThrust_->setToolTip(QStringLiteral("赤線：ロケットの推力加速度(m/s^2)、青線：地球の重力加速度(m/s^2)、"
+                                          "赤○：現在の設定値による推力加速度(m/s^2)"));
+    const auto at = [](int x, int y) { return QPointF(x / 15.0, y / 15.0); };
+    const char* axis_names[3] = {"質量比", "排気速度", "仰角"};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& h = thrust::twips::kLinH[i];
+        const auto& v = thrust::twips::kLinV[i];
+        linH_[i] = new LineWidget(picThrust_, at(h[0], h[1]), at(h[2], h[3]), kGrey);
+        linV_[i] = new LineWidget(picThrust_, at(v[0], v[1]), at(v[2], v[3]), kGrey);
+        lblH_[i] = new QLabel(QString::fromUtf8(axis_names[i]), picThrust_);
+        lblH_[i]->setFont(pgothic(8.25, true));
+        // 135 twips is less than a line of this font: the caption grows down.
+        QRect r = tw(h[0] + 600, h[1] + 120, 855, 135);
+        r.setHeight(std::max(r.height(), lblH_[i]->fontMetrics().height()));
+        lblH_[i]->setGeometry(r);
+        lblH_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        set_text_color(lblH_[i], kGrey);
+    }
+    const auto marker = [this] {
+        auto* s = new ShapeWidget(ShapeWidget::Kind::Circle, picThrust_);
+        s->set_solid_fill(true);
+        s->set_border_color(kRed);
+        s->set_fill_color(kRed);
+        s->resize(px(thrust::twips::kMarkerSize), px(thrust::twips::kMarkerSize));
+        return s;
+    };
+    shaMR_ = marker();
+    shaEV_ = marker();
+    shaEL_ = marker();
+    const auto frame = [this](const QString& title, const QRect& r) {
+        auto* f = new QGroupBox(title, picThrust_);
+        f->setGeometry(r);
+        f->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid rgb(160, 160, 160); margin-top: 6px; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
+                                        " padding: 0px 2px; color: rgb(128, 128, 128); }"));
+        return f;
+    };
+    fraAcceleration_ = frame(QStringLiteral("加速度"), tw(2520, 2400, 1335, 975));
+    fraExhaustTime_ = frame(QStringLiteral("噴射時間"), tw(2520, 3480, 1335, 615));
+    const QFont label_font = pgothic(9, true);
+    lblAT_ = box_label(fraAcceleration_, tw(360, 210, 615, 255), kRed, label_font);
+    lblAT_->setToolTip(QStringLiteral("ロケットの推力加速度(m/s^2)"));
+    lblAG_ = box_label(fraAcceleration_, tw(360, 570, 615, 255), kBlue, label_font);
+    lblAG_->setToolTip(QStringLiteral("地球の重力加速度(m/s^2)"));
+    lblET_ = box_label(fraExhaustTime_, tw(360, 210, 615, 255), kRed, label_font);
+    lblET_->setToolTip(QStringLiteral("ロケットの噴射時間(秒)"));
+}
+
+void FrmThrust::thrustset() {
+    thrust::ChartInputs in;
+    in.rocket = rocket_of(state_);
+    in.SurfaceGravity = state_.SurfaceGravity;
+    in.Pi = state_.Pi;
+    // No acceleration model here: both values from this program's constants.
+    in.ThrustAccel = thrust::thrust_acceleration(in.rocket, state_.Pi);
+    in.GravityAccel = thrust::gravity_acceleration(state_.SurfaceGravity, state_.EarthRadius, state_.Altitude);
+    thrust::ChartControls c{picThrust_, shaMR_, shaEV_, shaEL_, {}};
+    for (Slider s : kSliders) c.marks[static_cast<size_t>(s)] = &sliders_[static_cast<size_t>(s)]->mark();
+    const thrust::ChartReadout out = thrust::draw_thrust_chart(in, thrust::standard_geometry(), c);
+    for (Slider s : kSliders) values_[static_cast<size_t>(s)]->setText(out.values[static_cast<size_t>(s)]);
+    lblAT_->setText(out.at);
+    lblAG_->setText(out.ag);
+    lblET_->setText(out.et);
+}
+
+void FrmThrust::slider_clicked(Slider s) {
+    thrust::SliderBox* box = sliders_[static_cast<size_t>(s)];
+    if (thrust::slider_click(box->back_color()) == thrust::ClickAction::FocusAway) {
+        // This window has no "OK": the focus goes to "quit", which turns the slider blue.
+        cmdQuit_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    box->set_back_color(thrust::kSliderRed);
+    box->setFocus(Qt::MouseFocusReason);
+}
+
+void FrmThrust::slider_typed(Slider s, QChar key) {
+    // A search in progress flies from its own launch mass; a step here only
+    // changes what the window shows until the search ends.
+    thrust::Rocket r = rocket_of(state_);
+    const bool redraw = thrust::step_key(r, s, key, messages_);
+    store_rocket(state_, r);
+    if (redraw) thrustset();
+}
+
+void FrmThrust::jet_clicked() {
+    // One search at a time: "jet exp" is disabled until a search has ended,
+    // and a click that was queued before that is ignored here.
+    if (run_ || ended_) return;
+
+    if (multi_task_applies(state_, chkMT_->isChecked())) {
+        const int started = start_copies(state_, launcher_);
+        if (started < 11)
+            messages_.show(QStringLiteral("vexaro を %1 個しか起動できませんでした。(11 個中)").arg(started),
+                           MsgIcon::Exclamation, QStringLiteral("error"));
+        end_program();
+        return;
+    }
+
+    cmdJet_->setEnabled(false);
+    cmdCancel_->setEnabled(true);
+    state_.Altitude = 0;
+    before_ = rocket_of(state_);
+    picStatus_->clear();
+    drawn_ = 0;
+    SearchSetup setup = setup_of(state_);
+    if (hooks_.shape_setup) hooks_.shape_setup(setup);
+    run_ = std::make_unique<SearchRun>(std::move(setup), hooks_.threads);
+    picStatus_->setToolTip(format_number(0, "0.000%"));
+    poll_timer_.start(hooks_.poll_ms);
+}
+
+void FrmThrust::cancel_clicked() {
+    if (!run_) return;
+    run_->cancel();
+    cmdCancel_->setEnabled(false);
+    // "jet exp" comes back once the flights in progress have ended (finish()).
+}
+
+void FrmThrust::poll() {
+    if (!run_) return;
+    draw_progress(run_->finished_count());
+    if (run_->done()) finish();
+}
+
+void FrmThrust::draw_progress(std::int64_t count) {
+    const double p = static_cast<double>(count) / run_->setup().estimate;
+    picStatus_->setToolTip(format_number(p, "0.000%"));
+    // A filled box from the left to p of the width, clipped at the right edge.
+    const double right = std::min(p * picStatus_->width(), static_cast<double>(picStatus_->width()));
+    if (count == 0 || right <= drawn_) return;
+    for (int y = 0; y < picStatus_->height(); ++y) picStatus_->line(0, y, right, y, kRed);
+    drawn_ = right;
+}
+
+void FrmThrust::restore_before() {
+    // After a cancelled search or one without lift-off the window shows the
+    // rocket from before the search again, with its launch mass.
+    store_rocket(state_, before_);
+    thrustset();
+}
+
+void FrmThrust::finish() {
+    poll_timer_.stop();
+    const SearchResult result = run_->wait();
+    draw_progress(result.combinations);
+    const SearchSetup setup = run_->setup();
+    run_.reset();
+    // The result box is modal; "jet exp" stays off while it is open.
+    ended_ = true;
+    if (result.cancelled) {
+        restore_before();
+    } else if (!result.has_record) {
+        restore_before();
+        messages_.show(QStringLiteral("離陸不可!!!"), MsgIcon::Information, QStringLiteral("information"));
+    } else {
+        const BestRecord& b = result.best;
+        state_.Mass = b[0];
+        state_.MassRatio = b[2];
+        state_.MassFlow = b[3];
+        state_.ExhaustVelocity = b[4];
+        state_.Elevation = b[5];
+        thrustset();
+        const QStringList lines = report_lines(setup, b);
+        messages_.show(report_box_text(lines), MsgIcon::Information, QStringLiteral("information"));
+        // The file is written after the box has been closed.
+        const QString path = QDir(temp_folder()).filePath(report_file_name(setup.elevation_from, setup.elevation_to));
+        const QString error = write_report_file(path, report_file_bytes(lines));
+        if (!error.isEmpty())
+            messages_.show(QStringLiteral("報告ファイルを書き込めませんでした。\n") + QDir::toNativeSeparators(path) +
+                               u'\n' + error,
+                           MsgIcon::Exclamation, QStringLiteral("error"));
+    }
+    ended_ = false;
+    cmdCancel_->setEnabled(false);
+    cmdJet_->setEnabled(true);
+    emit search_ended();
+}
+
+void FrmThrust::quit_clicked() { end_program(); }
+
+void FrmThrust::end_program() {
+    // At once, also in the middle of a search: the flights in progress are dropped.
+    poll_timer_.stop();
+    if (run_) run_->abort();
+    run_.reset();
+    if (hooks_.end_program)
+        hooks_.end_program();
+    else
+        QCoreApplication::exit(0);
+}
+
+void FrmThrust::help_clicked() {
+    // The manual lies in the current folder; a copy beside the program serves
+    // when it is started from elsewhere.
+    QString path = QDir::current().filePath(QStringLiteral("vexaro.txt"));
+    if (!QFileInfo::exists(path))
+        path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vexaro.txt"));
+    if (!QFileInfo::exists(path)) {
+        messages_.show(QStringLiteral("使用説明書 vexaro.txt が見つかりません。"), MsgIcon::Exclamation,
+                       QStringLiteral("help"));
+        return;
+    }
+    const bool opened = hooks_.open_document ? hooks_.open_document(path)
+                                             : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!opened)
+        messages_.show(QStringLiteral("使用説明書 vexaro.txt を開けませんでした。"), MsgIcon::Exclamation,
+                       QStringLiteral("help"));
+}
+
+void FrmThrust::version_clicked() {
+    const QString text = QStringLiteral("vexaro %1.%2%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision) +
+                         QStringLiteral("ロケットの噴射実験シミュレーション\n") +
+                         QStringLiteral("Ruvo SAT 付属の教材プログラムです。");
+    messages_.show(text, MsgIcon::Information, QStringLiteral("version"));
+}
+
+void FrmThrust::closeEvent(QCloseEvent* event) {
+    event->accept();
+    end_program();
+}
+
+} // namespace ruvo::lab

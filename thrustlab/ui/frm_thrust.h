@@ -1,0 +1,132 @@
+#pragma once
+// frmThrust of vexaro, "ﾛｹｯﾄ噴射実験ｼﾐｭﾚｰｼｮﾝ": the thrust chart and the five
+// sliders (only the mass can be stepped; the other four show what the search
+// sets), the progress bar, and the commands "jet exp" (the search, or the
+// Multi Task launch), "cancel", "quit", "help" and "version".
+//
+// The search runs on worker threads; a timer on the window thread feeds the
+// progress bar and, once the workers have stopped, shows the result, so the
+// window answers throughout.
+#include "thrustlab/lab_state.h"
+#include "thrustlab/search.h"
+
+#include "base/ports.h"
+#include "base/ui/picture_widget.h"
+#include "base/ui/shape_widget.h"
+#include "sim/thrust/rocket_sliders.h"
+#include "sim/thrust/ui/slider_box.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace ruvo::lab {
+
+// The program's version: shown as "vexaro 1.10" (major, point, minor and
+// revision written together).
+inline constexpr int kVersionMajor = 1, kVersionMinor = 1, kVersionRevision = 0;
+
+// What the window reaches outside itself.
+struct LabHooks {
+    // Ends the program (quit, the frame's close, after a Multi Task launch).
+    // Empty: the application's event loop is left.
+    std::function<void()> end_program;
+    // Opens a document with the desktop's default handler; false when it
+    // could not. Empty: QDesktopServices.
+    std::function<bool(const QString& path)> open_document;
+    // Narrows the grid before a search starts (the tests fly a part of it).
+    std::function<void(SearchSetup&)> shape_setup;
+    int threads = 0;       // search threads, 0: one per core
+    int poll_ms = 50;      // progress bar refresh
+};
+
+class FrmThrust : public QWidget {
+    Q_OBJECT
+public:
+    // The window's load: altitude 0, the default rocket with the mass as the
+    // start set it, the chart drawn.
+    FrmThrust(LabState& state, Messages& messages, Launcher& launcher, LabHooks hooks = {},
+              QWidget* parent = nullptr);
+    ~FrmThrust() override;
+
+    // The redraw of the chart, the slider marks and the labels.
+    void thrustset();
+    // True from "jet exp" until the search's result has been shown.
+    bool searching() const { return static_cast<bool>(run_); }
+    // The search in progress, for the tests; null when idle.
+    const SearchRun* run() const { return run_.get(); }
+
+    // ---- Controls, under their names.
+    PictureWidget* picThrust() const { return picThrust_; }
+    PictureWidget* picStatus() const { return picStatus_; }
+    thrust::SliderBox* slider(thrust::Slider s) const { return sliders_[static_cast<size_t>(s)]; }
+    QLabel* value_label(thrust::Slider s) const { return values_[static_cast<size_t>(s)]; }
+    QLabel* lblAT() const { return lblAT_; }
+    QLabel* lblAG() const { return lblAG_; }
+    QLabel* lblET() const { return lblET_; }
+    QPushButton* cmdJet() const { return cmdJet_; }
+    QPushButton* cmdCancel() const { return cmdCancel_; }
+    QPushButton* cmdQuit() const { return cmdQuit_; }
+    QPushButton* cmdHelp() const { return cmdHelp_; }
+    QPushButton* cmdVersion() const { return cmdVersion_; }
+    QCheckBox* chkMT() const { return chkMT_; }
+
+signals:
+    // The search has ended and its result (if any) has been shown and written.
+    void search_ended();
+
+public slots:
+    void jet_clicked();
+    void cancel_clicked();
+    void quit_clicked();
+    void help_clicked();
+    void version_clicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build();
+    void build_chart();
+    void slider_clicked(thrust::Slider s);
+    void slider_typed(thrust::Slider s, QChar key);
+    void poll();
+    void draw_progress(std::int64_t count);
+    void finish();
+    void restore_before();
+    void end_program();
+
+    LabState& state_;
+    Messages& messages_;
+    Launcher& launcher_;
+    LabHooks hooks_;
+
+    PictureWidget* picThrust_ = nullptr;
+    PictureWidget* picStatus_ = nullptr;
+    std::array<LineWidget*, 3> linH_{}, linV_{};
+    std::array<QLabel*, 3> lblH_{};
+    ShapeWidget *shaMR_ = nullptr, *shaEV_ = nullptr, *shaEL_ = nullptr;
+    QGroupBox *fraAcceleration_ = nullptr, *fraExhaustTime_ = nullptr;
+    QLabel *lblAT_ = nullptr, *lblAG_ = nullptr, *lblET_ = nullptr;
+    std::array<QLabel*, thrust::kSliderCount> captions_{}, values_{};
+    std::array<thrust::SliderBox*, thrust::kSliderCount> sliders_{};
+    QPushButton *cmdJet_ = nullptr, *cmdCancel_ = nullptr, *cmdQuit_ = nullptr, *cmdHelp_ = nullptr,
+                *cmdVersion_ = nullptr;
+    QCheckBox* chkMT_ = nullptr;
+
+    std::unique_ptr<SearchRun> run_;
+    QTimer poll_timer_;
+    thrust::Rocket before_{}; // the five values when the search started
+    double drawn_ = 0;        // progress drawn so far, px
+    bool ended_ = false;
+};
+
+} // namespace ruvo::lab

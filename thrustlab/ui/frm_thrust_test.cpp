@@ -1,0 +1,292 @@
+// vexaro's window offscreen: its controls, a search with a result, one
+// without lift-off, cancel, quit, Multi Task, help and version.
+#include "frm_thrust.h"
+
+#include "thrustlab/report.h"
+
+#include "base/testing/recorders.h"
+#include "base/textcode.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ruvo;
+using namespace ruvo::lab;
+using thrust::Slider;
+
+namespace {
+
+// Records the boxes, and whether the report file was there while one was open.
+class BoxMessages : public testing::RecordingMessages {
+public:
+    QString watched;
+    std::vector<bool> file_there;
+    void show(const QString& text, MsgIcon icon, const QString& title) override {
+        file_there.push_back(!watched.isEmpty() && QFile::exists(watched));
+        RecordingMessages::show(text, icon, title);
+    }
+};
+
+struct Fixture {
+    LabState state;
+    BoxMessages messages;
+    testing::RecordingLauncher launcher;
+    int ended = 0;
+    std::vector<QString> opened;
+    bool open_result = true;
+    std::unique_ptr<FrmThrust> window;
+
+    Fixture(double mass, double from, double to, std::function<void(SearchSetup&)> shape = {}) {
+        set_constants(state);
+        state.Mass = mass;
+        state.ElevationFrom = from;
+        state.ElevationTo = to;
+        LabHooks hooks;
+        hooks.end_program = [this] { ++ended; };
+        hooks.open_document = [this](const QString& p) {
+            opened.push_back(p);
+            return open_result;
+        };
+        hooks.shape_setup = std::move(shape);
+        hooks.poll_ms = 5;
+        window = std::make_unique<FrmThrust>(state, messages, launcher, hooks);
+    }
+    bool wait_end(int ms = 60000) {
+        QSignalSpy spy(window.get(), &FrmThrust::search_ended);
+        return spy.count() > 0 || spy.wait(ms);
+    }
+    QString value(Slider s) const { return window->value_label(s)->text(); }
+};
+
+} // namespace
+
+class FrmThrustLabTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir temp_;
+    QString report(const char* name) const { return QDir(temp_.path()).filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(temp_.isValid());
+        qputenv("TEMP", temp_.path().toLocal8Bit());
+    }
+
+    void controls_at_load() {
+        Fixture f(20000, 80, 90);
+        FrmThrust& w = *f.window;
+        QCOMPARE(w.windowTitle(), QStringLiteral("ﾛｹｯﾄ噴射実験ｼﾐｭﾚｰｼｮﾝ"));
+        QCOMPARE(w.size(), QSize(298, 488));
+        QCOMPARE(w.cmdJet()->text(), QStringLiteral("jet exp"));
+        QVERIFY(w.cmdJet()->isDefault());
+        QCOMPARE(w.cmdJet()->toolTip(), QStringLiteral("噴射実験ｼﾐｭﾚｰｼｮﾝ"));
+        QVERIFY(!w.cmdCancel()->isEnabled());
+        QCOMPARE(w.cmdQuit()->toolTip(), QStringLiteral("終了"));
+        QCOMPARE(w.cmdHelp()->toolTip(), QStringLiteral("使用説明書"));
+        QCOMPARE(w.cmdVersion()->toolTip(), QStringLiteral("版番"));
+        QCOMPARE(w.chkMT()->text(), QStringLiteral("Multi Task"));
+        QVERIFY(!w.chkMT()->isChecked());
+        QCOMPARE(w.picStatus()->toolTip(), QStringLiteral("進捗状況"));
+        QCOMPARE(w.picStatus()->geometry(), QRect(16, 312, 265, 9));
+        QCOMPARE(w.value_label(Slider::MassRatio)->toolTip(), QStringLiteral("0.05～0.15"));
+        QVERIFY(w.slider(Slider::Mass)->isEnabled());
+        for (Slider s : {Slider::MassRatio, Slider::MassFlow, Slider::ExhaustVelocity, Slider::Elevation})
+            QVERIFY(!w.slider(s)->isEnabled());
+        // The load's rocket with this program's own gravity.
+        QCOMPARE(f.value(Slider::Mass), QStringLiteral("20000.0"));
+        QCOMPARE(f.value(Slider::MassRatio), QStringLiteral("0.10"));
+        QCOMPARE(f.value(Slider::MassFlow), QStringLiteral("50.0"));
+        QCOMPARE(f.value(Slider::ExhaustVelocity), QStringLiteral("5550.0"));
+        QCOMPARE(f.value(Slider::Elevation), QStringLiteral("85.0"));
+        QCOMPARE(w.lblAT()->text(), QStringLiteral("13.8"));
+        QCOMPARE(w.lblAG()->text(), QStringLiteral("9.8"));
+        QCOMPARE(w.lblET()->text(), QStringLiteral("360.0"));
+    }
+
+    void search_shows_the_winner_then_writes_the_file() {
+        // The slice of mass ratio 0.05 of elevation 85 holds its winner.
+        Fixture f(20000, 85, 85, [](SearchSetup& u) { u.grid.resize(31 * 36); });
+        const QString path = report("###_vexaro_85_85.txt");
+        QFile::remove(path);
+        f.messages.watched = path;
+        f.window->jet_clicked();
+        QVERIFY(f.window->searching());
+        QVERIFY(!f.window->cmdJet()->isEnabled());
+        QVERIFY(f.window->cmdCancel()->isEnabled());
+        QVERIFY(f.wait_end());
+
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        const testing::Message& box = f.messages.shown[0];
+        QCOMPARE(box.title, QStringLiteral("information"));
+        QCOMPARE(box.icon, MsgIcon::Information);
+        const QStringList lines = box.text.split(u'\n');
+        QCOMPARE(lines.size(), 21);
+        QCOMPARE(lines[0], QStringLiteral("# ﾏﾙﾁﾀｽｸ処理(85-85) #"));
+        QCOMPARE(lines[13], QStringLiteral("   到達高度(km)=2408.7"));
+        QVERIFY(!f.messages.file_there[0]); // written only after the box was closed
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes, report_file_bytes(lines));
+        QVERIFY(bytes.endsWith("0.920%\r\n\r\n"));
+
+        // The sliders show the winning rocket.
+        QCOMPARE(f.value(Slider::Mass), QStringLiteral("20000.0"));
+        QCOMPARE(f.value(Slider::MassRatio), QStringLiteral("0.05"));
+        QCOMPARE(f.value(Slider::MassFlow), QStringLiteral("30.0"));
+        QCOMPARE(f.value(Slider::ExhaustVelocity), QStringLiteral("8000.0"));
+        QCOMPARE(f.value(Slider::Elevation), QStringLiteral("85.0"));
+        QVERIFY(f.window->cmdJet()->isEnabled());
+        QVERIFY(!f.window->cmdCancel()->isEnabled());
+        QCOMPARE(f.window->picStatus()->toolTip(), QStringLiteral("9.509%")); // 1116 of an estimate of 11736
+    }
+
+    void no_lift_off() {
+        Fixture f(20000, 4, 4);
+        const QString path = report("###_vexaro_4_4.txt");
+        QFile::remove(path);
+        f.window->jet_clicked();
+        QVERIFY(f.wait_end());
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QCOMPARE(f.messages.shown[0].text, QStringLiteral("離陸不可!!!"));
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("information"));
+        QVERIFY(!QFile::exists(path));
+        // Every combination flown: the bar is full.
+        QCOMPARE(f.window->picStatus()->toolTip(), QStringLiteral("100.000%"));
+        const QImage bar = f.window->picStatus()->composed();
+        QCOMPARE(bar.pixelColor(bar.width() - 1, bar.height() - 1), QColor(255, 0, 0));
+        // The values from before the search.
+        QCOMPARE(f.value(Slider::MassRatio), QStringLiteral("0.10"));
+        QCOMPARE(f.value(Slider::ExhaustVelocity), QStringLiteral("5550.0"));
+    }
+
+    void cancel_shows_nothing_and_keeps_the_values() {
+        Fixture f(20000, 80, 90);
+        const QString path = report("###_vexaro_80_90.txt");
+        QFile::remove(path);
+        f.window->jet_clicked();
+        f.window->cancel_clicked();
+        QVERIFY(!f.window->cmdCancel()->isEnabled());
+        // Until the flights in progress have ended, no second search can start.
+        QVERIFY(!f.window->cmdJet()->isEnabled());
+        f.window->jet_clicked();
+        QVERIFY(f.wait_end());
+        QVERIFY(f.messages.shown.empty());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(f.window->cmdJet()->isEnabled());
+        QVERIFY(!f.window->searching());
+        QCOMPARE(f.state.Mass, 20000.0);
+        QCOMPARE(f.value(Slider::MassFlow), QStringLiteral("50.0"));
+    }
+
+    void mass_steps_during_a_search_do_not_change_it() {
+        Fixture f(20000, 85, 85, [](SearchSetup& u) { u.grid.resize(31 * 36); });
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->jet_clicked();
+        QTest::mouseClick(f.window->slider(Slider::Mass), Qt::LeftButton);
+        QTest::keyClicks(f.window->slider(Slider::Mass), QStringLiteral("**"));
+        QVERIFY(f.wait_end());
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("   質量(kg)=20000.0")));
+        QCOMPARE(f.state.Mass, 20000.0);
+    }
+
+    void quit_ends_at_once() {
+        Fixture f(20000, 80, 90);
+        f.window->jet_clicked();
+        QTest::mouseClick(f.window->cmdQuit(), Qt::LeftButton);
+        QCOMPARE(f.ended, 1);
+        QVERIFY(!f.window->searching());
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    void multi_task_starts_eleven_copies_and_ends() {
+        Fixture f(20000, 80, 90);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTest::mouseClick(f.window->slider(Slider::Mass), Qt::LeftButton);
+        QTest::keyClicks(f.window->slider(Slider::Mass), QStringLiteral("*****"));
+        QCOMPARE(f.value(Slider::Mass), QStringLiteral("25000.0"));
+        f.window->chkMT()->setChecked(true);
+        QTest::mouseClick(f.window->cmdJet(), Qt::LeftButton);
+        QCOMPARE(f.launcher.started.size(), size_t(11));
+        for (int i = 0; i < 11; ++i) {
+            QCOMPARE(f.launcher.started[i].program, QStringLiteral("vexaro"));
+            QCOMPARE(f.launcher.started[i].args, QStringList({"25000", QString::number(80 + i)}));
+        }
+        QCOMPARE(f.ended, 1);
+        QVERIFY(!f.window->searching());
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    void multi_task_ticked_for_one_elevation_searches() {
+        Fixture f(20000, 4, 4);
+        f.window->chkMT()->setChecked(true);
+        f.window->jet_clicked();
+        QVERIFY(f.launcher.started.empty());
+        QCOMPARE(f.ended, 0);
+        QVERIFY(f.wait_end());
+    }
+
+    void copies_that_cannot_start_are_told() {
+        Fixture f(20000, 80, 90);
+        f.launcher.result = false;
+        f.window->chkMT()->setChecked(true);
+        f.window->jet_clicked();
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QCOMPARE(f.ended, 1);
+    }
+
+    void unwritable_report_is_told() {
+        const QByteArray old = qgetenv("TEMP");
+        qputenv("TEMP", QDir(temp_.path()).filePath("missing").toLocal8Bit());
+        Fixture f(20000, 85, 85, [](SearchSetup& u) { u.grid.resize(36 * 3); });
+        f.window->jet_clicked();
+        QVERIFY(f.wait_end());
+        qputenv("TEMP", old);
+        QCOMPARE(f.messages.shown.size(), size_t(2));
+        QCOMPARE(f.messages.shown[1].title, QStringLiteral("error"));
+        QVERIFY(f.messages.shown[1].text.startsWith(QStringLiteral("報告ファイルを書き込めませんでした。")));
+    }
+
+    void version_box() {
+        Fixture f(20000, 80, 90);
+        QTest::mouseClick(f.window->cmdVersion(), Qt::LeftButton);
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("version"));
+        QCOMPARE(f.messages.shown[0].icon, MsgIcon::Information);
+        const QStringList lines = f.messages.shown[0].text.split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("vexaro 1.10"));
+    }
+
+    void help_opens_the_manual() {
+        QTemporaryDir here;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(here.path());
+        {
+            QFile manual("vexaro.txt");
+            QVERIFY(manual.open(QIODevice::WriteOnly));
+        }
+        Fixture f(20000, 80, 90);
+        QTest::mouseClick(f.window->cmdHelp(), Qt::LeftButton);
+        QCOMPARE(f.opened.size(), size_t(1));
+        QCOMPARE(f.opened[0], QDir(here.path()).filePath("vexaro.txt"));
+        QVERIFY(f.messages.shown.empty());
+        f.open_result = false;
+        QTest::mouseClick(f.window->cmdHelp(), Qt::LeftButton);
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("help"));
+        QDir::setCurrent(old);
+    }
+};
+
+QTEST_MAIN(FrmThrustLabTest)
+#include "frm_thrust_test.moc"
