@@ -31,6 +31,22 @@ private slots:
         pic.circle(10, 10, 3, qbcolor(12));
         QCOMPARE(pic.composed().pixelColor(10, 10), QColor(0, 0, 255));
     }
+    void drawingsKeepTheirOrderAcrossLinesPointsAndClears() {
+        PictureWidget pic(10, 10);
+        pic.line(0, 5, 9, 5, qbcolor(10));
+        pic.pset(5, 5, qbcolor(12));
+        QCOMPARE(pic.drawing().pixelColor(5, 5), QColor(255, 0, 0));
+        pic.line(5, 0, 5, 9, qbcolor(9));
+        pic.pset(2, 5, qbcolor(15));
+        QCOMPARE(pic.drawing().pixelColor(5, 5), QColor(0, 0, 255));
+        QCOMPARE(pic.composed().pixelColor(2, 5), QColor(255, 255, 255));
+        QCOMPARE(pic.drawing().pixelColor(8, 5), QColor(0, 255, 0));
+        pic.line(0, 0, 9, 9, qbcolor(12));
+        pic.clear();
+        pic.line(0, 9, 9, 0, qbcolor(12));
+        QVERIFY(pic.drawing().pixelColor(0, 0).alpha() == 0);
+        QCOMPARE(pic.drawing().pixelColor(0, 9), QColor(255, 0, 0));
+    }
     void pointsOutsideAndNonFiniteAreIgnored() {
         PictureWidget pic(10, 10);
         pic.pset(-1, 5, qbcolor(12));

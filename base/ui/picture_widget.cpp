@@ -26,7 +26,23 @@ void PictureWidget::set_background(const QImage& image) {
     update();
 }
 
+QPainter& PictureWidget::painter() {
+    if (!painter_.isActive()) painter_.begin(&drawing_);
+    return painter_;
+}
+
+void PictureWidget::finish_painting() const {
+    if (painter_.isActive()) painter_.end();
+}
+
+void PictureWidget::changed() {
+    if (repaint_asked_) return;
+    repaint_asked_ = true;
+    update();
+}
+
 QImage PictureWidget::composed() const {
+    finish_painting();
     QImage out(drawing_.size(), QImage::Format_RGB32);
     out.fill(back_);
     QPainter p(&out);
@@ -36,44 +52,48 @@ QImage PictureWidget::composed() const {
 }
 
 void PictureWidget::clear() {
+    finish_painting();
     drawing_.fill(Qt::transparent);
-    update();
+    changed();
 }
 
 void PictureWidget::pset(double x, double y, Rgb color) {
     const long px = std::lround(x), py = std::lround(y);
     if (px < 0 || py < 0 || px >= drawing_.width() || py >= drawing_.height()) return;
+    finish_painting();
     drawing_.setPixelColor(static_cast<int>(px), static_cast<int>(py), to_qcolor(color));
-    update();
+    changed();
 }
 
 void PictureWidget::line(double x1, double y1, double x2, double y2, Rgb color) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-    QPainter p(&drawing_);
+    QPainter& p = painter();
     p.setPen(QPen(to_qcolor(color), line_width_));
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    update();
+    changed();
 }
 
 void PictureWidget::circle(double cx, double cy, double radius, Rgb outline) {
     if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius)) return;
-    QPainter p(&drawing_);
+    QPainter& p = painter();
     p.setPen(QPen(to_qcolor(outline), line_width_));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(cx, cy), radius, radius);
-    update();
+    changed();
 }
 
 void PictureWidget::filled_circle(double cx, double cy, double radius, Rgb outline) {
     if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius)) return;
-    QPainter p(&drawing_);
+    QPainter& p = painter();
     p.setPen(QPen(to_qcolor(outline), line_width_));
     p.setBrush(to_qcolor(fill_));
     p.drawEllipse(QPointF(cx, cy), radius, radius);
-    update();
+    changed();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
+    finish_painting();
+    repaint_asked_ = false;
     QPainter p(this);
     p.fillRect(rect(), back_);
     if (!background_.isNull()) p.drawImage(0, 0, background_);

@@ -5,6 +5,7 @@
 #include "../ports.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace ruvo {
@@ -21,7 +22,10 @@ public:
     void set_background(const QImage& image);
     // The background and the drawings as they are shown.
     QImage composed() const;
-    const QImage& drawing() const { return drawing_; }
+    const QImage& drawing() const {
+        finish_painting();
+        return drawing_;
+    }
 
     // Picture
     int width() const override { return drawing_.width(); }
@@ -42,8 +46,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Lines and circles come in runs (a globe is hundreds of edges): one
+    // painter stays open on the drawing across a run and is closed before
+    // anything reads or sets the pixels directly; the repaint is asked for
+    // once until it has happened.
+    QPainter& painter();
+    void finish_painting() const;
+    void changed();
+
     QImage background_;
     QImage drawing_;
+    mutable QPainter painter_;
+    bool repaint_asked_ = false;
     QColor back_;
     Rgb fill_{};
     int line_width_ = 1;
