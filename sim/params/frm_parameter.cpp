@@ -33,7 +33,7 @@ constexpr int kFrameX = 4, kFrameW = 274;
 constexpr int kLabelX = 6, kLabelW = 114;
 constexpr int kFieldX = 120, kDmsW = 34, kDmsStep = 38, kFieldW = 80;
 constexpr int kRightX = 206, kRightW = 60;
-constexpr int kRowH = 21, kFirstRow = 18, kRowStep = 25;
+constexpr int kRowH = 21, kFirstRow = 20, kRowStep = 26;
 constexpr int kButtonW = 62, kButtonH = 24;
 
 int row_y(int row) { return kFirstRow + row * kRowStep; }
@@ -118,7 +118,7 @@ void FrmParameter::build() {
     setFixedSize(kClientW, kClientH);
 
     // Position.
-    fraLocation_ = frame(this, QStringLiteral("位置"), 2, 3);
+    fraLocation_ = frame(this, QStringLiteral("位置"), 4, 3);
     row_label(fraLocation_, QStringLiteral("緯度（度・分・秒） ="), 0);
     txtLatitude_ = dms_fields(fraLocation_, QStringLiteral("-90～90度"), 0);
     row_label(fraLocation_, QStringLiteral("経度（度・分・秒） ="), 1);
@@ -135,7 +135,7 @@ void FrmParameter::build() {
     connect(cmbOrbit_, &QComboBox::activated, this, &FrmParameter::apply_preset);
 
     // Rocket.
-    const int stage_y = fraLocation_->geometry().bottom() + 4;
+    const int stage_y = fraLocation_->geometry().bottom() + 10;
     fraStage1_ = frame(this, QStringLiteral("変数"), stage_y, 7);
     row_label(fraStage1_, QStringLiteral("速度（km/s） ="), 0);
     txtVelocity_ = field(fraStage1_,
@@ -166,7 +166,7 @@ void FrmParameter::build() {
     cmdElevation_->setToolTip(QStringLiteral("仰角視覚化"));
 
     // View point.
-    const int view_y = fraStage1_->geometry().bottom() + 4;
+    const int view_y = fraStage1_->geometry().bottom() + 10;
     fraView_ = frame(this, QStringLiteral("視点"), view_y, 2);
     row_label(fraView_, QStringLiteral("緯度（度・分・秒） ="), 0);
     txtVLatitude_ = dms_fields(fraView_, QStringLiteral("-90～90度"), 0);
@@ -174,7 +174,7 @@ void FrmParameter::build() {
     txtVLongitude_ = dms_fields(fraView_, QStringLiteral("-180～180度"), 1);
 
     // Two rows of buttons.
-    const int row1 = fraView_->geometry().bottom() + 8, row2 = row1 + kButtonH + 6;
+    const int row1 = fraView_->geometry().bottom() + 10, row2 = row1 + kButtonH + 6;
     auto col = [](int i) { return 6 + i * (kButtonW + 6); };
     cmdExplan_ = button(this, QStringLiteral("explan"), QRect(col(0), row1, kButtonW, kButtonH));
     cmdConfirm_ = button(this, QStringLiteral("view"), QRect(col(1), row1, kButtonW, kButtonH));
