@@ -51,7 +51,8 @@ double plain_loop(const lab::SearchSetup& u, std::int64_t& steps) {
 void BM_PlainLoop85(benchmark::State& state) {
     const lab::SearchSetup u = setup(85, 85);
     std::int64_t steps = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(plain_loop(u, steps));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plain_loop(u, steps));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(u.grid.size()));
     state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
@@ -66,8 +67,12 @@ void search(benchmark::State& state, double from, double to) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(u.grid.size()));
 }
 
-void BM_Search85(benchmark::State& state) { search(state, 85, 85); }
-void BM_SearchDefault(benchmark::State& state) { search(state, 80, 90); }
+void BM_Search85(benchmark::State& state) {
+    search(state, 85, 85);
+}
+void BM_SearchDefault(benchmark::State& state) {
+    search(state, 80, 90);
+}
 
 // Arguments: threads (0: one per core).
 BENCHMARK(BM_PlainLoop85)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

@@ -69,7 +69,8 @@ int run_search(const QStringList& args, CliIo& io) {
     if (given("threads")) {
         bool ok = false;
         threads = values.at(QStringLiteral("threads")).trimmed().toInt(&ok);
-        if (!ok || threads < 1 || threads > 256) return usage_error(io, "--threads takes a whole number from 1 to 256");
+        if (!ok || threads < 1 || threads > 256)
+            return usage_error(io, "--threads takes a whole number from 1 to 256");
     }
 
     s.Mass = mass;
@@ -81,8 +82,8 @@ int run_search(const QStringList& args, CliIo& io) {
     const bool show_progress = &io.err == &std::cerr && isatty(STDERR_FILENO);
     while (show_progress && !run.done()) {
         const std::int64_t n = run.finished_count();
-        io.err << "\r" << format_number(static_cast<double>(n) / setup.estimate, "0.000%").toStdString() << " (" << n
-               << "/" << run.total() << ")" << std::flush;
+        io.err << "\r" << format_number(static_cast<double>(n) / setup.estimate, "0.000%").toStdString()
+               << " (" << n << "/" << run.total() << ")" << std::flush;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     const lab::SearchResult result = run.wait();
@@ -92,7 +93,8 @@ int run_search(const QStringList& args, CliIo& io) {
         io.out << terminal_text(QStringLiteral("離陸不可!!!")) << '\n';
         return kExitOk;
     }
-    for (const QString& line : lab::report_lines(setup, result.best)) io.out << line.toStdString() << '\n';
+    for (const QString& line : lab::report_lines(setup, result.best))
+        io.out << line.toStdString() << '\n';
     return kExitOk;
 }
 

@@ -10,7 +10,9 @@ namespace {
 const QString kTitle = QStringLiteral("critical");
 } // namespace
 
-QString command_text(const QStringList& args_after_program) { return args_after_program.join(u' '); }
+QString command_text(const QStringList& args_after_program) {
+    return args_after_program.join(u' ');
+}
 
 QString check_mass_elevation(const QString& mass_text, const QString& elevation_text, double& mass,
                              double& elevation) {

@@ -14,9 +14,9 @@ namespace ruvo::lab {
 QString command_text(const QStringList& args_after_program);
 
 enum class StartMode {
-    Interactive, // no command line: the range 80 to 90, the window waits for "jet exp"
+    Interactive,  // no command line: the range 80 to 90, the window waits for "jet exp"
     OneElevation, // mass and elevation given: the window searches that elevation at once
-    Refused,     // a refused command line: its message has been shown, the program ends
+    Refused,      // a refused command line: its message has been shown, the program ends
 };
 
 // Steps 2 to 4 of the start. A non-empty command line must split into two

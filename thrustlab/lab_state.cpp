@@ -29,7 +29,8 @@ QString plain_number(double value) {
     QString text = QString::number(value, 'g', 15);
     if (text.contains(u'e')) {
         text = QString::number(value, 'f', 15);
-        while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.'))) text.chop(1);
+        while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+            text.chop(1);
     }
     return text;
 }

@@ -22,12 +22,12 @@ struct LabState {
     double EquatorSpeed = 0;   // km/s, one turn per sidereal day of 86160 s, about 0.46460
 
     // ---- The rocket shown in the window and flown by the search.
-    double Altitude = 0;          // km, launch altitude: always 0 here
-    double Mass = 20000;          // kg, launch mass
-    double MassRatio = 0.1;       // mass after the burn / launch mass
-    double MassFlow = 50;         // kg/s
+    double Altitude = 0;           // km, launch altitude: always 0 here
+    double Mass = 20000;           // kg, launch mass
+    double MassRatio = 0.1;        // mass after the burn / launch mass
+    double MassFlow = 50;          // kg/s
     double ExhaustVelocity = 5550; // m/s
-    double Elevation = 85;        // deg
+    double Elevation = 85;         // deg
 
     // ---- The elevations the search covers, deg.
     double ElevationFrom = 80;

@@ -17,8 +17,8 @@ QStringList report_lines(const SearchSetup& u, const BestRecord& b) {
     const bool range = u.elevation_from != u.elevation_to;
     const auto f1 = [](double v) { return format_number(v, "0.0"); };
     QStringList l;
-    l << (range ? QStringLiteral("# 通常処理(") : QStringLiteral("# ﾏﾙﾁﾀｽｸ処理(")) + plain_number(u.elevation_from) +
-             u'-' + plain_number(u.elevation_to) + QStringLiteral(") #");
+    l << (range ? QStringLiteral("# 通常処理(") : QStringLiteral("# ﾏﾙﾁﾀｽｸ処理(")) +
+             plain_number(u.elevation_from) + u'-' + plain_number(u.elevation_to) + QStringLiteral(") #");
     l << QStringLiteral("# 推力変数(打上げ時) #");
     l << QStringLiteral("   質量(kg)=") + f1(b[0]);
     l << QStringLiteral("   質量比=") + format_number(b[2], "0.00");
@@ -42,11 +42,14 @@ QStringList report_lines(const SearchSetup& u, const BestRecord& b) {
     return l;
 }
 
-QString report_box_text(const QStringList& lines) { return lines.join(u'\n'); }
+QString report_box_text(const QStringList& lines) {
+    return lines.join(u'\n');
+}
 
 QByteArray report_file_bytes(const QStringList& lines) {
     QString text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
     text += QStringLiteral("\r\n");
     return encode_sjis(text);
 }

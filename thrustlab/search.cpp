@@ -9,7 +9,7 @@ namespace ruvo::lab {
 
 namespace {
 
-constexpr double kStep = 0.01;        // s
+constexpr double kStep = 0.01;         // s
 constexpr double kLaunchLatitude = 35; // deg
 
 } // namespace
@@ -21,7 +21,8 @@ std::vector<Combination> search_grid(double m0, double elevation_from, double el
         // rounding of repeated additions of 0.01.
         for (double mr = 0.05; mr <= 0.15; mr += 0.01) {
             for (double mf = 10; m0 * (1 - mr) / 60 >= mf; mf += 10) {
-                for (double ve = 1000; ve <= 8000; ve += 200) grid.push_back({e, mr, mf, ve});
+                for (double ve = 1000; ve <= 8000; ve += 200)
+                    grid.push_back({e, mr, mf, ve});
             }
         }
     }
@@ -229,24 +230,30 @@ SearchRun::SearchRun(SearchSetup setup, int threads) : setup_(std::move(setup)) 
     order_.reserve(setup_.grid.size());
     for (size_t i = 0; i < setup_.grid.size(); ++i) {
         const Combination& c = setup_.grid[i];
-        if (c.mass_ratio == first_ratio && c.exhaust_velocity == 8000) order_.push_back(static_cast<std::int64_t>(i));
+        if (c.mass_ratio == first_ratio && c.exhaust_velocity == 8000)
+            order_.push_back(static_cast<std::int64_t>(i));
     }
     for (size_t i = 0; i < setup_.grid.size(); ++i) {
         const Combination& c = setup_.grid[i];
-        if (!(c.mass_ratio == first_ratio && c.exhaust_velocity == 8000)) order_.push_back(static_cast<std::int64_t>(i));
+        if (!(c.mass_ratio == first_ratio && c.exhaust_velocity == 8000))
+            order_.push_back(static_cast<std::int64_t>(i));
     }
     locals_.resize(static_cast<size_t>(threads));
     running_.store(threads, std::memory_order_release);
     workers_.reserve(static_cast<size_t>(threads));
     for (int i = 0; i < threads; ++i)
-        workers_.emplace_back([this, i](std::stop_token stop) { work(stop, locals_[static_cast<size_t>(i)]); });
+        workers_.emplace_back(
+            [this, i](std::stop_token stop) { work(stop, locals_[static_cast<size_t>(i)]); });
 }
 
-SearchRun::~SearchRun() { abort(); }
+SearchRun::~SearchRun() {
+    abort();
+}
 
 void SearchRun::abort() {
     cancel();
-    for (auto& w : workers_) w.request_stop();
+    for (auto& w : workers_)
+        w.request_stop();
     for (auto& w : workers_)
         if (w.joinable()) w.join();
 }
@@ -287,7 +294,8 @@ SearchResult SearchRun::wait() {
     const Local* win = nullptr;
     for (const Local& l : locals_) {
         if (!l.accepted) continue;
-        if (!win || win->altitude < l.altitude || (win->altitude == l.altitude && l.index < win->index)) win = &l;
+        if (!win || win->altitude < l.altitude || (win->altitude == l.altitude && l.index < win->index))
+            win = &l;
     }
     if (!win) return res;
     res.has_record = true;

@@ -57,7 +57,7 @@ struct SearchSetup {
     double altitude = 0;        // km, launch altitude (0)
     double vx0 = 0;             // km/s, the ground's speed at latitude 35, along X
     double Pi = 0;
-    double estimate = 0;        // N
+    double estimate = 0; // N
     std::vector<Combination> grid;
 };
 
@@ -72,10 +72,10 @@ constexpr double kNoRecord = -999999; // slot 9 before any flight
 
 struct SearchResult {
     bool cancelled = false;
-    bool has_record = false;     // some flight survived at least one step
+    bool has_record = false;       // some flight survived at least one step
     std::int64_t combinations = 0; // flights completed (all of the grid unless cancelled)
-    std::int64_t winner = 0;     // 1-based index of the winning combination
-    std::int64_t winner_step = 0; // 1-based step of the best moment in it
+    std::int64_t winner = 0;       // 1-based index of the winning combination
+    std::int64_t winner_step = 0;  // 1-based step of the best moment in it
     BestRecord best{};
 };
 
@@ -84,7 +84,7 @@ struct FlightPeak {
     bool accepted = false; // at least one step stayed above the ground
     double altitude = 0;   // km, its highest, first reached at `step`
     std::int64_t step = 0;
-    bool pruned = false;   // left early: the rest of it could not pass `record`
+    bool pruned = false; // left early: the rest of it could not pass `record`
 };
 
 // Flies one combination to the end of its burn (or its fall) and gives its
@@ -92,8 +92,8 @@ struct FlightPeak {
 // flight whose remaining climb provably stays below it is left early: its
 // peak so far is given and the rest cannot matter to the winner. `stop` is
 // looked at now and then within a long flight; a stopped flight gives no peak.
-FlightPeak fly_peak(const SearchSetup& setup, const Combination& c, const std::atomic<double>* record = nullptr,
-                    std::stop_token stop = {});
+FlightPeak fly_peak(const SearchSetup& setup, const Combination& c,
+                    const std::atomic<double>* record = nullptr, std::stop_token stop = {});
 
 // Flies combination `index` (1-based) up to step `step` and fills slots 1 to
 // 15 of `best` from that moment (slot 0 is M0).
@@ -102,7 +102,7 @@ void fill_record(const SearchSetup& setup, std::int64_t index, std::int64_t step
 // A search in progress on worker threads. The constructor starts it; the
 // object may be polled from the window thread at any time.
 class SearchRun {
-public:
+  public:
     // threads <= 0: one per core.
     SearchRun(SearchSetup setup, int threads);
     ~SearchRun(); // stops and joins the workers
@@ -124,7 +124,7 @@ public:
     // Waits for the workers and merges their results.
     SearchResult wait();
 
-private:
+  private:
     struct Local {
         bool accepted = false;
         double altitude = kNoRecord;

@@ -55,7 +55,8 @@ TEST(Report, WinnerOfElevation85) {
     };
     const QStringList got = report_lines(u, best);
     ASSERT_EQ(got.size(), expected.size());
-    for (qsizetype i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "line " << i + 1;
+    for (qsizetype i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i], expected[i]) << "line " << i + 1;
 }
 
 TEST(Report, FirstLineOfARange) {
@@ -83,7 +84,7 @@ TEST(Report, FileNameAndBytes) {
 }
 
 class ReportFile : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path() const { return dir.filePath("###_vexaro_85_85.txt"); }
     static QByteArray read(const QString& p) {

@@ -51,7 +51,8 @@ Reference reference_search(const SearchSetup& u) {
                 ref.best[8] = c.exhaust_velocity / ref.best[7];
                 ref.best[9] = r - R;
                 ref.best[10] = o.speed;
-                ref.best[11] = c.exhaust_velocity * std::log(mass / (mass - c.mass_flow)) * std::sin(FE / 180 * u.Pi);
+                ref.best[11] =
+                    c.exhaust_velocity * std::log(mass / (mass - c.mass_flow)) * std::sin(FE / 180 * u.Pi);
                 ref.best[12] = u.surface_gravity * std::pow(R / r, 2);
                 ref.best[13] = c.exhaust_velocity / ref.best[12];
                 ref.best[14] = t;
@@ -105,7 +106,8 @@ TEST(SearchGrid, OrderAndSize) {
 
 TEST(SearchGrid, BurnOfAtLeastSixtySeconds) {
     const SearchSetup u = setup_of(lab(37000, 60, 60));
-    for (const Combination& c : u.grid) ASSERT_GE(u.m0 * (1 - c.mass_ratio) / 60, c.mass_flow);
+    for (const Combination& c : u.grid)
+        ASSERT_GE(u.m0 * (1 - c.mass_ratio) / 60, c.mass_flow);
 }
 
 TEST(SearchGrid, Estimate) {
@@ -146,6 +148,24 @@ TEST(Search, ThreadedEqualsThePlainLoop) {
                                      std::to_string(c.to) + ", threads " + std::to_string(threads);
             expect_same(run_search(u, threads), ref, what.c_str());
         }
+    }
+}
+
+TEST(Search, FlightsLeftEarlyChangeNothing) {
+    // Long burns of strong rockets, where most flights are left early once
+    // the record is high: the result must still be the plain loop's.
+    SearchSetup u = setup_of(lab(20000, 85, 85));
+    std::vector<Combination> keep;
+    for (const Combination& c : u.grid)
+        if (c.mass_ratio == 0.05 && c.mass_flow >= 30 && c.mass_flow <= 60 && c.exhaust_velocity >= 6400)
+            keep.push_back(c);
+    u.grid = keep;
+    const Reference ref = reference_search(u);
+    for (int threads : {1, 2}) {
+        SearchRun run(u, threads);
+        const SearchResult got = run.wait();
+        expect_same(got, ref, "strong rockets");
+        EXPECT_GT(run.pruned_count(), 0) << "the bound never left a flight early here";
     }
 }
 

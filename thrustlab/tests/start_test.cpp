@@ -62,7 +62,8 @@ TEST(ItSplit, Table) {
         IT_split(static_cast<std::int16_t>(c.n), c.text, c.delimiter, items, status);
         EXPECT_EQ(status, c.status) << c.name;
         if (c.status == 0) {
-            for (int i = 0; i < c.n; ++i) EXPECT_EQ(items[i + 1], c.items[i]) << c.name << " item " << i + 1;
+            for (int i = 0; i < c.n; ++i)
+                EXPECT_EQ(items[i + 1], c.items[i]) << c.name << " item " << i + 1;
             EXPECT_TRUE(items[0].isEmpty()) << c.name << ": slot 0 is not used";
         }
     }
@@ -90,7 +91,12 @@ TEST(CommandLine, StartsAndRefusals) {
         {"blank only", {" "}, StartMode::Refused, "引数が不正です。(item_split)", 0, 0, 0},
         {"mass too small", {"9000", "85"}, StartMode::Refused, "引数が不正です。(質量)", 0, 0, 0},
         {"mass too large", {"100001", "85"}, StartMode::Refused, "引数が不正です。(質量)", 0, 0, 0},
-        {"mass not a number, elevation also bad", {"abc", "0"}, StartMode::Refused, "引数が不正です。(質量)", 0, 0,
+        {"mass not a number, elevation also bad",
+         {"abc", "0"},
+         StartMode::Refused,
+         "引数が不正です。(質量)",
+         0,
+         0,
          0},
         {"elevation zero", {"20000", "0"}, StartMode::Refused, "引数が不正です。(仰角)", 0, 0, 0},
         {"elevation 95", {"20000", "95"}, StartMode::Refused, "引数が不正です。(仰角)", 0, 0, 0},

@@ -31,13 +31,18 @@ constexpr Rgb kGrey = rgb(128, 128, 128);
 constexpr Rgb kRed = rgb(255, 0, 0);
 constexpr Rgb kBlue = rgb(0, 0, 255);
 
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-QRect tw(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
+int px(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+QRect tw(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
 
 // The proportional Japanese Gothic face, with the IPA faces installed here after it.
 QFont pgothic(double points, bool bold) {
     QFont f;
-    f.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+    f.setFamilies(
+        {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
@@ -92,8 +97,8 @@ FrmThrust::~FrmThrust() {
 
 void FrmThrust::build() {
     setWindowTitle(QStringLiteral("ﾛｹｯﾄ噴射実験ｼﾐｭﾚｰｼｮﾝ"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(4470), px(7320));
     setFont(pgothic(9, true));
 
@@ -112,15 +117,18 @@ void FrmThrust::build() {
         captions_[i] = new QLabel(thrust::slider_caption(s), this);
         captions_[i]->setGeometry(tw(240, top, 1215, 255));
         captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        sliders_[i] = new thrust::SliderBox(px(thrust::twips::kSliderWidth), px(thrust::twips::kSliderHeight),
-                                            px(thrust::twips::kMarkWidth), px(thrust::twips::kMarkLeft), this);
+        sliders_[i] =
+            new thrust::SliderBox(px(thrust::twips::kSliderWidth), px(thrust::twips::kSliderHeight),
+                                  px(thrust::twips::kMarkWidth), px(thrust::twips::kMarkLeft), this);
         sliders_[i]->move(px(1560), px(top));
         sliders_[i]->setToolTip(thrust::slider_tooltip(s));
         values_[i] = box_label(this, tw(3480, top, 735, 210), kBlue, value_font);
-        values_[i]->setToolTip(s == Slider::MassRatio ? QStringLiteral("0.05～0.15") : thrust::value_tooltip(s));
+        values_[i]->setToolTip(s == Slider::MassRatio ? QStringLiteral("0.05～0.15")
+                                                      : thrust::value_tooltip(s));
         if (s == Slider::Mass) {
             connect(sliders_[i], &thrust::SliderBox::clicked, this, [this, s] { slider_clicked(s); });
-            connect(sliders_[i], &thrust::SliderBox::typed, this, [this, s](QChar key) { slider_typed(s, key); });
+            connect(sliders_[i], &thrust::SliderBox::typed, this,
+                    [this, s](QChar key) { slider_typed(s, key); });
             connect(sliders_[i], &thrust::SliderBox::focus_lost, this,
                     [this, i] { sliders_[i]->set_back_color(thrust::kSliderBlue); });
         } else {
@@ -216,11 +224,14 @@ void FrmThrust::thrustset() {
     in.Pi = state_.Pi;
     // No acceleration model here: both values from this program's constants.
     in.ThrustAccel = thrust::thrust_acceleration(in.rocket, state_.Pi);
-    in.GravityAccel = thrust::gravity_acceleration(state_.SurfaceGravity, state_.EarthRadius, state_.Altitude);
+    in.GravityAccel =
+        thrust::gravity_acceleration(state_.SurfaceGravity, state_.EarthRadius, state_.Altitude);
     thrust::ChartControls c{picThrust_, shaMR_, shaEV_, shaEL_, {}};
-    for (Slider s : kSliders) c.marks[static_cast<size_t>(s)] = &sliders_[static_cast<size_t>(s)]->mark();
+    for (Slider s : kSliders)
+        c.marks[static_cast<size_t>(s)] = &sliders_[static_cast<size_t>(s)]->mark();
     const thrust::ChartReadout out = thrust::draw_thrust_chart(in, thrust::standard_geometry(), c);
-    for (Slider s : kSliders) values_[static_cast<size_t>(s)]->setText(out.values[static_cast<size_t>(s)]);
+    for (Slider s : kSliders)
+        values_[static_cast<size_t>(s)]->setText(out.values[static_cast<size_t>(s)]);
     lblAT_->setText(out.at);
     lblAG_->setText(out.ag);
     lblET_->setText(out.et);
@@ -292,7 +303,8 @@ void FrmThrust::draw_progress(std::int64_t count) {
     // A filled box from the left to p of the width, clipped at the right edge.
     const double right = std::min(p * picStatus_->width(), static_cast<double>(picStatus_->width()));
     if (count == 0 || right <= drawn_) return;
-    for (int y = 0; y < picStatus_->height(); ++y) picStatus_->line(0, y, right, y, kRed);
+    for (int y = 0; y < picStatus_->height(); ++y)
+        picStatus_->line(0, y, right, y, kRed);
     drawn_ = right;
 }
 
@@ -327,11 +339,12 @@ void FrmThrust::finish() {
         const QStringList lines = report_lines(setup, b);
         messages_.show(report_box_text(lines), MsgIcon::Information, QStringLiteral("information"));
         // The file is written after the box has been closed.
-        const QString path = QDir(temp_folder()).filePath(report_file_name(setup.elevation_from, setup.elevation_to));
+        const QString path =
+            QDir(temp_folder()).filePath(report_file_name(setup.elevation_from, setup.elevation_to));
         const QString error = write_report_file(path, report_file_bytes(lines));
         if (!error.isEmpty())
-            messages_.show(QStringLiteral("報告ファイルを書き込めませんでした。\n") + QDir::toNativeSeparators(path) +
-                               u'\n' + error,
+            messages_.show(QStringLiteral("報告ファイルを書き込めませんでした。\n") +
+                               QDir::toNativeSeparators(path) + u'\n' + error,
                            MsgIcon::Exclamation, QStringLiteral("error"));
     }
     ended_ = false;
@@ -340,7 +353,9 @@ void FrmThrust::finish() {
     emit search_ended();
 }
 
-void FrmThrust::quit_clicked() { end_program(); }
+void FrmThrust::quit_clicked() {
+    end_program();
+}
 
 void FrmThrust::end_program() {
     // At once, also in the middle of a search: the flights in progress are dropped.
@@ -372,9 +387,10 @@ void FrmThrust::help_clicked() {
 }
 
 void FrmThrust::version_clicked() {
-    const QString text = QStringLiteral("vexaro %1.%2%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision) +
-                         QStringLiteral("ロケットの噴射実験シミュレーション\n") +
-                         QStringLiteral("Ruvo SAT 付属の教材プログラムです。");
+    const QString text =
+        QStringLiteral("vexaro %1.%2%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision) +
+        QStringLiteral("ロケットの噴射実験シミュレーション\n") +
+        QStringLiteral("Ruvo SAT 付属の教材プログラムです。");
     messages_.show(text, MsgIcon::Information, QStringLiteral("version"));
 }
 

@@ -44,13 +44,13 @@ struct LabHooks {
     std::function<bool(const QString& path)> open_document;
     // Narrows the grid before a search starts (the tests fly a part of it).
     std::function<void(SearchSetup&)> shape_setup;
-    int threads = 0;       // search threads, 0: one per core
-    int poll_ms = 50;      // progress bar refresh
+    int threads = 0;  // search threads, 0: one per core
+    int poll_ms = 50; // progress bar refresh
 };
 
 class FrmThrust : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The window's load: altitude 0, the default rocket with the mass as the
     // start set it, the chart drawn.
     FrmThrust(LabState& state, Messages& messages, Launcher& launcher, LabHooks hooks = {},
@@ -79,21 +79,21 @@ public:
     QPushButton* cmdVersion() const { return cmdVersion_; }
     QCheckBox* chkMT() const { return chkMT_; }
 
-signals:
+  signals:
     // The search has ended and its result (if any) has been shown and written.
     void search_ended();
 
-public slots:
+  public slots:
     void jet_clicked();
     void cancel_clicked();
     void quit_clicked();
     void help_clicked();
     void version_clicked();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void build();
     void build_chart();
     void slider_clicked(thrust::Slider s);

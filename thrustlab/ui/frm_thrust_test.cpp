@@ -24,7 +24,7 @@ namespace {
 
 // Records the boxes, and whether the report file was there while one was open.
 class BoxMessages : public testing::RecordingMessages {
-public:
+  public:
     QString watched;
     std::vector<bool> file_there;
     void show(const QString& text, MsgIcon icon, const QString& title) override {
@@ -71,7 +71,7 @@ class FrmThrustLabTest : public QObject {
     QTemporaryDir temp_;
     QString report(const char* name) const { return QDir(temp_.path()).filePath(QString::fromLatin1(name)); }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(temp_.isValid());
         qputenv("TEMP", temp_.path().toLocal8Bit());
