@@ -2,6 +2,7 @@
 
 #include "base/numfmt.h"
 #include "sim/geometry/angles.h"
+#include "sim/params/para_chk.h"
 
 #include <cmath>
 
@@ -69,58 +70,22 @@ sim::SimState fresh_state() {
 }
 
 std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& t) {
-    // An angle is given as whole decimal degrees: the window's minutes and
-    // seconds are 0, so its three-part test reduces to the degrees' range.
-    const auto angle = [](const QString& text, double limit, double& into) {
-        const auto v = parse_number(text);
-        if (!v || *v < -limit || *v > limit) return false;
-        into = *v == 0 ? 0.0 : *v; // a zero typed with a minus sign counts as +0
-        return true;
-    };
-    // A value stored before its range test, as the window's validation does.
-    const auto value = [](const QString& text, double& into) {
-        const auto v = parse_number(text);
-        if (v) into = *v;
-        return v.has_value();
-    };
-    if (!angle(t.latitude, 90, s.LaunchLat)) return QStringLiteral("緯度(位置)が不正です。");
-    if (!angle(t.longitude, 180, s.LaunchLon)) return QStringLiteral("経度(位置)が不正です。");
-    if (!value(t.altitude, s.Altitude) || s.Altitude < 0 || s.Altitude > 50000) {
-        return QStringLiteral("高度(位置)が不正です。");
-    }
-    if (!value(t.velocity, s.Velocity) || s.Velocity < 0 || (s.Altitude == 0 && s.Velocity != 0)) {
-        return QStringLiteral("速度が不正です。");
-    }
-    if (!value(t.mass, s.Mass) || s.Mass < 10000 || s.Mass > 100000)
-        return QStringLiteral("質量が不正です。");
-    if (!value(t.ratio, s.MassRatio) || s.MassRatio < 0.05 || s.MassRatio > 0.5) {
-        return QStringLiteral("質量比が不正です。");
-    }
-    if (!value(t.flow, s.MassFlow) || !(s.MassFlow > 0) || !(s.MassFlow < s.Mass * (1 - s.MassRatio))) {
-        return QStringLiteral("流量が不正です。");
-    }
-    if (!value(t.exhaust, s.ExhaustVelocity) || s.ExhaustVelocity < 1000 || s.ExhaustVelocity > 8000) {
-        return QStringLiteral("排気速度が不正です。");
-    }
-    if (!value(t.azimuth, s.Azimuth) || s.Azimuth < -360 || s.Azimuth > 360) {
-        return QStringLiteral("方位角が不正です。");
-    }
-    if (!value(t.elevation, s.Elevation) || s.Elevation < 1 || s.Elevation > 90) {
-        return QStringLiteral("仰角が不正です。");
-    }
-    return std::nullopt;
+    // An angle is given as decimal degrees: the window's minutes and seconds
+    // are 0, so its three-part rule reduces to the degrees' range.
+    sim::ParameterFields f;
+    f.Latitude = {t.latitude, QStringLiteral("0"), QStringLiteral("0")};
+    f.Longitude = {t.longitude, QStringLiteral("0"), QStringLiteral("0")};
+    f.Altitude = t.altitude;
+    f.Velocity = t.velocity;
+    f.Mass = t.mass;
+    f.MassRatio = t.ratio;
+    f.MassFlow = t.flow;
+    f.ExhaustVelocity = t.exhaust;
+    f.Azimuth = t.azimuth;
+    f.Elevation = t.elevation;
+    return sim::check_launch_entries(s, f);
 }
 
-std::optional<QString> thrust_test(const sim::SimState& s) {
-    const double thrust =
-        s.ExhaustVelocity * std::log(s.Mass / (s.Mass - s.MassFlow)) * std::sin(geo::rad(s.Elevation));
-    const double k = s.EarthRadius / (s.EarthRadius + s.Altitude);
-    const double gravity = s.SurfaceGravity * (k * k);
-    if (s.Altitude == 0 && thrust <= gravity) {
-        return QStringLiteral(
-            "ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。");
-    }
-    return std::nullopt;
-}
+std::optional<QString> thrust_test(sim::SimState& s) { return sim::thrust_test(s, nullptr); }
 
 } // namespace ruvo::cli

@@ -51,6 +51,6 @@ std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& texts);
 
 // The thrust test of a ground launch: its two-line message when the rocket
 // cannot lift off (thrust acceleration at most gravity at altitude 0).
-std::optional<QString> thrust_test(const sim::SimState& s);
+std::optional<QString> thrust_test(sim::SimState& s);
 
 } // namespace ruvo::cli

@@ -50,17 +50,12 @@ void place_site_marker(SimState& s) {
     site[0] = {x2 - origin[0], y2 - origin[1], z2 - origin[2]};
 }
 
-void para_chk(SimState& s, const ParameterFields& f, Messages& msg, std::int16_t& status,
-              AccelerationLabels* labels) {
-    status = 0;
-    auto refuse = [&](const char* text) {
-        msg.show(QString::fromUtf8(text), MsgIcon::Critical, kTitle);
-        status = 1;
-    };
+std::optional<QString> check_launch_entries(SimState& s, const ParameterFields& f) {
+    auto refused = [](const char* text) { return std::optional<QString>(QString::fromUtf8(text)); };
 
     // Angles are stored only once the combined value has passed.
-    if (!read_angle(f.Latitude, 90, s.LaunchLat)) return refuse("緯度(位置)が不正です。");
-    if (!read_angle(f.Longitude, 180, s.LaunchLon)) return refuse("経度(位置)が不正です。");
+    if (!read_angle(f.Latitude, 90, s.LaunchLat)) return refused("緯度(位置)が不正です。");
+    if (!read_angle(f.Longitude, 180, s.LaunchLon)) return refused("経度(位置)が不正です。");
 
     // The plain values are stored before their range test, so a refused
     // number stays in the state (an altitude of 60000 is refused but kept).
@@ -71,30 +66,45 @@ void para_chk(SimState& s, const ParameterFields& f, Messages& msg, std::int16_t
         return true;
     };
     if (!value(f.Altitude, s.Altitude) || s.Altitude < 0 || s.Altitude > 50000)
-        return refuse("高度(位置)が不正です。");
+        return refused("高度(位置)が不正です。");
     // A ground launch starts from rest on the turning Earth; only a launch
     // from altitude may have a speed of its own.
     if (!value(f.Velocity, s.Velocity) || s.Velocity < 0 || (s.Altitude == 0 && s.Velocity != 0))
-        return refuse("速度が不正です。");
-    if (!value(f.Mass, s.Mass) || s.Mass < 10000 || s.Mass > 100000) return refuse("質量が不正です。");
+        return refused("速度が不正です。");
+    if (!value(f.Mass, s.Mass) || s.Mass < 10000 || s.Mass > 100000) return refused("質量が不正です。");
     if (!value(f.MassRatio, s.MassRatio) || s.MassRatio < 0.05 || s.MassRatio > 0.5)
-        return refuse("質量比が不正です。");
+        return refused("質量比が不正です。");
     // The flow must leave a burn: strictly below the propellant mass.
     if (!value(f.MassFlow, s.MassFlow) || !(s.MassFlow > 0) || !(s.MassFlow < s.Mass * (1 - s.MassRatio)))
-        return refuse("流量が不正です。");
+        return refused("流量が不正です。");
     if (!value(f.ExhaustVelocity, s.ExhaustVelocity) || s.ExhaustVelocity < 1000 || s.ExhaustVelocity > 8000)
-        return refuse("排気速度が不正です。");
-    if (!value(f.Azimuth, s.Azimuth) || s.Azimuth < -360 || s.Azimuth > 360) return refuse("方位角が不正です。");
-    if (!value(f.Elevation, s.Elevation) || s.Elevation < 1 || s.Elevation > 90) return refuse("仰角が不正です。");
+        return refused("排気速度が不正です。");
+    if (!value(f.Azimuth, s.Azimuth) || s.Azimuth < -360 || s.Azimuth > 360) return refused("方位角が不正です。");
+    if (!value(f.Elevation, s.Elevation) || s.Elevation < 1 || s.Elevation > 90) return refused("仰角が不正です。");
+    return std::nullopt;
+}
 
-    if (!read_angle(f.VLatitude, 90, s.ViewLat)) return refuse("緯度(視点)が不正です。");
-    if (!read_angle(f.VLongitude, 180, s.ViewLon)) return refuse("経度(視点)が不正です。");
+std::optional<QString> thrust_test(SimState& s, AccelerationLabels* labels) {
+    accelerationset(s, labels);
+    if (s.Altitude == 0 && s.ThrustAccel <= s.GravityAccel)
+        return QStringLiteral("ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。");
+    return std::nullopt;
+}
+
+void para_chk(SimState& s, const ParameterFields& f, Messages& msg, std::int16_t& status,
+              AccelerationLabels* labels) {
+    status = 0;
+    auto refuse = [&](const QString& text) {
+        msg.show(text, MsgIcon::Critical, kTitle);
+        status = 1;
+    };
+    if (const auto refused = check_launch_entries(s, f)) return refuse(*refused);
+    if (!read_angle(f.VLatitude, 90, s.ViewLat)) return refuse(QStringLiteral("緯度(視点)が不正です。"));
+    if (!read_angle(f.VLongitude, 180, s.ViewLon)) return refuse(QStringLiteral("経度(視点)が不正です。"));
 
     // The thrust test of a ground launch: the rocket must out-pull gravity.
-    accelerationset(s, labels);
-    if (s.Altitude == 0 && s.ThrustAccel <= s.GravityAccel) {
-        msg.show(QStringLiteral("ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。"),
-                 MsgIcon::Information, QStringLiteral("information"));
+    if (const auto weak = thrust_test(s, labels)) {
+        msg.show(*weak, MsgIcon::Information, QStringLiteral("information"));
         status = 1;
         return;
     }

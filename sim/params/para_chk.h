@@ -6,6 +6,7 @@
 #include "sim/state/sim_state.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace ruvo::sim {
 
@@ -15,6 +16,15 @@ namespace ruvo::sim {
 // Values stored before a refusal stay stored (see para_chk.cpp).
 void para_chk(SimState& s, const ParameterFields& f, Messages& msg, std::int16_t& status,
               AccelerationLabels* labels = nullptr);
+
+// The launch entries alone (latitude to elevation), in para_chk's order and
+// with its storing rules; no view point and no thrust test. The refused
+// field's message, or nothing when all pass. Shared with the command line.
+std::optional<QString> check_launch_entries(SimState& s, const ParameterFields& f);
+
+// The thrust test of a ground launch: runs accelerationset, then its two-line
+// message when the rocket cannot out-pull gravity at altitude 0.
+std::optional<QString> thrust_test(SimState& s, AccelerationLabels* labels);
 
 // An angle in degrees, minutes and seconds with limit `limit` (90 or 180):
 // true and the combined degrees in `value` when accepted; `value` is left
