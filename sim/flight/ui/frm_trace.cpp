@@ -212,21 +212,26 @@ void FrmTrace::build_results() {
     // reached and the orbit's plane, the orbit's shape and period, and the
     // coast's current values. Each row: label, then the box; the unit in the
     // box's tooltip.
-    const int top = px(8400) - 6, row = 16, label_w = 54, box_w = 45;
-    const int col[3] = {px(4800), px(4800) + 101, px(4800) + 202};
+    // Columns 100 px wide from the side view's left edge; the first column's
+    // labels are a character longer.
+    const int top = px(8400) - 6, row = 16, col_w = 100;
+    const int col[3] = {px(4800), px(4800) + col_w, px(4800) + 2 * col_w};
+    const int label_w[3] = {50, 42, 42};
     const QFont small = ms_pgothic(8);
     auto place = [&](int c, int r, const QString& label, const QColor& colour, const QString& unit) {
-        result_label(this, label, QRect(col[c], top + r * row, label_w, row - 1))->setFont(small);
-        QLineEdit* t = result_box(this, QRect(col[c] + label_w, top + r * row, box_w, row - 1), colour, unit);
+        result_label(this, label, QRect(col[c], top + r * row, label_w[c], row - 1))->setFont(small);
+        QLineEdit* t = result_box(
+            this, QRect(col[c] + label_w[c], top + r * row, col_w - label_w[c] - 1, row - 1), colour, unit);
         t->setFont(small);
         return t;
     };
+    // Hours, minutes and seconds under the time they split, right-aligned.
     auto hms = [&](int c, int r, const QColor& colour, std::array<QLineEdit*, 3>& out) {
         const QString units[3] = {QStringLiteral("時"), QStringLiteral("分"), QStringLiteral("秒")};
+        const int w = 19, right = col[c] + col_w - 1;
         for (int i = 0; i < 3; ++i) {
-            out[i] = result_box(this,
-                                QRect(col[c] + label_w + box_w - 3 * 15 + 15 * i, top + r * row, 14, row - 1),
-                                colour, units[i]);
+            out[i] =
+                result_box(this, QRect(right - (3 - i) * w, top + r * row, w - 1, row - 1), colour, units[i]);
             out[i]->setFont(small);
         }
     };

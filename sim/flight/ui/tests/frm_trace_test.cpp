@@ -282,6 +282,22 @@ class FrmTraceTest : public QObject {
         QVERIFY(f.trace.isNull());
     }
 
+    void trajectoryFileFromStartToBurnout() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        t.chkOrbitData->click();
+        f.lift_off();
+        QVERIFY(t.trajectory().is_open());
+        f.fly_to_burnout();
+        // 500 rows of the first five seconds and one a tick: closed at burnout.
+        QVERIFY(!t.trajectory().is_open());
+        QCOMPARE(t.trajectory().data_rows(), 551);
+        t.trace_tick();
+        QCOMPARE(t.trajectory().data_rows(), 551); // the coast writes nothing
+        t.cmdClose->click();                       // closing it again is harmless
+        QCOMPARE(f.run_ends, 1);
+    }
+
     void zoomAndSatViewOpenAndCloseByButtonOrFrame() {
         Fixture f;
         FrmTrace& t = *f.trace;
