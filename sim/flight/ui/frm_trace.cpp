@@ -160,7 +160,7 @@ void FrmTrace::build_map() {
     lblCD = new QLabel(QStringLiteral("3"), picMap);
     lblCD->setGeometry(tw_rect(4080, 1800, 975, 855));
     lblCD->setAlignment(Qt::AlignCenter);
-    QFont cd = ms_pgothic(42, true);
+    QFont cd = ms_pgothic(42);
     lblCD->setFont(cd);
     set_text_colour(lblCD, kRed);
     lblCD->hide();
