@@ -1,5 +1,7 @@
 #include "frm_orbit.h"
 
+#include "base/ui/look.h"
+
 #include "orbit_file.h"
 #include "orbit_plot.h"
 #include "replay_tick.h"
@@ -17,27 +19,12 @@ namespace ruvo::replay {
 
 namespace {
 
-QFont gothic_p(double points) {
-    QFont f;
-    f.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                   QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-void set_text_color(QLabel* label, Rgb c) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, to_qcolor(c));
-    label->setPalette(p);
-}
-
 // A label lying on the picture: see-through, and letting the picture's
 // tooltip show over it.
 QLabel* picture_label(QWidget* pic, const QString& name, const QString& text, int x, int y, Rgb color) {
     auto* l = new QLabel(text, pic);
     l->setObjectName(name);
-    l->setFont(gothic_p(8.25));
+    l->setFont(pgothic_font(8.25, true));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setAutoFillBackground(false);
     set_text_color(l, color);
@@ -86,7 +73,7 @@ FrmOrbit::FrmOrbit(ReplayState& st, Messages& messages, QWidget* parent)
     }
     shaSAT2_->set_visible(false);
 
-    const QFont under = gothic_p(9);
+    const QFont under = pgothic_font(9, true);
     lblT_ = make_label(QStringLiteral("lblT"), 24, 320, 152, under);
     lblY_ = make_label(QStringLiteral("lblY"), 24, 336, 152, under);
     lblA_ = make_label(QStringLiteral("lblA"), 24, 352, 152, under);

@@ -2,7 +2,7 @@
 
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
-#include "sim/params/ui_fonts.h"
+#include "base/ui/look.h"
 #include "sim/state/sim_state.h"
 #include "splash_layout.h"
 

@@ -10,7 +10,7 @@
 #include "presets.h"
 #include "sim/update/documents.h"
 #include "sim/update/qt_document_opener.h"
-#include "ui_fonts.h"
+#include "base/ui/look.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "indicator_window.h"
 
 #include "base/ui/picture_widget.h"
-#include "ui_fonts.h"
+#include "base/ui/look.h"
 
 #include <QLabel>
 

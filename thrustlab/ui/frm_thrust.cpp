@@ -1,5 +1,7 @@
 #include "frm_thrust.h"
 
+#include "base/ui/look.h"
+
 #include "thrustlab/multi_task.h"
 #include "thrustlab/report.h"
 
@@ -30,40 +32,6 @@ namespace {
 constexpr Rgb kGrey = rgb(128, 128, 128);
 constexpr Rgb kRed = rgb(255, 0, 0);
 constexpr Rgb kBlue = rgb(0, 0, 255);
-
-int px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-QRect tw(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-// The proportional Japanese Gothic face, with the IPA faces installed here after it.
-QFont pgothic(double points, bool bold) {
-    QFont f;
-    f.setFamilies(
-        {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-void set_text_color(QWidget* w, Rgb c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, to_qcolor(c));
-    w->setPalette(pal);
-}
-
-QLabel* box_label(QWidget* parent, const QRect& r, Rgb text, const QFont& font) {
-    auto* l = new QLabel(parent);
-    l->setGeometry(r);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setLineWidth(1);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(font);
-    set_text_color(l, text);
-    return l;
-}
 
 // This window lies 120 twips lower than the simulator's thrust window.
 constexpr int kDown = 120;
@@ -99,30 +67,30 @@ void FrmThrust::build() {
     setWindowTitle(QStringLiteral("ﾛｹｯﾄ噴射実験ｼﾐｭﾚｰｼｮﾝ"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(4470), px(7320));
-    setFont(pgothic(9, true));
+    setFixedSize(twips_px(4470), twips_px(7320));
+    setFont(pgothic_font(9, true));
 
     build_chart();
 
-    picStatus_ = new PictureWidget(px(3975), px(135), this);
-    picStatus_->move(px(240), px(4680));
+    picStatus_ = new PictureWidget(twips_px(3975), twips_px(135), this);
+    picStatus_->move(twips_px(240), twips_px(4680));
     picStatus_->set_back_color(palette().color(QPalette::Window));
     picStatus_->set_fill_color(kRed);
     picStatus_->setToolTip(QStringLiteral("進捗状況"));
 
-    const QFont value_font = pgothic(6.75, true);
+    const QFont value_font = pgothic_font(6.75, true);
     for (Slider s : kSliders) {
         const size_t i = static_cast<size_t>(s);
         const int top = kRowTop[i];
         captions_[i] = new QLabel(thrust::slider_caption(s), this);
-        captions_[i]->setGeometry(tw(240, top, 1215, 255));
+        captions_[i]->setGeometry(twips_rect(240, top, 1215, 255));
         captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         sliders_[i] =
-            new thrust::SliderBox(px(thrust::twips::kSliderWidth), px(thrust::twips::kSliderHeight),
-                                  px(thrust::twips::kMarkWidth), px(thrust::twips::kMarkLeft), this);
-        sliders_[i]->move(px(1560), px(top));
+            new thrust::SliderBox(twips_px(thrust::twips::kSliderWidth), twips_px(thrust::twips::kSliderHeight),
+                                  twips_px(thrust::twips::kMarkWidth), twips_px(thrust::twips::kMarkLeft), this);
+        sliders_[i]->move(twips_px(1560), twips_px(top));
         sliders_[i]->setToolTip(thrust::slider_tooltip(s));
-        values_[i] = box_label(this, tw(3480, top, 735, 210), kBlue, value_font);
+        values_[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font);
         values_[i]->setToolTip(s == Slider::MassRatio ? QStringLiteral("0.05～0.15")
                                                       : thrust::value_tooltip(s));
         if (s == Slider::Mass) {
@@ -139,7 +107,7 @@ void FrmThrust::build() {
 
     auto button = [this](const QString& text, int left, int top, const QString& tip) {
         auto* b = new QPushButton(text, this);
-        b->setGeometry(tw(left, top, 1095, 375));
+        b->setGeometry(twips_rect(left, top, 1095, 375));
         b->setToolTip(tip);
         return b;
     };
@@ -152,8 +120,8 @@ void FrmThrust::build() {
     cmdHelp_ = button(QStringLiteral("help"), 1680, 6720, QStringLiteral("使用説明書"));
     cmdVersion_ = button(QStringLiteral("version"), 3120, 6720, QStringLiteral("版番"));
     chkMT_ = new QCheckBox(QStringLiteral("Multi Task"), this);
-    chkMT_->setFont(pgothic(8.25, true));
-    QRect mt = tw(240, 6840, 1215, 180);
+    chkMT_->setFont(pgothic_font(8.25, true));
+    QRect mt = twips_rect(240, 6840, 1215, 180);
     mt.setHeight(std::max(mt.height(), chkMT_->sizeHint().height()));
     chkMT_->setGeometry(mt);
     chkMT_->setToolTip(QStringLiteral("ﾏﾙﾁﾀｽｸ処理"));
@@ -166,8 +134,8 @@ void FrmThrust::build() {
 }
 
 void FrmThrust::build_chart() {
-    picThrust_ = new PictureWidget(px(4215), px(4455), this);
-    picThrust_->move(px(120), px(120 + kDown));
+    picThrust_ = new PictureWidget(twips_px(4215), twips_px(4455), this);
+    picThrust_->move(twips_px(120), twips_px(120 + kDown));
     picThrust_->set_back_color(palette().color(QPalette::Window));
     picThrust_->setToolTip(QStringLiteral("赤線：ロケットの推力加速度(m/s^2)、青線：地球の重力加速度(m/s^2)、"
                                           "赤○：現在の設定値による推力加速度(m/s^2)"));
@@ -179,9 +147,9 @@ void FrmThrust::build_chart() {
         linH_[i] = new LineWidget(picThrust_, at(h[0], h[1]), at(h[2], h[3]), kGrey);
         linV_[i] = new LineWidget(picThrust_, at(v[0], v[1]), at(v[2], v[3]), kGrey);
         lblH_[i] = new QLabel(QString::fromUtf8(axis_names[i]), picThrust_);
-        lblH_[i]->setFont(pgothic(8.25, true));
+        lblH_[i]->setFont(pgothic_font(8.25, true));
         // 135 twips is less than a line of this font: the caption grows down.
-        QRect r = tw(h[0] + 600, h[1] + 120, 855, 135);
+        QRect r = twips_rect(h[0] + 600, h[1] + 120, 855, 135);
         r.setHeight(std::max(r.height(), lblH_[i]->fontMetrics().height()));
         lblH_[i]->setGeometry(r);
         lblH_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -192,7 +160,7 @@ void FrmThrust::build_chart() {
         s->set_solid_fill(true);
         s->set_border_color(kRed);
         s->set_fill_color(kRed);
-        s->resize(px(thrust::twips::kMarkerSize), px(thrust::twips::kMarkerSize));
+        s->resize(twips_px(thrust::twips::kMarkerSize), twips_px(thrust::twips::kMarkerSize));
         return s;
     };
     shaMR_ = marker();
@@ -206,14 +174,14 @@ void FrmThrust::build_chart() {
                                         " padding: 0px 2px; color: rgb(128, 128, 128); }"));
         return f;
     };
-    fraAcceleration_ = frame(QStringLiteral("加速度"), tw(2520, 2400, 1335, 975));
-    fraExhaustTime_ = frame(QStringLiteral("噴射時間"), tw(2520, 3480, 1335, 615));
-    const QFont label_font = pgothic(9, true);
-    lblAT_ = box_label(fraAcceleration_, tw(360, 210, 615, 255), kRed, label_font);
+    fraAcceleration_ = frame(QStringLiteral("加速度"), twips_rect(2520, 2400, 1335, 975));
+    fraExhaustTime_ = frame(QStringLiteral("噴射時間"), twips_rect(2520, 3480, 1335, 615));
+    const QFont label_font = pgothic_font(9, true);
+    lblAT_ = box_label(fraAcceleration_, twips_rect(360, 210, 615, 255), kRed, label_font);
     lblAT_->setToolTip(QStringLiteral("ロケットの推力加速度(m/s^2)"));
-    lblAG_ = box_label(fraAcceleration_, tw(360, 570, 615, 255), kBlue, label_font);
+    lblAG_ = box_label(fraAcceleration_, twips_rect(360, 570, 615, 255), kBlue, label_font);
     lblAG_->setToolTip(QStringLiteral("地球の重力加速度(m/s^2)"));
-    lblET_ = box_label(fraExhaustTime_, tw(360, 210, 615, 255), kRed, label_font);
+    lblET_ = box_label(fraExhaustTime_, twips_rect(360, 210, 615, 255), kRed, label_font);
     lblET_->setToolTip(QStringLiteral("ロケットの噴射時間(秒)"));
 }
 

@@ -1,5 +1,7 @@
 #include "trace_layout.h"
 
+#include "base/ui/look.h"
+
 namespace ruvo::flight {
 
 void add_trace_picture_sizes(sim::PictureSizes& z) {
@@ -12,20 +14,12 @@ void add_trace_picture_sizes(sim::PictureSizes& z) {
     z.satview_w = kSatViewW;
 }
 
-static QFont font_of(const QString& ms, const QString& fallback, double points, bool bold) {
-    QFont f;
-    f.setFamilies({ms, fallback});
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QFont ms_gothic(double points, bool bold) {
-    return font_of(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), points, bold);
+    return gothic_font(points, bold);
 }
 
 QFont ms_pgothic(double points, bool bold) {
-    return font_of(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), points, bold);
+    return pgothic_font(points, bold);
 }
 
 PictureWidget* make_picture_box(QWidget* parent, const QRect& outer, const QColor& back, QFrame** frame) {

@@ -1,5 +1,7 @@
 #include "frm_v_point.h"
 
+#include "base/ui/look.h"
+
 #include "base/ui/picture_widget.h"
 
 #include <QCloseEvent>
@@ -22,16 +24,6 @@ constexpr int px(int twips) {
 }
 QRect twips(int x, int y, int w, int h) {
     return QRect(px(x), px(y), px(w), px(h));
-}
-
-QFont gothic(bool proportional, double points, bool bold) {
-    QFont f;
-    f.setFamilies(proportional ? QStringList{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                                             QStringLiteral("IPAGothic")}
-                               : QStringList{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
 }
 
 const char16_t* const kHelpLines[] = {
@@ -61,7 +53,7 @@ FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages&
     : QWidget(parent, Qt::Window), state_(state), mesh_(mesh), screen_(screen), messages_(messages) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ruvo SAT (view point)"));
-    setFont(gothic(false, 9, true));
+    setFont(gothic_font(9, true));
     setGeometry(twips(6075, 885, 3255, 7035));
     setFixedSize(px(3255), px(7035));
 
@@ -80,7 +72,7 @@ FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages&
     picture_->installEventFilter(this);
 
     label_ = new QLabel(QStringLiteral("経度（度・分・秒） ="), this);
-    label_->setFont(gothic(true, 8.25, true));
+    label_->setFont(pgothic_font(8.25, true));
     label_->setGeometry(twips(360, 3360, 1575, 255));
 
     const char16_t* tips[3] = {u"-180～180度", u"0～59分", u"0～59秒"};
@@ -106,7 +98,7 @@ FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages&
     connect(close_, &QPushButton::clicked, this, &FrmVPoint::close);
 
     comment_ = new QPlainTextEdit(this);
-    comment_->setFont(gothic(true, 9, false));
+    comment_->setFont(pgothic_font(9, false));
     comment_->setGeometry(twips(240, 4680, 2775, 2175));
     comment_->setToolTip(QStringLiteral("経度の設定方法"));
     comment_->setReadOnly(true);

@@ -1,5 +1,7 @@
 #include "frm_thrust.h"
 
+#include "base/ui/look.h"
+
 #include "sim/flight/jet.h"
 
 #include <QCloseEvent>
@@ -20,43 +22,6 @@ constexpr Rgb kRed = rgb(255, 0, 0);
 constexpr Rgb kBlue = rgb(0, 0, 255);
 constexpr Rgb kLabelBlue = rgb(0, 0, 255);
 
-// Twips to pixels.
-int px(int twips) {
-    return static_cast<int>(std::lround(twips / double(twips::kPerPixel)));
-}
-QRect tw(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-// The proportional Japanese Gothic face, with the IPA faces installed here
-// after it.
-QFont pgothic(double points, bool bold) {
-    QFont f;
-    f.setFamilies(
-        {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-void set_text_color(QWidget* w, Rgb c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, to_qcolor(c));
-    w->setPalette(pal);
-}
-
-// A bordered, centred read-only label.
-QLabel* box_label(QWidget* parent, const QRect& r, Rgb text, const QFont& font) {
-    auto* l = new QLabel(parent);
-    l->setGeometry(r);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setLineWidth(1);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(font);
-    set_text_color(l, text);
-    return l;
-}
-
 // Row tops of the five sliders, twips.
 constexpr std::array<int, kSliderCount> kRowTop = {4800, 5040, 5280, 5520, 5760};
 
@@ -72,12 +37,12 @@ FrmThrust::FrmThrust(sim::SimState& state, Messages& messages, ThrustHooks hooks
 
 void FrmThrust::build() {
     setWindowTitle(QStringLiteral("Ruvo SAT (thrust)"));
-    setFixedSize(px(4470), px(6720));
-    setFont(pgothic(9, true));
+    setFixedSize(twips_px(4470), twips_px(6720));
+    setFont(pgothic_font(9, true));
 
     // The chart area and what lies on it.
-    picThrust_ = new PictureWidget(px(4215), px(4455), this);
-    picThrust_->move(px(120), px(120));
+    picThrust_ = new PictureWidget(twips_px(4215), twips_px(4455), this);
+    picThrust_->move(twips_px(120), twips_px(120));
     picThrust_->set_back_color(palette().color(QPalette::Window));
     picThrust_->setToolTip(QStringLiteral("赤線：ロケットの推力加速度(m/s^2)、青線：地球の重力加速度(m/s^2)、"
                                           "赤○：現在の設定値による推力加速度(m/s^2)"));
@@ -93,10 +58,10 @@ void FrmThrust::build() {
         // Caption centred under the axis: 480 twips right of the axis start,
         // 120 twips below it.
         lblH_[i] = new QLabel(QString::fromUtf8(axis_names[i]), picThrust_);
-        lblH_[i]->setFont(pgothic(8.25, true));
+        lblH_[i]->setFont(pgothic_font(8.25, true));
         // 135 twips is less than a line of this font: the label grows
         // downwards to show its text whole.
-        QRect r = tw(h[0] + 600, h[1] + 120, 855, 135);
+        QRect r = twips_rect(h[0] + 600, h[1] + 120, 855, 135);
         r.setHeight(std::max(r.height(), lblH_[i]->fontMetrics().height()));
         lblH_[i]->setGeometry(r);
         lblH_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -107,7 +72,7 @@ void FrmThrust::build() {
         s->set_solid_fill(true);
         s->set_border_color(kRed);
         s->set_fill_color(kRed);
-        s->resize(px(twips::kMarkerSize), px(twips::kMarkerSize));
+        s->resize(twips_px(twips::kMarkerSize), twips_px(twips::kMarkerSize));
         return s;
     };
     shaMR_ = marker();
@@ -124,41 +89,41 @@ void FrmThrust::build() {
                                         " padding: 0px 2px; color: rgb(128, 128, 128); }"));
         return f;
     };
-    fraAcceleration_ = frame(QStringLiteral("加速度"), tw(2520, 2400, 1335, 975));
-    fraExhaustTime_ = frame(QStringLiteral("噴射時間"), tw(2520, 3480, 1335, 615));
-    const QFont label_font = pgothic(9, true);
-    lblAT_ = box_label(fraAcceleration_, tw(360, 210, 615, 255), kRed, label_font);
+    fraAcceleration_ = frame(QStringLiteral("加速度"), twips_rect(2520, 2400, 1335, 975));
+    fraExhaustTime_ = frame(QStringLiteral("噴射時間"), twips_rect(2520, 3480, 1335, 615));
+    const QFont label_font = pgothic_font(9, true);
+    lblAT_ = box_label(fraAcceleration_, twips_rect(360, 210, 615, 255), kRed, label_font);
     lblAT_->setToolTip(QStringLiteral("ロケットの推力加速度(m/s^2)"));
-    lblAG_ = box_label(fraAcceleration_, tw(360, 570, 615, 255), kLabelBlue, label_font);
+    lblAG_ = box_label(fraAcceleration_, twips_rect(360, 570, 615, 255), kLabelBlue, label_font);
     lblAG_->setToolTip(QStringLiteral("地球の重力加速度(m/s^2)"));
-    lblET_ = box_label(fraExhaustTime_, tw(360, 210, 615, 255), kRed, label_font);
+    lblET_ = box_label(fraExhaustTime_, twips_rect(360, 210, 615, 255), kRed, label_font);
     lblET_->setToolTip(QStringLiteral("ロケットの噴射時間(秒)"));
 
     // The five slider rows.
-    const QFont value_font = pgothic(6.75, true);
+    const QFont value_font = pgothic_font(6.75, true);
     for (Slider s : kSliders) {
         const size_t i = index(s);
         const int top = kRowTop[i];
         captions_[i] = new QLabel(slider_caption(s), this);
-        captions_[i]->setGeometry(tw(240, top, 1215, 255));
+        captions_[i]->setGeometry(twips_rect(240, top, 1215, 255));
         captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-        sliders_[i] = new SliderBox(px(twips::kSliderWidth), px(twips::kSliderHeight), px(twips::kMarkWidth),
-                                    px(twips::kMarkLeft), this);
-        sliders_[i]->move(px(1560), px(top));
+        sliders_[i] = new SliderBox(twips_px(twips::kSliderWidth), twips_px(twips::kSliderHeight), twips_px(twips::kMarkWidth),
+                                    twips_px(twips::kMarkLeft), this);
+        sliders_[i]->move(twips_px(1560), twips_px(top));
         sliders_[i]->setToolTip(slider_tooltip(s));
         connect(sliders_[i], &SliderBox::clicked, this, [this, s] { slider_clicked(s); });
         connect(sliders_[i], &SliderBox::typed, this, [this, s](QChar key) { slider_typed(s, key); });
         connect(sliders_[i], &SliderBox::focus_lost, this,
                 [this, i] { sliders_[i]->set_back_color(kSliderBlue); });
 
-        values_[i] = box_label(this, tw(3480, top, 735, 210), kBlue, value_font);
+        values_[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font);
         values_[i]->setToolTip(value_tooltip(s));
     }
 
     auto button = [this](const QString& text, int left) {
         auto* b = new QPushButton(text, this);
-        b->setGeometry(tw(left, 6120, 1095, 375));
+        b->setGeometry(twips_rect(left, 6120, 1095, 375));
         return b;
     };
     cmdJet_ = button(QStringLiteral("jet exp"), 240);
