@@ -56,29 +56,14 @@ JetResult jet_experiment(sim::SimState& s, Messages& messages) {
 
     const double h = s.StepMs / 1000;
     while (s.BurnTime > 0) {
-        StepIn in;
-        in.P = {s.PosX, s.PosY, s.PosZ};
-        in.V = {s.VelX, s.VelY, s.VelZ};
-        in.r = s.OrbitRadius;
-        in.m = s.Mass;
-        in.mdot = s.MassFlow;
-        in.ve = s.ExhaustVelocity;
-        in.FE = s.FlightElevation;
-        in.FA = s.FlightAzimuth;
-        in.mu = s.EarthMu;
-        in.h = h;
-        const StepOut o = powered_step(in);
-        s.FlightElevation = o.FE;
-        s.OrbitRadius = o.r;
-        s.Speed = o.speed;
+        const StepOut o = powered_step_of(s, h);
         if (s.OrbitRadius <= s.EarthRadius) {
             messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information,
                           QStringLiteral("information"));
             result.collided = true;
             break;
         }
-        s.PosX = o.P.x, s.PosY = o.P.y, s.PosZ = o.P.z;
-        s.VelX = o.V.x, s.VelY = o.V.y, s.VelZ = o.V.z;
+        accept_step(s, o);
         ++result.steps;
         s.FlightTime += h;
         s.BurnTime -= h;

@@ -56,4 +56,28 @@ void restore_committed(sim::SimState& s) {
     s.Elevation = s.SavedElevation;
 }
 
+StepOut powered_step_of(sim::SimState& s, double h) {
+    StepIn in;
+    in.P = {s.PosX, s.PosY, s.PosZ};
+    in.V = {s.VelX, s.VelY, s.VelZ};
+    in.r = s.OrbitRadius;
+    in.m = s.Mass;
+    in.mdot = s.MassFlow;
+    in.ve = s.ExhaustVelocity;
+    in.FE = s.FlightElevation;
+    in.FA = s.FlightAzimuth;
+    in.mu = s.EarthMu;
+    in.h = h;
+    const StepOut o = powered_step(in);
+    s.FlightElevation = o.FE;
+    s.OrbitRadius = o.r;
+    s.Speed = o.speed;
+    return o;
+}
+
+void accept_step(sim::SimState& s, const StepOut& o) {
+    s.PosX = o.P.x, s.PosY = o.P.y, s.PosZ = o.P.z;
+    s.VelX = o.V.x, s.VelY = o.V.y, s.VelZ = o.V.z;
+}
+
 } // namespace ruvo::flight

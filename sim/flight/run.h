@@ -6,6 +6,7 @@
 // and window states stay with the windows.
 // restore_committed: the ten committed values back into the launch
 // parameters, as the close button and a collision do.
+#include "sim/flight/powered_step.h"
 #include "sim/state/sim_state.h"
 
 namespace ruvo::flight {
@@ -15,5 +16,12 @@ void restore_committed(sim::SimState& s);
 
 // km/s: EquatorSpeed * cos(LaunchLat) for a ground launch, 0 from altitude.
 double ground_spin(const sim::SimState& s);
+
+// One powered step of the state's flight with the step h (s), as the trace
+// tick and the jet experiment run it: FlightElevation, OrbitRadius and Speed
+// take the step's results at once; P' and V' come back for the caller to
+// accept (accept_step) or, on a collision, to drop.
+StepOut powered_step_of(sim::SimState& s, double h);
+void accept_step(sim::SimState& s, const StepOut& o);
 
 } // namespace ruvo::flight

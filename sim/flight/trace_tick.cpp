@@ -194,28 +194,13 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
     }
 
     for (int i = 0; i < s.StepsPerTick; ++i) {
-        StepIn in;
-        in.P = {s.PosX, s.PosY, s.PosZ};
-        in.V = {s.VelX, s.VelY, s.VelZ};
-        in.r = s.OrbitRadius;
-        in.m = s.Mass;
-        in.mdot = s.MassFlow;
-        in.ve = s.ExhaustVelocity;
-        in.FE = s.FlightElevation;
-        in.FA = s.FlightAzimuth;
-        in.mu = s.EarthMu;
-        in.h = dt;
-        const StepOut o = powered_step(in);
-        s.FlightElevation = o.FE;
-        s.OrbitRadius = o.r;
-        s.Speed = o.speed;
+        const StepOut o = powered_step_of(s, dt);
         if (s.OrbitRadius <= s.EarthRadius) {
             collision(s, messages, trajectory, true, options);
             out.result = TickResult::Collision;
             return out;
         }
-        s.PosX = o.P.x, s.PosY = o.P.y, s.PosZ = o.P.z;
-        s.VelX = o.V.x, s.VelY = o.V.y, s.VelZ = o.V.z;
+        accept_step(s, o);
         s.FlightTime += dt;
         geo::ELAZ_set(s);
         if (options.chkOrbitData) trajectory.write_step_row(s);
