@@ -1,6 +1,7 @@
 #pragma once
 // A shared state with the program's constants and the default launch, as the
 // start routine and init leave it.
+#include "sim/params/defaults.h"
 #include "sim/state/sim_state.h"
 
 namespace ruvo::flight::testing {
@@ -16,18 +17,7 @@ inline sim::SimState default_launch() {
                                  .map_h = 305,
                                  .zoom_w = 201,
                                  .satview_w = 201});
-    s.LaunchLat = 35;
-    s.LaunchLon = 137;
-    s.Altitude = 0;
-    s.Velocity = 0;
-    s.Mass = 20000;
-    s.MassRatio = 0.1;
-    s.MassFlow = 50;
-    s.ExhaustVelocity = 5550;
-    s.Azimuth = 30;
-    s.Elevation = 85;
-    s.ViewLat = 15;
-    s.ViewLon = 90;
+    sim::init(s, nullptr);
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "sim/flight/ui/trace_layout.h"
 
 #include "sim/flight/run.h"
+#include "sim/params/defaults.h"
 
 #include "base/numfmt.h"
 #include "base/testing/recorders.h"
@@ -50,17 +51,7 @@ struct Fixture {
         sim::PictureSizes z;
         add_trace_picture_sizes(z);
         sim::set_screen_geometry(s, z);
-        s.LaunchLat = 35;
-        s.LaunchLon = 137;
-        s.Mass = 20000;
-        s.MassRatio = 0.1;
-        s.MassFlow = 50;
-        s.ExhaustVelocity = 5550;
-        s.Azimuth = 30;
-        s.Elevation = 85;
-        s.ViewLat = 15;
-        s.ViewLon = 90;
-        s.OriginMarkerVec[0] = {0, 0, s.EarthRadius};
+        sim::init(s, nullptr);
         commit_run(s);
         trace =
             new FrmTrace(s, screen, mesh, messages, launcher, dir.filePath(QStringLiteral("orb_data.csv")));

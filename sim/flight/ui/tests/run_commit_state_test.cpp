@@ -1,3 +1,4 @@
+#include "sim/params/defaults.h"
 #include "sim/flight/run.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,7 @@ namespace {
 SimState default_launch() {
     SimState s;
     set_constants(s);
-    s.LaunchLat = 35;
-    s.LaunchLon = 137;
-    s.Altitude = 0;
-    s.Velocity = 0;
-    s.Mass = 20000;
-    s.MassRatio = 0.1;
-    s.MassFlow = 50;
-    s.ExhaustVelocity = 5550;
-    s.Azimuth = 30;
-    s.Elevation = 85;
+    init(s, nullptr);
     return s;
 }
 
