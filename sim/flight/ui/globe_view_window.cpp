@@ -1,0 +1,78 @@
+#include "globe_view_window.h"
+
+#include "trace_layout.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace ruvo::flight {
+
+namespace {
+
+QLabel* text_line(QWidget* parent, int top_twips) {
+    // Fixed pitch, so that the two texts' "=" stand one under the other.
+    auto* l = new QLabel(parent);
+    l->setGeometry(tw_rect(120, top_twips, 3015, 225));
+    l->setFont(ms_gothic(9));
+    return l;
+}
+
+} // namespace
+
+GlobeViewWindow::GlobeViewWindow(sim::SimState& state, sim::Screen& screen, sim::PictureCode code,
+                                 int sim::SimState::*flag, const QString& title, int top, const QString& tooltip,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), picture(make_picture_box(this, tw_rect(120, 120, 3015, 3015), pale_blue())),
+      shaMH(make_marker(picture, 7, qbcolor(0), qbcolor(12))), shaOO(make_marker(picture, 7, qbcolor(0), qbcolor(10))),
+      upper_line(text_line(this, 3195)), lower_line(text_line(this, 3435)),
+      cmdClose(new QPushButton(QStringLiteral("close"), this)), s_(state), screen_(screen), code_(code), flag_(flag) {
+    setWindowTitle(title);
+    setFixedSize(px(3255), px(4065));
+    move(kSideWindowX, top);
+    setFont(ms_pgothic(9));
+    picture->setToolTip(tooltip);
+    // The site marker lies over the origin marker where the two meet.
+    shaOO->stackUnder(shaMH);
+
+    cmdClose->setGeometry(tw_rect(1080, 3675, 1095, 345));
+    cmdClose->setFont(ms_pgothic(9, true));
+    cmdClose->setDefault(true);
+    cmdClose->setAutoDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &GlobeViewWindow::close_view);
+
+    screen_.globe[code_] = picture;
+    screen_.shaOO[code_] = shaOO;
+    screen_.shaMH[code_] = shaMH;
+}
+
+GlobeViewWindow::~GlobeViewWindow() {
+    if (screen_.globe[code_] == picture) screen_.globe[code_] = nullptr;
+    if (screen_.shaOO[code_] == shaOO) screen_.shaOO[code_] = nullptr;
+    if (screen_.shaMH[code_] == shaMH) screen_.shaMH[code_] = nullptr;
+}
+
+void GlobeViewWindow::open() {
+    show();
+    raise();
+    s_.*flag_ = 1;
+}
+
+void GlobeViewWindow::close_view() {
+    hide();
+    s_.*flag_ = 0;
+}
+
+void GlobeViewWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    close_view();
+}
+
+void GlobeViewWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (cmdClose->isEnabled()) cmdClose->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace ruvo::flight

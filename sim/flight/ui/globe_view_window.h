@@ -1,0 +1,54 @@
+#pragma once
+// The common body of the two windows that show the globe beside the trace
+// window (3D zoom and satellite view): a picture of +-10000 km with the origin
+// and site markers, two text lines under it and a close button. Open and
+// close set the window's flag in the shared state (ZoomOn, SatViewOn); the
+// drawings are made by the coast tick through the Screen it registers in.
+#include "base/ui/picture_widget.h"
+#include "base/ui/shape_widget.h"
+#include "sim/state/screen.h"
+#include "sim/state/sim_state.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace ruvo::flight {
+
+class GlobeViewWindow : public QWidget {
+    Q_OBJECT
+  public:
+    ~GlobeViewWindow() override;
+
+    // Shows the window without blocking and sets the flag to 1.
+    void open();
+    // Its own "close": hides it (the drawing stays) and sets the flag to 0.
+    void close_view();
+
+    PictureWidget* const picture;
+    ShapeWidget* const shaMH;
+    ShapeWidget* const shaOO;
+    QLabel* const upper_line;
+    QLabel* const lower_line;
+    QPushButton* const cmdClose;
+
+  protected:
+    // `flag` is the shared state's ZoomOn or SatViewOn; `code` the picture code.
+    GlobeViewWindow(sim::SimState& state, sim::Screen& screen, sim::PictureCode code, int sim::SimState::*flag,
+                    const QString& title, int top, const QString& tooltip, QWidget* parent);
+
+    // The frame's close box acts as the close button: the window hides and
+    // its flag drops to 0, so no tick draws into a window no one sees.
+    void closeEvent(QCloseEvent* event) override;
+    // Enter presses the default button ("close") unless a focused button takes it.
+    void keyPressEvent(QKeyEvent* event) override;
+
+    sim::SimState& s_;
+    sim::Screen& screen_;
+
+  private:
+    sim::PictureCode code_;
+    int sim::SimState::*flag_;
+};
+
+} // namespace ruvo::flight
