@@ -28,15 +28,15 @@ bool parse_options(const QStringList& args, std::span<const OptionSpec> specs,
             value = name.mid(eq + 1);
             name = name.left(eq);
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* known = nullptr;
         for (const OptionSpec& s : specs) {
-            if (name == QLatin1String(s.name)) spec = &s;
+            if (name == QLatin1String(s.name)) known = &s;
         }
-        if (!spec || (!spec->takes_value && inline_value)) {
+        if (!known || (!known->takes_value && inline_value)) {
             bad = word;
             return false;
         }
-        if (spec->takes_value && !inline_value) {
+        if (known->takes_value && !inline_value) {
             if (i + 1 >= args.size()) {
                 bad = word;
                 return false;
