@@ -1,5 +1,7 @@
 #include "frm_thrust.h"
 
+#include "sim/thrust/ui/chart_area.h"
+
 #include "base/ui/look.h"
 
 #include "thrustlab/multi_task.h"
@@ -29,7 +31,6 @@ using thrust::Slider;
 
 namespace {
 
-constexpr Rgb kGrey = rgb(128, 128, 128);
 constexpr Rgb kRed = rgb(255, 0, 0);
 constexpr Rgb kBlue = rgb(0, 0, 255);
 
@@ -134,55 +135,19 @@ void FrmThrust::build() {
 }
 
 void FrmThrust::build_chart() {
-    picThrust_ = new PictureWidget(twips_px(4215), twips_px(4455), this);
-    picThrust_->move(twips_px(120), twips_px(120 + kDown));
-    picThrust_->set_back_color(palette().color(QPalette::Window));
-    picThrust_->setToolTip(QStringLiteral("赤線：ロケットの推力加速度(m/s^2)、青線：地球の重力加速度(m/s^2)、"
-                                          "赤○：現在の設定値による推力加速度(m/s^2)"));
-    const auto at = [](int x, int y) { return QPointF(x / 15.0, y / 15.0); };
-    const char* axis_names[3] = {"質量比", "排気速度", "仰角"};
-    for (size_t i = 0; i < 3; ++i) {
-        const auto& h = thrust::twips::kLinH[i];
-        const auto& v = thrust::twips::kLinV[i];
-        linH_[i] = new LineWidget(picThrust_, at(h[0], h[1]), at(h[2], h[3]), kGrey);
-        linV_[i] = new LineWidget(picThrust_, at(v[0], v[1]), at(v[2], v[3]), kGrey);
-        lblH_[i] = new QLabel(QString::fromUtf8(axis_names[i]), picThrust_);
-        lblH_[i]->setFont(pgothic_font(8.25, true));
-        // 135 twips is less than a line of this font: the caption grows down.
-        QRect r = twips_rect(h[0] + 600, h[1] + 120, 855, 135);
-        r.setHeight(std::max(r.height(), lblH_[i]->fontMetrics().height()));
-        lblH_[i]->setGeometry(r);
-        lblH_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        set_text_color(lblH_[i], kGrey);
-    }
-    const auto marker = [this] {
-        auto* s = new ShapeWidget(ShapeWidget::Kind::Circle, picThrust_);
-        s->set_solid_fill(true);
-        s->set_border_color(kRed);
-        s->set_fill_color(kRed);
-        s->resize(twips_px(thrust::twips::kMarkerSize), twips_px(thrust::twips::kMarkerSize));
-        return s;
-    };
-    shaMR_ = marker();
-    shaEV_ = marker();
-    shaEL_ = marker();
-    const auto frame = [this](const QString& title, const QRect& r) {
-        auto* f = new QGroupBox(title, picThrust_);
-        f->setGeometry(r);
-        f->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid rgb(160, 160, 160); margin-top: 6px; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
-                                        " padding: 0px 2px; color: rgb(128, 128, 128); }"));
-        return f;
-    };
-    fraAcceleration_ = frame(QStringLiteral("加速度"), twips_rect(2520, 2400, 1335, 975));
-    fraExhaustTime_ = frame(QStringLiteral("噴射時間"), twips_rect(2520, 3480, 1335, 615));
-    const QFont label_font = pgothic_font(9, true);
-    lblAT_ = box_label(fraAcceleration_, twips_rect(360, 210, 615, 255), kRed, label_font);
-    lblAT_->setToolTip(QStringLiteral("ロケットの推力加速度(m/s^2)"));
-    lblAG_ = box_label(fraAcceleration_, twips_rect(360, 570, 615, 255), kBlue, label_font);
-    lblAG_->setToolTip(QStringLiteral("地球の重力加速度(m/s^2)"));
-    lblET_ = box_label(fraExhaustTime_, twips_rect(360, 210, 615, 255), kRed, label_font);
-    lblET_->setToolTip(QStringLiteral("ロケットの噴射時間(秒)"));
+    const thrust::ChartArea chart = thrust::build_chart_area(this, 120 + kDown);
+    picThrust_ = chart.picThrust;
+    linH_ = chart.linH;
+    linV_ = chart.linV;
+    lblH_ = chart.lblH;
+    shaMR_ = chart.shaMR;
+    shaEV_ = chart.shaEV;
+    shaEL_ = chart.shaEL;
+    fraAcceleration_ = chart.fraAcceleration;
+    fraExhaustTime_ = chart.fraExhaustTime;
+    lblAT_ = chart.lblAT;
+    lblAG_ = chart.lblAG;
+    lblET_ = chart.lblET;
 }
 
 void FrmThrust::thrustset() {
