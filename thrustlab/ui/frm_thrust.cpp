@@ -1,6 +1,5 @@
 #include "frm_thrust.h"
 
-#include "sim/thrust/ui/chart_area.h"
 
 #include "base/ui/look.h"
 
@@ -135,19 +134,7 @@ void FrmThrust::build() {
 }
 
 void FrmThrust::build_chart() {
-    const thrust::ChartArea chart = thrust::build_chart_area(this, 120 + kDown);
-    picThrust_ = chart.picThrust;
-    linH_ = chart.linH;
-    linV_ = chart.linV;
-    lblH_ = chart.lblH;
-    shaMR_ = chart.shaMR;
-    shaEV_ = chart.shaEV;
-    shaEL_ = chart.shaEL;
-    fraAcceleration_ = chart.fraAcceleration;
-    fraExhaustTime_ = chart.fraExhaustTime;
-    lblAT_ = chart.lblAT;
-    lblAG_ = chart.lblAG;
-    lblET_ = chart.lblET;
+    chart_ = thrust::build_chart_area(this, 120 + kDown);
 }
 
 void FrmThrust::thrustset() {
@@ -159,15 +146,15 @@ void FrmThrust::thrustset() {
     in.ThrustAccel = thrust::thrust_acceleration(in.rocket, state_.Pi);
     in.GravityAccel =
         thrust::gravity_acceleration(state_.SurfaceGravity, state_.EarthRadius, state_.Altitude);
-    thrust::ChartControls c{picThrust_, shaMR_, shaEV_, shaEL_, {}};
+    thrust::ChartControls c{chart_.picThrust, chart_.shaMR, chart_.shaEV, chart_.shaEL, {}};
     for (Slider s : kSliders)
         c.marks[static_cast<size_t>(s)] = &sliders_[static_cast<size_t>(s)]->mark();
     const thrust::ChartReadout out = thrust::draw_thrust_chart(in, thrust::standard_geometry(), c);
     for (Slider s : kSliders)
         values_[static_cast<size_t>(s)]->setText(out.values[static_cast<size_t>(s)]);
-    lblAT_->setText(out.at);
-    lblAG_->setText(out.ag);
-    lblET_->setText(out.et);
+    chart_.lblAT->setText(out.at);
+    chart_.lblAG->setText(out.ag);
+    chart_.lblET->setText(out.et);
 }
 
 void FrmThrust::slider_clicked(Slider s) {

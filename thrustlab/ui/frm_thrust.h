@@ -14,6 +14,7 @@
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 #include "sim/thrust/rocket_sliders.h"
+#include "sim/thrust/ui/chart_area.h"
 #include "sim/thrust/ui/slider_box.h"
 
 #include <QTimer>
@@ -65,13 +66,13 @@ class FrmThrust : public QWidget {
     const SearchRun* run() const { return run_.get(); }
 
     // ---- Controls, under their names.
-    PictureWidget* picThrust() const { return picThrust_; }
+    PictureWidget* picThrust() const { return chart_.picThrust; }
     PictureWidget* picStatus() const { return picStatus_; }
     thrust::SliderBox* slider(thrust::Slider s) const { return sliders_[static_cast<size_t>(s)]; }
     QLabel* value_label(thrust::Slider s) const { return values_[static_cast<size_t>(s)]; }
-    QLabel* lblAT() const { return lblAT_; }
-    QLabel* lblAG() const { return lblAG_; }
-    QLabel* lblET() const { return lblET_; }
+    QLabel* lblAT() const { return chart_.lblAT; }
+    QLabel* lblAG() const { return chart_.lblAG; }
+    QLabel* lblET() const { return chart_.lblET; }
     QPushButton* cmdJet() const { return cmdJet_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
     QPushButton* cmdQuit() const { return cmdQuit_; }
@@ -109,13 +110,8 @@ class FrmThrust : public QWidget {
     Launcher& launcher_;
     LabHooks hooks_;
 
-    PictureWidget* picThrust_ = nullptr;
+    thrust::ChartArea chart_; // the chart area and what lies on it
     PictureWidget* picStatus_ = nullptr;
-    std::array<LineWidget*, 3> linH_{}, linV_{};
-    std::array<QLabel*, 3> lblH_{};
-    ShapeWidget *shaMR_ = nullptr, *shaEV_ = nullptr, *shaEL_ = nullptr;
-    QGroupBox *fraAcceleration_ = nullptr, *fraExhaustTime_ = nullptr;
-    QLabel *lblAT_ = nullptr, *lblAG_ = nullptr, *lblET_ = nullptr;
     std::array<QLabel*, thrust::kSliderCount> captions_{}, values_{};
     std::array<thrust::SliderBox*, thrust::kSliderCount> sliders_{};
     QPushButton *cmdJet_ = nullptr, *cmdCancel_ = nullptr, *cmdQuit_ = nullptr, *cmdHelp_ = nullptr,

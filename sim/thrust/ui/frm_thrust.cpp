@@ -1,6 +1,5 @@
 #include "frm_thrust.h"
 
-#include "chart_area.h"
 
 #include "base/ui/look.h"
 
@@ -40,19 +39,7 @@ void FrmThrust::build() {
     setFont(pgothic_font(9, true));
 
     // The chart area and what lies on it.
-    const ChartArea chart = build_chart_area(this, 120);
-    picThrust_ = chart.picThrust;
-    linH_ = chart.linH;
-    linV_ = chart.linV;
-    lblH_ = chart.lblH;
-    shaMR_ = chart.shaMR;
-    shaEV_ = chart.shaEV;
-    shaEL_ = chart.shaEL;
-    fraAcceleration_ = chart.fraAcceleration;
-    fraExhaustTime_ = chart.fraExhaustTime;
-    lblAT_ = chart.lblAT;
-    lblAG_ = chart.lblAG;
-    lblET_ = chart.lblET;
+    chart_ = build_chart_area(this, 120);
 
     // The five slider rows.
     const QFont value_font = pgothic_font(6.75, true);
@@ -92,15 +79,15 @@ void FrmThrust::build() {
 }
 
 void FrmThrust::thrustset() {
-    ChartControls c{picThrust_, shaMR_, shaEV_, shaEL_, {}};
+    ChartControls c{chart_.picThrust, chart_.shaMR, chart_.shaEV, chart_.shaEL, {}};
     for (Slider s : kSliders)
         c.marks[index(s)] = &sliders_[index(s)]->mark();
     const ChartReadout out = thrust::thrustset(state_, c, hooks_.accelerationset);
     for (Slider s : kSliders)
         values_[index(s)]->setText(out.values[index(s)]);
-    lblAT_->setText(out.at);
-    lblAG_->setText(out.ag);
-    lblET_->setText(out.et);
+    chart_.lblAT->setText(out.at);
+    chart_.lblAG->setText(out.ag);
+    chart_.lblET->setText(out.et);
 }
 
 void FrmThrust::slider_clicked(Slider s) {

@@ -8,6 +8,7 @@
 #include "base/ui/shape_widget.h"
 #include "sim/state/sim_state.h"
 #include "sim/thrust/thrustset.h"
+#include "chart_area.h"
 #include "slider_box.h"
 
 #include <QDialog>
@@ -50,21 +51,21 @@ class FrmThrust : public QDialog {
     void thrustset();
 
     // ---- Controls, under their names.
-    PictureWidget* picThrust() const { return picThrust_; }
+    PictureWidget* picThrust() const { return chart_.picThrust; }
     SliderBox* slider(Slider s) const { return sliders_[index(s)]; }
     QLabel* caption(Slider s) const { return captions_[index(s)]; }
     QLabel* value_label(Slider s) const { return values_[index(s)]; }
-    ShapeWidget* shaMR() const { return shaMR_; }
-    ShapeWidget* shaEV() const { return shaEV_; }
-    ShapeWidget* shaEL() const { return shaEL_; }
-    QLabel* lblH(int i) const { return lblH_.at(static_cast<size_t>(i)); }
-    LineWidget* linH(int i) const { return linH_.at(static_cast<size_t>(i)); }
-    LineWidget* linV(int i) const { return linV_.at(static_cast<size_t>(i)); }
-    QGroupBox* fraAcceleration() const { return fraAcceleration_; }
-    QGroupBox* fraExhaustTime() const { return fraExhaustTime_; }
-    QLabel* lblAT() const { return lblAT_; }
-    QLabel* lblAG() const { return lblAG_; }
-    QLabel* lblET() const { return lblET_; }
+    ShapeWidget* shaMR() const { return chart_.shaMR; }
+    ShapeWidget* shaEV() const { return chart_.shaEV; }
+    ShapeWidget* shaEL() const { return chart_.shaEL; }
+    QLabel* lblH(int i) const { return chart_.lblH.at(static_cast<size_t>(i)); }
+    LineWidget* linH(int i) const { return chart_.linH.at(static_cast<size_t>(i)); }
+    LineWidget* linV(int i) const { return chart_.linV.at(static_cast<size_t>(i)); }
+    QGroupBox* fraAcceleration() const { return chart_.fraAcceleration; }
+    QGroupBox* fraExhaustTime() const { return chart_.fraExhaustTime; }
+    QLabel* lblAT() const { return chart_.lblAT; }
+    QLabel* lblAG() const { return chart_.lblAG; }
+    QLabel* lblET() const { return chart_.lblET; }
     QPushButton* cmdJet() const { return cmdJet_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
     QPushButton* cmdOK() const { return cmdOK_; }
@@ -90,12 +91,7 @@ class FrmThrust : public QDialog {
     ThrustHooks hooks_;
     bool finished_ = false;
 
-    PictureWidget* picThrust_ = nullptr;
-    std::array<LineWidget*, 3> linH_{}, linV_{};
-    std::array<QLabel*, 3> lblH_{};
-    ShapeWidget *shaMR_ = nullptr, *shaEV_ = nullptr, *shaEL_ = nullptr;
-    QGroupBox *fraAcceleration_ = nullptr, *fraExhaustTime_ = nullptr;
-    QLabel *lblAT_ = nullptr, *lblAG_ = nullptr, *lblET_ = nullptr;
+    ChartArea chart_; // the chart area and what lies on it
     std::array<QLabel*, kSliderCount> captions_{}, values_{};
     std::array<SliderBox*, kSliderCount> sliders_{};
     QPushButton *cmdJet_ = nullptr, *cmdCancel_ = nullptr, *cmdOK_ = nullptr;
