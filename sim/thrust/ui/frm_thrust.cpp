@@ -1,6 +1,5 @@
 #include "frm_thrust.h"
 
-
 #include "base/ui/look.h"
 
 #include "sim/flight/jet.h"
