@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -73,7 +74,7 @@ void FrmThrust::build() {
 
     picStatus_ = new PictureWidget(twips_px(3975), twips_px(135), this);
     picStatus_->move(twips_px(240), twips_px(4680));
-    picStatus_->set_back_color(palette().color(QPalette::Window));
+    picStatus_->set_back_color(palette().color(QPalette::Base));
     picStatus_->set_fill_color(kRed);
     picStatus_->setToolTip(QStringLiteral("進捗状況"));
 
@@ -108,11 +109,12 @@ void FrmThrust::build() {
         auto* b = new QPushButton(text, this);
         b->setGeometry(twips_rect(left, top, 1095, 375));
         b->setToolTip(tip);
+        // Enter on a focused button presses that button.
+        b->setAutoDefault(true);
         return b;
     };
     cmdJet_ = button(QStringLiteral("jet exp"), 240, 6240, QStringLiteral("噴射実験ｼﾐｭﾚｰｼｮﾝ"));
     cmdJet_->setDefault(true);
-    cmdJet_->setAutoDefault(true);
     cmdCancel_ = button(QStringLiteral("cancel"), 1680, 6240, QStringLiteral("取消"));
     cmdCancel_->setEnabled(false);
     cmdQuit_ = button(QStringLiteral("quit"), 3120, 6240, QStringLiteral("終了"));
@@ -311,6 +313,15 @@ void FrmThrust::version_clicked() {
         QStringLiteral("ロケットの噴射実験シミュレーション\n") +
         QStringLiteral("Ruvo SAT 付属の教材プログラムです。");
     messages_.show(text, MsgIcon::Information, QStringLiteral("version"));
+}
+
+void FrmThrust::keyPressEvent(QKeyEvent* event) {
+    // Enter anywhere else in the window presses the default button, "jet exp".
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (cmdJet_->isEnabled()) cmdJet_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FrmThrust::closeEvent(QCloseEvent* event) {

@@ -93,6 +93,8 @@ class FrmThrustLabTest : public QObject {
         QVERIFY(!w.chkMT()->isChecked());
         QCOMPARE(w.picStatus()->toolTip(), QStringLiteral("進捗状況"));
         QCOMPARE(w.picStatus()->geometry(), QRect(16, 312, 265, 9));
+        // The window-background colour of the system (that of text fields), not the button face.
+        QCOMPARE(w.picStatus()->composed().pixelColor(0, 0), w.palette().color(QPalette::Base));
         QCOMPARE(w.value_label(Slider::MassRatio)->toolTip(), QStringLiteral("0.05～0.15"));
         QVERIFY(w.slider(Slider::Mass)->isEnabled());
         for (Slider s : {Slider::MassRatio, Slider::MassFlow, Slider::ExhaustVelocity, Slider::Elevation})
@@ -196,6 +198,25 @@ class FrmThrustLabTest : public QObject {
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("   質量(kg)=20000.0")));
         QCOMPARE(f.state.Mass, 20000.0);
+    }
+
+    void enter_presses_the_default_button() {
+        // From the selected mass slider Enter starts the search; on a focused
+        // button it presses that button.
+        Fixture f(20000, 4, 4);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTest::mouseClick(f.window->slider(Slider::Mass), Qt::LeftButton);
+        QTest::keyClick(f.window->slider(Slider::Mass), Qt::Key_Return);
+        QVERIFY(f.window->searching());
+        QTest::keyClick(f.window->slider(Slider::Mass), Qt::Key_Enter); // jet exp is off now
+        QVERIFY(f.wait_end());
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        f.window->cmdVersion()->setFocus();
+        QTest::keyClick(f.window->cmdVersion(), Qt::Key_Return);
+        QCOMPARE(f.messages.shown.size(), size_t(2));
+        QCOMPARE(f.messages.shown[1].title, QStringLiteral("version"));
+        QVERIFY(!f.window->searching());
     }
 
     void quit_ends_at_once() {
