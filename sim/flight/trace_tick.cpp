@@ -57,6 +57,7 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
     b.txtAttainA = format_number(b.altitude, "######0.0");
     b.txtShootT = format_number(b.burn_time, "##0.0");
     b.txtIsp = format_number(b.isp, "##0.0");
+    if (drawing) drawing->burnout_reached(b);
 
     s.BurnOver = 1;
     s.RadiusVector = s.OrbitRadius;
@@ -105,6 +106,7 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
     b.flight_azimuth = s.Azimuth;
     b.txtFPA = format_number(s.Elevation, "##0.0");
     b.txtAZM = format_number(s.Azimuth, "##0.0");
+    if (drawing) drawing->burnout_report(b);
 
     s.BurnEarthAngle = reduce360(s.FlightTime / s.SiderealDay * 360);
     s.FlightTime = 0;
@@ -122,7 +124,6 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
     for (Shape* sh : {screen.shaMap, screen.shaMap2, screen.shaMapR, screen.sha2D}) {
         if (sh) sh->set_visible(true);
     }
-    if (drawing) drawing->burnout_report(b);
     messages.show(QStringLiteral("噴射が終了しました。"), MsgIcon::Information, kInformation);
     return b;
 }

@@ -12,8 +12,9 @@
 //     tick runs to its end, including the burnout's and the orbit-shape
 //     messages, so no tick runs while one of them is open.
 //       Flying / BurnedOut: put the returned texts into the controls.
-//       BurnedOut: also the engine indicator off (border QBColor 9, fill
-//         RGB(128, 128, 255)); the result boxes from outcome.burnout.
+//       BurnedOut: the engine indicator off (border QBColor 9, fill
+//         RGB(128, 128, 255)) and the result boxes, through TraceDrawing's
+//         burnout_reached and burnout_report inside the tick.
 //       Collision: the message has been shown, the trajectory file closed and
 //         the ten committed values put back; the window enables the parameter
 //         window's six buttons and closes itself, the zoom and the
@@ -56,9 +57,14 @@ class TraceDrawing {
     // After the satellite is plotted: the radio-range circles and the zoom
     // and satellite-view labels, around the sub-satellite point.
     virtual void range(const sim::SimState&, double /*sat_lat*/, double /*sat_lon*/) {}
-    // At burnout, after the predicted orbit and just before the notice is
-    // shown: the result boxes, labels and engine indicator, so that the user
-    // reads them while the notice is open.
+    // At burnout, first thing: the engine indicator off and what was reached
+    // (speed, altitude, burn time, specific impulse; the elements of the
+    // report are not set yet), so that they show while a message about the
+    // orbit's shape is open.
+    virtual void burnout_reached(const BurnoutReport&) {}
+    // At burnout, once the elements are known and before the predicted orbit
+    // is drawn: the orbit's boxes, the burnout point's labels and the flight
+    // direction, so that the user reads them while the notice is open.
     virtual void burnout_report(const BurnoutReport&) {}
 };
 

@@ -194,6 +194,42 @@ TEST_F(TraceRun, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("噴射が終了しました。"));
 }
 
+// What the window shows at burnout, in order: the engine off and what was
+// reached before the orbit's shape is reported, the elements before the
+// predicted orbit is drawn, all of it before the notice.
+TEST_F(TraceRun, BurnoutShowsItsResultsInOrder) {
+    struct Log : TraceDrawing, Messages {
+        explicit Log(const RecordingPicture& map) : map(map) {}
+        void burnout_reached(const BurnoutReport& b) override {
+            calls.push_back("reached " + b.txtAttainV.toStdString() + " e=" + b.txtE.toStdString());
+        }
+        void burnout_report(const BurnoutReport& b) override {
+            calls.push_back("report e=" + b.txtE.toStdString() + " dots " + std::to_string(map.ops.size()));
+        }
+        void show(const QString& text, MsgIcon, const QString&) override { calls.push_back(text.toStdString()); }
+        const RecordingPicture& map;
+        std::vector<std::string> calls;
+    };
+    struct Case {
+        double speed; // times the circular speed at 7000 km
+        std::vector<std::string> calls;
+    };
+    const double r = 7000, circular = std::sqrt(s.EarthMu / r);
+    for (const Case& c :
+         {Case{1, {"reached 7.546 e=", "report e=0.00000 dots 0", "噴射が終了しました。"}},
+          Case{2, {"reached 15.092 e=", "衛星軌道が双曲線です。", "report e=3.00000 dots 0",
+                              "噴射が終了しました。"}}}) {
+        sim::SimState st = testing::default_launch();
+        st.PosX = 0, st.PosY = 0, st.PosZ = r;
+        st.OrbitRadius = r;
+        st.Speed = c.speed * circular;
+        map.ops.clear();
+        Log log(map);
+        burnout(st, screen, log, file, &log);
+        EXPECT_EQ(log.calls, c.calls) << "speed " << c.speed;
+    }
+}
+
 // Puts the state into the coast at burnout from (0, 0, r) with `speed` at
 // coast elevation `el` (launch site 0, 0, flying north).
 void coast_from(sim::SimState& s, sim::Screen& screen, TrajectoryFile& file, double r, double speed,

@@ -214,7 +214,7 @@ void FrmTrace::build_results() {
     // box's tooltip.
     // Columns 100 px wide from the side view's left edge; the first column's
     // labels are a character longer.
-    const int top = px(8400) - 6, row = 16, col_w = 100;
+    const int top = px(8400), row = 16, col_w = 100;
     const int col[3] = {px(4800), px(4800) + col_w, px(4800) + 2 * col_w};
     const int label_w[3] = {50, 42, 42};
     const QFont small = ms_pgothic(8);
@@ -482,13 +482,16 @@ void FrmTrace::range(const sim::SimState& s, double sat_lat, double sat_lon) {
     }
 }
 
-void FrmTrace::burnout_report(const BurnoutReport& b) {
+void FrmTrace::burnout_reached(const BurnoutReport& b) {
     shaEngine->set_border_color(qbcolor(9));
     shaEngine->set_fill_color(kEngineOffFill);
     txtAttainV->setText(b.txtAttainV);
     txtAttainA->setText(b.txtAttainA);
     txtShootT->setText(b.txtShootT);
     txtIsp->setText(b.txtIsp);
+}
+
+void FrmTrace::burnout_report(const BurnoutReport& b) {
     txtE->setText(b.txtE);
     txtA->setText(b.txtA);
     txtB->setText(b.txtB);

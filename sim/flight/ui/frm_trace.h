@@ -161,6 +161,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
     void powered_plots(const sim::SimState& s) override;
     void globe(int code, double vlat, double vlon, bool redraw) override;
     void range(const sim::SimState& s, double sat_lat, double sat_lon) override;
+    void burnout_reached(const BurnoutReport& b) override;
     void burnout_report(const BurnoutReport& b) override;
 
     sim::SimState& s_;

@@ -145,6 +145,9 @@ class FrmTraceTest : public QObject {
         // Grid lines at longitudes -90, 0, 90 and latitudes 45, 0, -45.
         QCOMPARE(t.linMap[1]->from().x(), 303.0);
         QCOMPARE(t.linMap[4]->from().y(), 149.0);
+        // The result boxes from 8400 twips down.
+        QCOMPARE(t.txtAttainV->y(), 560);
+        QCOMPARE(t.txtVelocity->y(), 560);
     }
 
     void registersItsDrawingsAndOptionsUntilItGoes() {
@@ -386,6 +389,32 @@ class FrmTraceTest : public QObject {
         QVERIFY(!t.shaMap->isHidden() && !t.shaMap2->isHidden() && !t.shaMapR->isHidden() &&
                 !t.sha2D->isHidden());
         QVERIFY(t.txtVelocity->text().isEmpty()); // the coast has not ticked yet
+    }
+
+    void openOrbitMessageShowsWhatWasReachedWithTheEngineOff() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        QString attain, elements;
+        Rgb engine{};
+        f.messages.probe = [&](const QString& text) {
+            if (text != QStringLiteral("衛星軌道が双曲線です。")) return;
+            attain = t.txtAttainV->text();
+            elements = t.txtE->text();
+            engine = t.shaEngine->fill_color();
+        };
+        f.lift_off();
+        // One last step 7000 km out at twice the circular speed, level.
+        f.s.PosX = f.s.PosY = 0;
+        f.s.PosZ = f.s.OrbitRadius = 7000;
+        f.s.VelX = 2 * std::sqrt(f.s.EarthMu / 7000);
+        f.s.VelY = f.s.VelZ = 0;
+        f.s.BurnTime = 0.01;
+        t.trace_tick();
+        QCOMPARE(f.messages.shown.size(), size_t(2));
+        QCOMPARE(attain, format_number(f.s.Speed, "##0.000")); // the speed at burnout
+        QCOMPARE(engine, rgb(128, 128, 255));
+        QVERIFY(elements.isEmpty()); // shown once the elements are known
+        QCOMPARE(t.txtE->text(), format_number(f.s.Eccentricity, "0.00000"));
     }
 
     void coastTicksDrawTheTrackAndFillTheBoxes() {
