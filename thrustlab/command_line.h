@@ -25,8 +25,8 @@ enum class StartMode {
 // and refuses. An accepted line sets Mass and ElevationFrom = ElevationTo; an
 // empty one sets Mass 20000 and the range 80 to 90.
 //
-// The maker's version checker that the original started for an empty command
-// line is outside this system and is not started.
+// The maker's version checker, due for an empty command line, is outside this
+// system and is not started.
 StartMode read_command_line(LabState& s, const QString& command, Messages& messages);
 
 // The check alone, for the command line tool: empty `error` when accepted,

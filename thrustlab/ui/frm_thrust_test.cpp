@@ -219,6 +219,21 @@ class FrmThrustLabTest : public QObject {
         QVERIFY(!f.window->searching());
     }
 
+    void second_click_on_the_mass_slider_hands_the_focus_to_quit() {
+        Fixture f(20000, 80, 90);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->activateWindow();
+        thrust::SliderBox* mass = f.window->slider(Slider::Mass);
+        QTest::mouseClick(mass, Qt::LeftButton);
+        QCOMPARE(mass->back_color(), thrust::kSliderRed);
+        QVERIFY(mass->hasFocus());
+        QTest::mouseClick(mass, Qt::LeftButton);
+        QCOMPARE(mass->back_color(), thrust::kSliderBlue);
+        QVERIFY(f.window->cmdQuit()->hasFocus());
+        QCOMPARE(f.ended, 0); // the focus only: quit is not pressed
+    }
+
     void quit_ends_at_once() {
         Fixture f(20000, 80, 90);
         f.window->jet_clicked();
