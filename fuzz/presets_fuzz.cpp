@@ -1,0 +1,25 @@
+// The preset file: any bytes are read as orbit_p7.csv, then every listed
+// preset is applied to the parameter fields and the launch values.
+#include "base/items.h"
+#include "sim/params/parameter_fields.h"
+#include "sim/params/presets.h"
+#include "sim/state/sim_state.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ruvo::sim::SimState s;
+    ruvo::sim::set_constants(s);
+    ruvo::ItemReader reader;
+    reader.open_bytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    ruvo::sim::load_presets(s, reader);
+    if (s.PresetCount < 0 || s.PresetCount > ruvo::sim::kMaxPresets) __builtin_trap();
+    if (ruvo::sim::preset_names(s).size() != s.PresetCount) __builtin_trap();
+    (void)ruvo::sim::preset_tooltip(s.PresetCount);
+    for (int r = 1; r <= s.PresetCount; ++r) {
+        ruvo::sim::ParameterFields f;
+        ruvo::sim::apply_preset(s, r, f);
+    }
+    return 0;
+}
