@@ -6,6 +6,7 @@
 #include "sim/state/sim_state.h"
 #include "splash_layout.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -39,9 +40,7 @@ FrmLaunch::FrmLaunch(SimState& state, QWidget* parent) : QWidget(parent), state_
 void FrmLaunch::tick() {
     ++state_.SplashTicks;
     if (state_.SplashTicks > 9) {
-        tmrLaunch_->stop();
-        if (on_close_splash) on_close_splash();
-        if (on_finished) on_finished();
+        end_splash();
         return;
     }
     if (!marker_) return;
@@ -51,6 +50,19 @@ void FrmLaunch::tick() {
         marker_->set_fill_color(qbcolor(12));
         marker_->set_solid_fill(true);
     }
+}
+
+void FrmLaunch::end_splash() {
+    if (ended_) return;
+    ended_ = true;
+    tmrLaunch_->stop();
+    if (on_close_splash) on_close_splash();
+    if (on_finished) on_finished();
+}
+
+void FrmLaunch::closeEvent(QCloseEvent* event) {
+    end_splash();
+    event->accept();
 }
 
 } // namespace ruvo::sim

@@ -1,6 +1,9 @@
 #pragma once
 // frmLaunch, "Ruvo SAT (galaxy)": the first splash window, a picture of a
 // galaxy with the program's name; its timer drives the whole splash.
+#include "base/ui/shape_widget.h"
+
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -10,7 +13,6 @@ class QTimer;
 
 namespace ruvo {
 class PictureWidget;
-class ShapeWidget;
 } // namespace ruvo
 
 namespace ruvo::sim {
@@ -36,12 +38,24 @@ public:
     QLabel* lblSatellite() const { return lblSatellite_; }
     QTimer* tmrLaunch() const { return tmrLaunch_; }
 
+protected:
+    // Closing this window from its title bar ends the splash at once, as its
+    // tenth tick would: with its timer gone, nothing else would ever show the
+    // parameter window, and the program would run on with no window at all.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Stops the timer, closes the splash and runs what follows it, once.
+    void end_splash();
+
     SimState& state_;
     PictureWidget* picLaunch_;
     QLabel* lblSatellite_;
     QTimer* tmrLaunch_;
-    ShapeWidget* marker_ = nullptr;
+    // Held weakly: frmSatellite may be closed (and so deleted) from its title
+    // bar while the timer still runs; the count-down then has no marker.
+    QPointer<ShapeWidget> marker_;
+    bool ended_ = false;
 };
 
 } // namespace ruvo::sim

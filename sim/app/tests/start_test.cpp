@@ -134,6 +134,49 @@ private slots:
         QVERIFY(start.frmParameter().isVisible());
     }
 
+    // A splash window closed from its title bar: closing the Earth stops only
+    // the marker, and the splash still ends at the tenth tick; closing the
+    // galaxy, whose timer drives the splash, ends it at once. Either way the
+    // update check runs once and the parameter window shows.
+    void splash_closed_from_its_title_bar_data() {
+        QTest::addColumn<bool>("close_galaxy");
+        QTest::addColumn<int>("ticks_before");
+        QTest::newRow("terra after 3 ticks") << false << 3;
+        QTest::newRow("galaxy after 4 ticks") << true << 4;
+    }
+    void splash_closed_from_its_title_bar() {
+        QFETCH(bool, close_galaxy);
+        QFETCH(int, ticks_before);
+        QTemporaryDir dir;
+        write(dir, "orbit_p7.csv", "\"低軌道\",35,0,0,137,0,0,0,0,20000,0.1,50,5550,30,85\r\n");
+        write(dir, "dim.csv", "\"人工衛星の軌道(ruvo-sat)\",\"2.9\"\r\n");
+        SimState state;
+        Screen screen;
+        testing::RecordingLauncher launcher;
+        Messages_ messages;
+        Start start(state, screen, launcher, &messages, dir.path());
+        messages.window = &start.frmParameter();
+        start.Main();
+        QPointer<FrmLaunch> launch = start.frmLaunch();
+        for (int tick = 0; tick < ticks_before; ++tick) launch->tick();
+
+        if (close_galaxy) {
+            launch->close();
+        } else {
+            start.frmSatellite()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!start.frmSatellite());
+            QVERIFY(!start.frmParameter().isVisible());
+            while (launch && state.SplashTicks < 10) launch->tick();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!start.frmLaunch());
+        QVERIFY(!start.frmSatellite());
+        QVERIFY(start.frmParameter().isVisible());
+        QCOMPARE(messages.texts, QStringList{"新しいﾊﾞｰｼﾞｮﾝ(2.9)があります。"});
+        QCOMPARE(messages.window_shown, QList<bool>{false});
+    }
+
     void hidden_windows_give_the_screen_geometry() {
         QTemporaryDir dir;
         SimState state;
