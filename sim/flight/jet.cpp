@@ -39,7 +39,7 @@ JetResult jet_experiment(sim::SimState& s, Messages& messages) {
 
     s.FlightAzimuth = s.Azimuth;
     s.FlightElevation = s.Elevation;
-    s.EarthSpin = ground_spin(s);
+    s.EarthSpin = sim::earth_spin(s);
     const double fe = geo::rad(s.FlightElevation), fa = geo::rad(s.FlightAzimuth);
     s.VelX = s.Velocity * std::cos(fe) * std::cos(fa) + s.EarthSpin;
     s.VelY = s.Velocity * std::cos(fe) * std::sin(fa);

@@ -6,10 +6,6 @@
 
 namespace ruvo::flight {
 
-double ground_spin(const sim::SimState& s) {
-    return s.Altitude == 0 ? s.EquatorSpeed * std::cos(geo::rad(s.LaunchLat)) : 0;
-}
-
 void commit_run(sim::SimState& s) {
     s.SavedLaunchLat = s.LaunchLat;
     s.SavedLaunchLon = s.LaunchLon;
@@ -24,7 +20,7 @@ void commit_run(sim::SimState& s) {
     s.FlightAzimuth = s.Azimuth;
     s.FlightElevation = s.Elevation;
 
-    s.EarthSpin = ground_spin(s);
+    s.EarthSpin = sim::earth_spin(s);
     const double v = s.Velocity, e = geo::rad(s.FlightElevation), a = geo::rad(s.FlightAzimuth);
     s.VelX = v * std::cos(e) * std::cos(a) + s.EarthSpin;
     s.VelY = v * std::cos(e) * std::sin(a);

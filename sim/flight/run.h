@@ -14,8 +14,6 @@ namespace ruvo::flight {
 void commit_run(sim::SimState& s);
 void restore_committed(sim::SimState& s);
 
-// km/s: EquatorSpeed * cos(LaunchLat) for a ground launch, 0 from altitude.
-double ground_spin(const sim::SimState& s);
 
 // One powered step of the state's flight with the step h (s), as the trace
 // tick and the jet experiment run it: FlightElevation, OrbitRadius and Speed

@@ -15,11 +15,6 @@ std::array<QString, 3> whole_degrees(double deg) {
 
 } // namespace
 
-double earth_spin(const SimState& s) {
-    if (s.Altitude != 0) return 0;
-    return s.EquatorSpeed * std::cos(s.LaunchLat / 180 * s.Pi);
-}
-
 QString earth_spin_text(const SimState& s) { return format_number(s.EarthSpin, "0.000"); }
 
 void accelerationset(SimState& s, AccelerationLabels* labels) {

@@ -12,10 +12,6 @@ namespace ruvo::sim {
 // Needs the constants (EarthRadius, SurfaceGravity, EquatorSpeed) set first.
 ParameterFields init(SimState& s, AccelerationLabels* labels);
 
-// km/s: the eastward speed of the ground at LaunchLat; 0 for a launch from
-// altitude, which starts from its own speed alone.
-double earth_spin(const SimState& s);
-
 // lblVE's text: EarthSpin with "0.000".
 QString earth_spin_text(const SimState& s);
 

@@ -16,6 +16,11 @@ void set_constants(SimState& s) {
     s.GeoRadius = 42164;
 }
 
+double earth_spin(const SimState& s) {
+    if (s.Altitude != 0) return 0;
+    return s.EquatorSpeed * std::cos(s.LaunchLat / 180 * s.Pi);
+}
+
 void set_screen_geometry(SimState& s, const PictureSizes& z) {
     s.VPointHalf = z.vpoint_w / 2.0;
     s.VPointScale = s.VPointHalf / 10000;

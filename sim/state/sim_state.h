@@ -113,6 +113,10 @@ struct SimState {
 // GlobeRadius and GeoRadius. StepMs stays 0 until OK or a jet experiment.
 void set_constants(SimState& s);
 
+// km/s: EarthSpin, the eastward speed of the ground at LaunchLat for a ground
+// launch; 0 for a launch from altitude, which starts from its own speed alone.
+double earth_spin(const SimState& s);
+
 // Interior sizes in pixels of the drawing pictures.
 struct PictureSizes {
     int vpoint_w = 0;           // frmVPoint.picVPoint
