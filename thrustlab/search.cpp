@@ -248,33 +248,29 @@ bool cannot_pass(const SearchSetup& u, const Combination& c, const Flight& f, do
     return altitude_bound(u, c, f) < record || gravity_bound(u, c, f, record) < record;
 }
 
-// Flies one combination; see fly_peak. With `raise` (the record itself), the
-// flight also raises the record to its own highest so far whenever it looks
-// at it, so that flights on other threads can be left before it has ended.
-FlightPeak fly(const SearchSetup& u, const Combination& c, const std::atomic<double>* record,
-               std::atomic<double>* raise, std::stop_token stop) {
+} // namespace
+
+FlightPeak fly_peak(const SearchSetup& u, const Combination& c, const std::atomic<double>* record,
+                    std::stop_token stop) {
     FlightPeak peak;
     peak.altitude = kNoRecord;
     Flight f = launch(u, c);
     std::int64_t step = 0;
     while (f.burn > 0) {
-        // The bound is looked at before the first step, then after 1, 16 and
-        // 64 steps (most flights are left at once, the rest soon), then every
-        // 256 steps.
-        if ((step & 0xff) == 0 || step == 1 || step == 16 || step == 64) {
+        // Before the first step, and every 256 steps: with the bound that keeps
+        // gravity nearly every flight that cannot win is left before its first
+        // step, so looking more often early in the flight gains nothing.
+        // Steps flown by the search of 20000 kg, 80 to 90, on one thread:
+        // 768,349 (two of them the winner's 63,334 steps, flown and filled in);
+        // the same when also looking after 1, 16 and 64 steps; 32.3 million
+        // with the first bound alone.
+        if ((step & 0xff) == 0) {
             if (stop.stop_requested()) return {};
-            if (record) {
-                if (raise && peak.accepted) {
-                    double seen = raise->load(std::memory_order_relaxed);
-                    while (seen < peak.altitude && !raise->compare_exchange_weak(seen, peak.altitude)) {
-                    }
-                }
-                // A flight that cannot pass the record any more is left; it lost
-                // (or, if the record is its own, its highest is already taken).
-                if (cannot_pass(u, c, f, record->load(std::memory_order_relaxed))) {
-                    peak.pruned = true;
-                    return peak;
-                }
+            // A flight that cannot pass the record any more is left; it lost
+            // (or, if the record is its own, its highest is already taken).
+            if (record && cannot_pass(u, c, f, record->load(std::memory_order_relaxed))) {
+                peak.pruned = true;
+                return peak;
             }
         }
         if (!advance(u, c, f)) break;
@@ -288,13 +284,6 @@ FlightPeak fly(const SearchSetup& u, const Combination& c, const std::atomic<dou
         f.burn -= kStep;
     }
     return peak;
-}
-
-} // namespace
-
-FlightPeak fly_peak(const SearchSetup& u, const Combination& c, const std::atomic<double>* record,
-                    std::stop_token stop) {
-    return fly(u, c, record, nullptr, stop);
 }
 
 void fill_record(const SearchSetup& u, std::int64_t index, std::int64_t step, BestRecord& best) {
@@ -330,7 +319,9 @@ SearchRun::SearchRun(SearchSetup setup, int threads) : setup_(std::move(setup)) 
     threads = static_cast<int>(std::min<std::int64_t>(threads, std::max<std::int64_t>(1, total())));
     // The order of flying does not change the result, only how soon the
     // record is high: the strongest rockets (smallest mass ratio, fastest
-    // exhaust) go first, so that most other flights are left early.
+    // exhaust) go first, so that most other flights are left early. (In grid
+    // order the search of 20000 kg flies 1.17 million steps instead of 0.77
+    // million for 80 to 90, and 570,000 instead of 127,000 for 85 alone.)
     const double first_ratio = setup_.grid.empty() ? 0 : setup_.grid.front().mass_ratio;
     order_.reserve(setup_.grid.size());
     for (size_t i = 0; i < setup_.grid.size(); ++i) {
@@ -369,7 +360,7 @@ void SearchRun::work(std::stop_token stop, Local& local) {
         const std::int64_t k = next_.fetch_add(1, std::memory_order_relaxed);
         if (k >= n) break;
         const std::int64_t i = order_[static_cast<size_t>(k)];
-        const FlightPeak peak = fly(setup_, setup_.grid[static_cast<size_t>(i)], &record_, &record_, stop);
+        const FlightPeak peak = fly_peak(setup_, setup_.grid[static_cast<size_t>(i)], &record_, stop);
         if (stop.stop_requested()) break;
         if (peak.pruned) pruned_.fetch_add(1, std::memory_order_relaxed);
         if (peak.accepted) {
