@@ -261,9 +261,9 @@ FlightPeak fly_peak(const SearchSetup& u, const Combination& c, const std::atomi
         // gravity nearly every flight that cannot win is left before its first
         // step, so looking more often early in the flight gains nothing.
         // Steps flown by the search of 20000 kg, 80 to 90, on one thread:
-        // 768,349 (two of them the winner's 63,334 steps, flown and filled in);
-        // the same when also looking after 1, 16 and 64 steps; 32.3 million
-        // with the first bound alone.
+        // 768,349, of which 126,668 are the winner's flight, flown once in the
+        // search and once more to fill the record; the same when also looking
+        // after 1, 16 and 64 steps; 32.3 million with the first bound alone.
         if ((step & 0xff) == 0) {
             if (stop.stop_requested()) return {};
             // A flight that cannot pass the record any more is left; it lost
