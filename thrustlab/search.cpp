@@ -163,11 +163,12 @@ double altitude_bound(const SearchSetup& u, const Combination& c, const Flight& 
     return (bound - R) * 1.001 + 1;
 }
 
-// A second, tighter bound that keeps gravity: an upper bound of the distance
-// from the centre, km, that the rest of the flight can reach, or a figure of
-// at least `record` as soon as that is certain (the flight can then not be
-// left). It rests on what the step does with the thrust direction and on the
-// launch frame (X east, Z up at the launch site, the flight in the X-Z plane):
+// A second, tighter bound that keeps gravity: an upper bound of the altitude,
+// km, that the rest of the flight can reach (as above, with its margin), or a
+// figure of at least `record` as soon as the bound passes it (the flight can
+// then not be left). It rests on what the step does with the thrust
+// direction and on the launch frame (X east, Z up at the launch site, the
+// flight in the X-Z plane):
 //
 // (a) The flight elevation FE stays in [E, 90] degrees, E the launch
 //     elevation (1 to 90). Each step adds atan(ds cos FE / (ds sin FE + r))
