@@ -1,6 +1,12 @@
-// vexaro's search: flights per second of the plain loop (every flight flown
-// to its end, one thread, the simulator's own step) against the search as the
-// program runs it (threads, the plane step, flights that cannot win left early).
+// vexaro's search: the plain loop (every flight flown to its end, one thread,
+// the simulator's own step) against the search as the program runs it
+// (threads, the plane step, flights that cannot win left early).
+//
+// The plain loop of elevation 85 for 20000 kg runs first and is the yardstick:
+// every search below reports its wall time as a fraction of it (`of_plain`),
+// measured in the same run, so that the load of the machine cancels out.
+// The aim is a default search (80 to 90) within 0.07 of it and a search of one
+// elevation within 0.007, for every launch mass the window can set.
 #include "thrustlab/lab_state.h"
 #include "thrustlab/search.h"
 
@@ -8,16 +14,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
 
 using namespace ruvo;
+using Clock = std::chrono::steady_clock;
 
-lab::SearchSetup setup(double from, double to) {
+double plain_seconds = 0; // wall time of one plain loop, once measured
+
+lab::SearchSetup setup(double mass, double from, double to) {
     lab::LabState s;
     lab::set_constants(s);
-    s.Mass = 20000;
+    s.Mass = mass;
     s.ElevationFrom = from;
     s.ElevationTo = to;
     return lab::setup_of(s);
@@ -49,34 +59,57 @@ double plain_loop(const lab::SearchSetup& u, std::int64_t& steps) {
 }
 
 void BM_PlainLoop85(benchmark::State& state) {
-    const lab::SearchSetup u = setup(85, 85);
+    const lab::SearchSetup u = setup(20000, 85, 85);
     std::int64_t steps = 0;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(plain_loop(u, steps));
+    plain_seconds =
+        std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(u.grid.size()));
     state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
 
-void search(benchmark::State& state, double from, double to) {
-    const lab::SearchSetup u = setup(from, to);
-    const int threads = static_cast<int>(state.range(0));
+// Arguments: launch mass (kg), first and last elevation, threads (0: one per
+// core). The setup (grid) is made once; each run starts and joins its threads.
+void BM_Search(benchmark::State& state) {
+    const double mass = static_cast<double>(state.range(0));
+    const lab::SearchSetup u =
+        setup(mass, static_cast<double>(state.range(1)), static_cast<double>(state.range(2)));
+    const int threads = static_cast<int>(state.range(3));
+    std::int64_t pruned = 0;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
-        const lab::SearchResult r = lab::run_search(u, threads);
+        lab::SearchRun run(u, threads);
+        const lab::SearchResult r = run.wait();
+        pruned += run.pruned_count();
         benchmark::DoNotOptimize(r.best);
     }
+    const double seconds =
+        std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(u.grid.size()));
+    state.counters["flights"] = static_cast<double>(u.grid.size());
+    state.counters["left_early"] = static_cast<double>(pruned) / static_cast<double>(state.iterations());
+    if (plain_seconds > 0) state.counters["of_plain"] = seconds / plain_seconds;
 }
 
-void BM_Search85(benchmark::State& state) {
-    search(state, 85, 85);
-}
-void BM_SearchDefault(benchmark::State& state) {
-    search(state, 80, 90);
-}
-
-// Arguments: threads (0: one per core).
 BENCHMARK(BM_PlainLoop85)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_Search85)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_SearchDefault)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+// 20000 kg, the window's default: one elevation and the default range, on one
+// thread and on every core.
+BENCHMARK(BM_Search)
+    ->ArgNames({"kg", "from", "to", "threads"})
+    ->Args({20000, 85, 85, 1})
+    ->Args({20000, 85, 85, 0})
+    ->Args({20000, 80, 90, 1})
+    ->Args({20000, 80, 90, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// Every launch mass the window can set, on every core.
+BENCHMARK(BM_Search)
+    ->ArgNames({"kg", "from", "to", "threads"})
+    ->ArgsProduct({benchmark::CreateDenseRange(10000, 100000, 10000), {85}, {85}, {0}})
+    ->ArgsProduct({benchmark::CreateDenseRange(10000, 100000, 10000), {80}, {90}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ruvo::lab {
 
@@ -162,6 +163,92 @@ double altitude_bound(const SearchSetup& u, const Combination& c, const Flight& 
     return (bound - R) * 1.001 + 1;
 }
 
+// A second, tighter bound that keeps gravity: an upper bound of the altitude,
+// km, that the rest of the flight can reach (as above, with its margin), or a
+// figure of at least `record` as soon as the bound passes it (the flight can
+// then not be left). It rests on what the step does with the thrust
+// direction and on the launch frame (X east, Z up at the launch site, the
+// flight in the X-Z plane):
+//
+// (a) The flight elevation FE stays in [E, 90] degrees, E the launch
+//     elevation (1 to 90). Each step adds atan(ds cos FE / (ds sin FE + r))
+//     with ds >= 0 and r > 0: for FE < 90 that is >= 0 and, as
+//     ds cos FE / (ds sin FE + r) < cos FE / sin FE = tan(90 - FE), less than
+//     90 - FE, so the sum stays <= 90 (90 is a double, rounding does not pass
+//     it); at FE = 90 the cosine is 6e-17 and the sum rounds back to 90. So
+//     the thrust a(t) = ve mdot / m(t) points at FE in [E, 90]: its X part is
+//     in [0, a cos E], its Z part at most a.
+// (b) While the flight lasts, r > R at every step's end (R the Earth's
+//     radius); within a step the position moves by under 0.3 km, so
+//     r > R' = R - 1 all along.
+// (c) |x| < R' keeps z > 0 (z = 0 needs |x| = r > R'), and then
+//     z >= sqrt(R'^2 - x^2).
+//
+// The rest of the burn, T (two steps more, as the last step may overrun), is
+// cut into N intervals of length d; on each the thrust integrates to
+// dA = ve ln(m_k / m_k+1) (velocity) and dD = ve (d - m_k+1 / mdot ln(m_k / m_k+1))
+// (distance), both exact for the continuous burn. X, VX bound |x|, |vx| and
+// Z, VZ bound z, vz from above at the start of an interval; on it:
+//   |x''| <= a cos E + mu |x| / r^3 <= a cos E + k |x|, k = mu / R'^3, so
+//     |x| <= Xhi = (X + VX d + dD cos E) / (1 - k d^2 / 2) all along;
+//   z'' <= a (gravity pulls z down while z > 0), so
+//     z <= Zhi = Z + max(VZ, 0) d + dD, and r <= rhi = sqrt(Xhi^2 + Zhi^2);
+//   with (c) gravity's pull on z, mu z / r^3, is at least
+//     G = mu sqrt(R'^2 - Xhi^2) / rhi^3, so z'' <= a - G, and
+//     z(t_k + s) <= f(s) = Z + VZ s + D(s) - G s^2 / 2 (D the thrust's own
+//     distance since t_k, convex). The convex part lies below its chord and
+//     -G s^2 / 2 at most G d^2 / 8 above its chord, so on the interval
+//     z <= max(f(0), f(d)) + G d^2 / 8 and r <= sqrt(Xhi^2 + that^2);
+//   at its end |x| <= Xhi, |vx| <= VX + dA cos E + k Xhi d, vz <= VZ + dA - G d,
+//     z <= f(d).
+// These hold for the continuous burn. The step keeps the mass of the step's
+// start (less thrust than the continuous burn) and r of the step's start for
+// gravity (more pull while climbing, at most 1e-5 of it less while falling),
+// and its Runge-Kutta error is far below a metre; the margin of 0.1 % and
+// 1 km covers all of that.
+double gravity_bound(const SearchSetup& u, const Combination& c, const Flight& f, double record) {
+    constexpr int N = 32;
+    const double R = u.earth_radius, R1 = R - 1, mu = u.mu;
+    const double ve = c.exhaust_velocity / 1000; // km/s
+    const double mdot = c.mass_flow;
+    const double cosE = std::cos(c.elevation / 180 * u.Pi);
+    const double d = (f.burn + 2 * kStep) / N;
+    const double k = mu / (R1 * R1 * R1);
+    const double shrink = 1 - k * d * d / 2;
+    const auto altitude = [R](double r) { return (r - R) * 1.001 + 1; };
+    double X = std::abs(f.x), VX = std::abs(f.vx), Z = f.z, VZ = f.vz;
+    double m = f.mass;
+    double best = f.r;
+    constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+    if (!(f.z > 0) || !(shrink > 0)) return kUnbounded;
+    for (int i = 0; i < N; ++i) {
+        const double m1 = std::max(m - mdot * d, 1e-9);
+        const double lg = std::log(m / m1);
+        const double dA = ve * lg;
+        const double dD = ve * (d - m1 / mdot * lg);
+        const double Xhi = (X + VX * d + cosE * dD) / shrink;
+        if (!(Xhi < R1)) return kUnbounded; // (c) no longer holds
+        const double Zhi = Z + std::max(VZ, 0.0) * d + dD;
+        const double rhi = std::sqrt(Xhi * Xhi + Zhi * Zhi);
+        const double G = mu * std::sqrt(R1 * R1 - Xhi * Xhi) / (rhi * rhi * rhi);
+        const double Z1 = Z + VZ * d + dD - G * d * d / 2;
+        const double zmax = std::max(Z, Z1) + G * d * d / 8;
+        best = std::max(best, std::sqrt(Xhi * Xhi + zmax * zmax));
+        if (altitude(best) >= record) return altitude(best);
+        VX += cosE * dA + k * Xhi * d;
+        X = Xhi;
+        VZ += dA - G * d;
+        Z = Z1;
+        m = m1;
+    }
+    return altitude(best);
+}
+
+// Whether the rest of a flight provably stays below `record`, km.
+bool cannot_pass(const SearchSetup& u, const Combination& c, const Flight& f, double record) {
+    return altitude_bound(u, c, f) < record || gravity_bound(u, c, f, record) < record;
+}
+
 } // namespace
 
 FlightPeak fly_peak(const SearchSetup& u, const Combination& c, const std::atomic<double>* record,
@@ -171,10 +258,18 @@ FlightPeak fly_peak(const SearchSetup& u, const Combination& c, const std::atomi
     Flight f = launch(u, c);
     std::int64_t step = 0;
     while (f.burn > 0) {
-        if ((step & 0xff) == 0xff) {
+        // Before the first step, and every 256 steps: with the bound that keeps
+        // gravity nearly every flight that cannot win is left before its first
+        // step, so looking more often early in the flight gains nothing.
+        // Steps flown by the search of 20000 kg, 80 to 90, on one thread:
+        // 768,349, of which 126,668 are the winner's flight, flown once in the
+        // search and once more to fill the record; the same when also looking
+        // after 1, 16 and 64 steps; 32.3 million with the first bound alone.
+        if ((step & 0xff) == 0) {
             if (stop.stop_requested()) return {};
-            // A flight that cannot pass the record any more is left; it lost.
-            if (record && altitude_bound(u, c, f) < record->load(std::memory_order_relaxed)) {
+            // A flight that cannot pass the record any more is left; it lost
+            // (or, if the record is its own, its highest is already taken).
+            if (record && cannot_pass(u, c, f, record->load(std::memory_order_relaxed))) {
                 peak.pruned = true;
                 return peak;
             }
@@ -225,7 +320,9 @@ SearchRun::SearchRun(SearchSetup setup, int threads) : setup_(std::move(setup)) 
     threads = static_cast<int>(std::min<std::int64_t>(threads, std::max<std::int64_t>(1, total())));
     // The order of flying does not change the result, only how soon the
     // record is high: the strongest rockets (smallest mass ratio, fastest
-    // exhaust) go first, so that most other flights are left early.
+    // exhaust) go first, so that most other flights are left early. (In grid
+    // order the search of 20000 kg flies 1.17 million steps instead of 0.77
+    // million for 80 to 90, and 570,000 instead of 127,000 for 85 alone.)
     const double first_ratio = setup_.grid.empty() ? 0 : setup_.grid.front().mass_ratio;
     order_.reserve(setup_.grid.size());
     for (size_t i = 0; i < setup_.grid.size(); ++i) {

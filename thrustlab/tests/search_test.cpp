@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace ruvo::lab {
 namespace {
@@ -151,21 +154,74 @@ TEST(Search, ThreadedEqualsThePlainLoop) {
     }
 }
 
-TEST(Search, FlightsLeftEarlyChangeNothing) {
-    // Long burns of strong rockets, where most flights are left early once
-    // the record is high: the result must still be the plain loop's.
-    SearchSetup u = setup_of(lab(20000, 85, 85));
+// The long burns of strong rockets (mass ratio 0.05, exhaust velocity from
+// 6400 m/s, a burn of 250 to 700 s): the flights that climb highest, where
+// the bounds are closest to the record and most flights are left early.
+std::vector<Combination> strong_rockets(const SearchSetup& u) {
     std::vector<Combination> keep;
-    for (const Combination& c : u.grid)
-        if (c.mass_ratio == 0.05 && c.mass_flow >= 30 && c.mass_flow <= 60 && c.exhaust_velocity >= 6400)
+    for (const Combination& c : u.grid) {
+        const double burn = u.m0 * (1 - c.mass_ratio) / c.mass_flow;
+        if (c.mass_ratio == 0.05 && c.exhaust_velocity >= 6400 && burn >= 250 && burn <= 700)
             keep.push_back(c);
-    u.grid = keep;
-    const Reference ref = reference_search(u);
-    for (int threads : {1, 2}) {
-        SearchRun run(u, threads);
-        const SearchResult got = run.wait();
-        expect_same(got, ref, "strong rockets");
-        EXPECT_GT(run.pruned_count(), 0) << "the bound never left a flight early here";
+    }
+    return keep;
+}
+
+TEST(Search, FlightsLeftEarlyChangeNothing) {
+    // The result must still be the plain loop's, for light and heavy rockets
+    // and steep and shallow launches.
+    struct Case {
+        double mass, elevation;
+    };
+    const Case cases[] = {{20000, 85}, {10000, 80}, {100000, 88}, {55000, 90}, {37000, 45}};
+    for (const Case& k : cases) {
+        SearchSetup u = setup_of(lab(k.mass, k.elevation, k.elevation));
+        u.grid = strong_rockets(u);
+        ASSERT_GT(u.grid.size(), 10u);
+        const Reference ref = reference_search(u);
+        for (int threads : {1, 2}) {
+            const std::string what = std::to_string(k.mass) + " kg, " + std::to_string(k.elevation) +
+                                     " deg, threads " + std::to_string(threads);
+            SearchRun run(u, threads);
+            const SearchResult got = run.wait();
+            expect_same(got, ref, what.c_str());
+            EXPECT_GT(run.pruned_count(), 0) << what << ": the bound never left a flight early";
+        }
+    }
+}
+
+TEST(Search, NoFlightIsLeftBeforeItsHighest) {
+    // With its own highest altitude as the record, a flight may be left only
+    // once it has reached it: before that, every look at the bounds must find
+    // that the rest of the flight can still reach the record. Flights of every
+    // kind: the strong long burns, where the bounds are tightest, and a spread
+    // over the grid (short burns, weak rockets, those that fall back).
+    struct Case {
+        double mass, elevation;
+    };
+    const Case cases[] = {{10000, 88}, {20000, 85}, {20000, 30}, {55000, 70}, {100000, 90}, {100000, 5}};
+    for (const Case& k : cases) {
+        const SearchSetup u = setup_of(lab(k.mass, k.elevation, k.elevation));
+        std::vector<Combination> flights;
+        for (const Combination& c : strong_rockets(u))
+            if (c.exhaust_velocity == 6400 || c.exhaust_velocity == 8000) flights.push_back(c);
+        for (size_t i = 0; i < u.grid.size(); i += 293)
+            flights.push_back(u.grid[i]);
+        int climbed = 0;
+        for (const Combination& c : flights) {
+            const FlightPeak whole = fly_peak(u, c);
+            if (!whole.accepted) continue;
+            ++climbed;
+            const std::atomic<double> record{whole.altitude};
+            const FlightPeak got = fly_peak(u, c, &record);
+            const std::string what = std::to_string(k.mass) + " kg, " + std::to_string(c.elevation) +
+                                     " deg, " + std::to_string(c.mass_ratio) + ", " +
+                                     std::to_string(c.mass_flow) + " kg/s, " +
+                                     std::to_string(c.exhaust_velocity) + " m/s";
+            EXPECT_EQ(got.altitude, whole.altitude) << what;
+            EXPECT_EQ(got.step, whole.step) << what;
+        }
+        EXPECT_GT(climbed, 0) << k.mass << " kg, " << k.elevation << " deg";
     }
 }
 
