@@ -2,43 +2,11 @@
 
 #include "textcode.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace ruvo {
 
-int read_file(const QString& path, QByteArray& bytes) {
-    bytes.clear();
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || path.isEmpty()) return kErrNotFound;
-        if (errno == EACCES || errno == EPERM) return kErrPermission;
-        return kErrPathAccess;
-    }
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            bytes.clear();
-            return errno == EISDIR ? kErrPathAccess : kErrPathAccess;
-        }
-        if (n == 0) break;
-        bytes.append(buf, n);
-    }
-    ::close(fd);
-    return kFileOk;
-}
-
-int ItemReader::open(const QString& path) {
+int ItemReader::open(const QString& path, qint64 max_bytes, bool* too_large) {
     QByteArray bytes;
-    const int rc = read_file(path, bytes);
+    const int rc = read_file(path, bytes, max_bytes, too_large);
     open_bytes(bytes);
     return rc;
 }
@@ -52,8 +20,12 @@ void ItemReader::open_bytes(const QByteArray& bytes) {
 }
 
 namespace {
-bool blank(QChar c) { return c == u' ' || c == u'\t'; }
-bool line_end(QChar c) { return c == u'\r' || c == u'\n'; }
+bool blank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool line_end(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
 } // namespace
 
 // Skips blanks and whole blank lines up to the first character of an item.
@@ -61,7 +33,8 @@ void ItemReader::skip_blank_lines() {
     const qsizetype n = text_.size();
     for (;;) {
         qsizetype p = pos_;
-        while (p < n && blank(text_[p])) ++p;
+        while (p < n && blank(text_[p]))
+            ++p;
         if (p < n && line_end(text_[p])) {
             if (text_[p] == u'\r' && p + 1 < n && text_[p + 1] == u'\n') ++p;
             pos_ = p + 1;
@@ -87,7 +60,8 @@ int ItemReader::next(QString& item) {
     if (eof()) return kErrPastEnd;
     const qsizetype n = text_.size();
     qsizetype p = pos_;
-    while (p < n && blank(text_[p])) ++p;
+    while (p < n && blank(text_[p]))
+        ++p;
     item_line_ = line_;
     if (text_[p] == u'"') {
         const qsizetype close = text_.indexOf(u'"', p + 1);
@@ -96,17 +70,20 @@ int ItemReader::next(QString& item) {
         // A line end inside the quotes still counts as a line.
         line_ += static_cast<int>(item.count(u'\n'));
         p = close < 0 ? n : close + 1;
-        while (p < n && text_[p] != u',' && !line_end(text_[p])) ++p;
+        while (p < n && text_[p] != u',' && !line_end(text_[p]))
+            ++p;
     } else {
         const qsizetype start = p;
-        while (p < n && text_[p] != u',' && !line_end(text_[p])) ++p;
+        while (p < n && text_[p] != u',' && !line_end(text_[p]))
+            ++p;
         item = text_.mid(start, p - start).trimmed();
     }
     if (p < n && text_[p] == u',') {
         ++p;
         // A comma followed by the end of the line (or file) owes an empty item.
         qsizetype q = p;
-        while (q < n && blank(text_[q])) ++q;
+        while (q < n && blank(text_[q]))
+            ++q;
         if (q >= n || line_end(text_[q])) {
             pending_empty_ = true;
             p = q;

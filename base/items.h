@@ -1,6 +1,8 @@
 #pragma once
 // Reading and writing files of items: items separated by commas or line ends
 // (CR LF, LF or CR), each optionally in double quotes that are not part of it.
+#include "files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,11 +12,12 @@ namespace ruvo {
 // The error numbers shown to users in "(ｺｰﾄﾞ N)" messages.
 enum FileError : int {
     kFileOk = 0,
-    kErrSubscript = 9,     // a table index out of range
-    kErrNotFound = 53,     // file not found
-    kErrPastEnd = 62,      // reading past the end of a file
-    kErrPermission = 70,   // permission denied
-    kErrPathAccess = 75,   // path/file access error (a folder, or another open failure)
+    kErrSubscript = 9,   // a table index out of range
+    kErrNotFound = 53,   // file not found
+    kErrPastEnd = 62,    // reading past the end of a file
+    kErrPermission = 70, // permission denied
+    kErrPathAccess = 75, // path/file access error: not a regular file (a folder, a pipe, a device),
+                         // a file beyond its reader's cap, or another open failure
 };
 
 // Reads a whole file of items into memory (the files are small) and hands the
@@ -27,9 +30,11 @@ enum FileError : int {
 // that holds nothing but blanks gives no item at all, so blank lines never
 // shift the items that follow.
 class ItemReader {
-public:
-    // Opens and reads `path`; returns kFileOk or an error number (53, 70, 75).
-    int open(const QString& path);
+  public:
+    // Opens and reads `path`, a regular file of at most `max_bytes` (see
+    // files.h); returns kFileOk or an error number (53, 70, 75). A file beyond
+    // the cap gives no item and sets `*too_large`.
+    int open(const QString& path, qint64 max_bytes, bool* too_large = nullptr);
     // Takes the bytes of a file directly (tests, fuzzing).
     void open_bytes(const QByteArray& bytes);
 
@@ -40,7 +45,7 @@ public:
     // 1-based line of the item returned last.
     int line() const { return item_line_; }
 
-private:
+  private:
     void skip_blank_lines();
 
     QString text_;
@@ -49,9 +54,6 @@ private:
     int item_line_ = 0;
     bool pending_empty_ = false; // a comma before a line end owes one empty item
 };
-
-// Reads a whole file into memory: kFileOk or an error number (53, 70, 75).
-int read_file(const QString& path, QByteArray& bytes);
 
 // One record as the programs write it for their peers: each field in double
 // quotes, separated by commas, ended by CR LF, in Shift_JIS. A double quote

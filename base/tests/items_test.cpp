@@ -3,9 +3,9 @@
 #include "base/textcode.h"
 
 #include <QDir>
-#include <unistd.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ TEST(ItemReader, Fixtures) {
         {"only line ends", "\r\n\r\n", {}},
         {"UTF-8 with BOM", "\xEF\xBB\xBF\xE6\x9D\xB1\xE4\xBA\xAC,1", {QString::fromUtf8("東京"), "1"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(all_items(c.bytes), c.items) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(all_items(c.bytes), c.items) << c.name;
 }
 
 TEST(ItemReader, ShiftJisFileReadsAsJapanese) {
@@ -75,9 +76,9 @@ TEST(ItemReader, LineNumbersFollowTheItems) {
 TEST(ItemReader, OpenErrors) {
     QTemporaryDir dir;
     ItemReader r;
-    EXPECT_EQ(r.open(dir.filePath("missing.csv")), kErrNotFound);
+    EXPECT_EQ(r.open(dir.filePath("missing.csv"), 1024), kErrNotFound);
     EXPECT_TRUE(r.eof());
-    EXPECT_EQ(r.open(dir.path()), kErrPathAccess); // a folder
+    EXPECT_EQ(r.open(dir.path(), 1024), kErrPathAccess); // a folder
     const QString locked = dir.filePath("locked.csv");
     {
         QFile f(locked);
@@ -86,10 +87,10 @@ TEST(ItemReader, OpenErrors) {
     }
     QFile::setPermissions(locked, QFileDevice::Permissions());
     if (::geteuid() != 0) { // root reads anything
-        EXPECT_EQ(r.open(locked), kErrPermission);
+        EXPECT_EQ(r.open(locked, 1024), kErrPermission);
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(r.open(locked), kFileOk);
+    EXPECT_EQ(r.open(locked, 1024), kFileOk);
     QString s;
     EXPECT_EQ(r.next(s), kFileOk);
     EXPECT_EQ(s, "1");
@@ -108,7 +109,8 @@ TEST(QuotedRecord, DropsQuotesAndUnwritableCharacters) {
 }
 
 TEST(TextCode, InvalidBytesBecomeReplacementCharacters) {
-    const QString s = decode_text(QByteArray("a\x80\xFF" "b"));
+    const QString s = decode_text(QByteArray("a\x80\xFF"
+                                             "b"));
     EXPECT_TRUE(s.startsWith(u'a'));
     EXPECT_TRUE(s.endsWith(u'b'));
 }
