@@ -18,11 +18,14 @@ file(WRITE ${WORK}/old.csv "${old}")
 # The source lies outside the small disk: 40 KB of index.
 string(REPEAT "\"key\",\"2.9\"\r\n" 3000 source)
 file(WRITE ${WORK}/source.csv "${source}")
-# Fill the disk up to some 16 KB, so the write fails part way.
+# Fill the disk but for some 12 KB, so the write fails part way.
 execute_process(COMMAND dd if=/dev/zero of=${WORK}/disk/filler bs=4096 count=12 OUTPUT_QUIET ERROR_QUIET)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env RUVO_INDEX_URL=${WORK}/source.csv ${PELKIN} dim.csv
     WORKING_DIRECTORY ${WORK}/disk RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 10)
-file(SHA256 ${WORK}/disk/dim.csv index)
+set(index "")
+if(EXISTS ${WORK}/disk/dim.csv)
+    file(SHA256 ${WORK}/disk/dim.csv index)
+endif()
 file(SHA256 ${WORK}/old.csv old)
 file(GLOB left ${WORK}/disk/*)
 list(LENGTH left count)
