@@ -2,43 +2,11 @@
 
 #include "textcode.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace ruvo {
 
-int read_file(const QString& path, QByteArray& bytes) {
-    bytes.clear();
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || path.isEmpty()) return kErrNotFound;
-        if (errno == EACCES || errno == EPERM) return kErrPermission;
-        return kErrPathAccess;
-    }
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            bytes.clear();
-            return errno == EISDIR ? kErrPathAccess : kErrPathAccess;
-        }
-        if (n == 0) break;
-        bytes.append(buf, n);
-    }
-    ::close(fd);
-    return kFileOk;
-}
-
-int ItemReader::open(const QString& path) {
+int ItemReader::open(const QString& path, qint64 max_bytes, bool* too_large) {
     QByteArray bytes;
-    const int rc = read_file(path, bytes);
+    const int rc = read_file(path, bytes, max_bytes, too_large);
     open_bytes(bytes);
     return rc;
 }

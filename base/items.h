@@ -1,6 +1,8 @@
 #pragma once
 // Reading and writing files of items: items separated by commas or line ends
 // (CR LF, LF or CR), each optionally in double quotes that are not part of it.
+#include "files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,8 @@ enum FileError : int {
     kErrNotFound = 53,     // file not found
     kErrPastEnd = 62,      // reading past the end of a file
     kErrPermission = 70,   // permission denied
-    kErrPathAccess = 75,   // path/file access error (a folder, or another open failure)
+    kErrPathAccess = 75,   // path/file access error: not a regular file (a folder, a pipe, a
+                           // device), a file beyond its reader's cap, or another open failure
 };
 
 // Reads a whole file of items into memory (the files are small) and hands the
@@ -28,8 +31,10 @@ enum FileError : int {
 // shift the items that follow.
 class ItemReader {
 public:
-    // Opens and reads `path`; returns kFileOk or an error number (53, 70, 75).
-    int open(const QString& path);
+    // Opens and reads `path`, a regular file of at most `max_bytes` (see
+    // files.h); returns kFileOk or an error number (53, 70, 75). A file beyond
+    // the cap gives no item and sets `*too_large`.
+    int open(const QString& path, qint64 max_bytes, bool* too_large = nullptr);
     // Takes the bytes of a file directly (tests, fuzzing).
     void open_bytes(const QByteArray& bytes);
 
@@ -49,9 +54,6 @@ private:
     int item_line_ = 0;
     bool pending_empty_ = false; // a comma before a line end owes one empty item
 };
-
-// Reads a whole file into memory: kFileOk or an error number (53, 70, 75).
-int read_file(const QString& path, QByteArray& bytes);
 
 // One record as the programs write it for their peers: each field in double
 // quotes, separated by commas, ended by CR LF, in Shift_JIS. A double quote

@@ -4,22 +4,47 @@
 // http:// URL) into the file named on its command line.
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 namespace ruvo::pelkin {
 
 enum class Source { None, File, Http, Unsupported };
+
+// The largest index taken, bytes. An index lists a few entries of a title and
+// a version or date each, well under 1 KB; the simulator's update check reads
+// no larger file either. A larger source is refused and nothing is written.
+constexpr qint64 kMaxIndexBytes = 64 * 1024;
+// The whole download, from the request to the last byte, must be done within
+// this many ms: the simulator reads the index ten seconds after it started
+// this program. A server that answers slowly, a byte at a time, is cut off.
+constexpr int kDeadlineMs = 8000;
 
 // What kind of address `address` is; an empty address is None.
 Source source_kind(const QString& address);
 // The local path of a file path or file:// URL.
 QString local_path(const QString& address);
 
-// Replaces `target` with `bytes` through a temporary file in the same folder
-// and a rename, so that a reader never sees half an index. False on failure,
-// `target` then unchanged.
-bool write_index(const QString& target, const QByteArray& bytes);
+// Replaces `target` with `bytes` through a new file in the same folder and a
+// rename, so that a reader never sees half an index and a link planted under
+// the name is replaced, not written through. Every write and the final flush
+// are checked; false on failure, `target` then unchanged and `why` telling.
+bool write_index(const QString& target, const QByteArray& bytes, QString* why = nullptr);
 
-// Reads a local index; false when it cannot be read.
-bool read_local(const QString& address, QByteArray& bytes);
+// Reads a local index: a regular file of at most kMaxIndexBytes, opened
+// without blocking (a pipe or a device is refused at once). False when it
+// cannot be read, `why` telling.
+bool read_local(const QString& address, QByteArray& bytes, QString* why = nullptr);
+
+// Limits of one download; the program uses the constants above, tests shorter ones.
+struct HttpLimits {
+    int deadline_ms = kDeadlineMs;
+    qint64 max_bytes = kMaxIndexBytes;
+};
+
+// Downloads `url` within the limits, running an event loop of its own until
+// the answer is complete, refused or cut off. True with the body for a
+// complete answer of status 2xx; false otherwise, `body` then empty and `why`
+// telling.
+bool fetch_http(const QUrl& url, const HttpLimits& limits, QByteArray& body, QString& why);
 
 } // namespace ruvo::pelkin

@@ -8,7 +8,9 @@ namespace ruvo::replay {
 int read_orbit_file(ReplayState& st, const QString& path) {
     st.RowCount = 0;
     ItemReader items;
-    if (const int rc = items.open(path); rc != kFileOk) return rc;
+    bool too_large = false;
+    if (const int rc = items.open(path, kMaxOrbitFileBytes, &too_large); rc != kFileOk)
+        return too_large ? kErrSubscript : rc;
     return read_orbit_items(st, items);
 }
 

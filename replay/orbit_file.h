@@ -14,9 +14,17 @@ namespace ruvo::replay {
 
 inline const QString kOrbitFileName = QStringLiteral("orb_data.csv");
 
+// The largest trajectory file read, bytes. The simulator writes some 160
+// bytes a row, so a file of the table's 1000 rows is under 200 KB; 1 MiB
+// holds 1000 rows even with every field five times as wide. A larger file
+// cannot fit the table: it is error 9 unread, like a 1001st row.
+constexpr qint64 kMaxOrbitFileBytes = 1024 * 1024;
+
 // Reads `path` into rows 1..RowCount of the table (RowCount 0 first). Returns 0,
-// or the error number: 53 no such file, 70 or 75 it cannot be read, 62 the file
-// ends inside the header or inside a row, 9 a row past the table's 1000.
+// or the error number: 53 no such file, 70 or 75 it cannot be read (75 also a
+// pipe, a device or a folder in its place), 62 the file ends inside the header
+// or inside a row, 9 a row past the table's 1000 or a file beyond
+// kMaxOrbitFileBytes.
 int read_orbit_file(ReplayState& st, const QString& path);
 // The same on items already opened (the file's bytes).
 int read_orbit_items(ReplayState& st, ItemReader& items);

@@ -75,9 +75,9 @@ TEST(ItemReader, LineNumbersFollowTheItems) {
 TEST(ItemReader, OpenErrors) {
     QTemporaryDir dir;
     ItemReader r;
-    EXPECT_EQ(r.open(dir.filePath("missing.csv")), kErrNotFound);
+    EXPECT_EQ(r.open(dir.filePath("missing.csv"), 1024), kErrNotFound);
     EXPECT_TRUE(r.eof());
-    EXPECT_EQ(r.open(dir.path()), kErrPathAccess); // a folder
+    EXPECT_EQ(r.open(dir.path(), 1024), kErrPathAccess); // a folder
     const QString locked = dir.filePath("locked.csv");
     {
         QFile f(locked);
@@ -86,10 +86,10 @@ TEST(ItemReader, OpenErrors) {
     }
     QFile::setPermissions(locked, QFileDevice::Permissions());
     if (::geteuid() != 0) { // root reads anything
-        EXPECT_EQ(r.open(locked), kErrPermission);
+        EXPECT_EQ(r.open(locked, 1024), kErrPermission);
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(r.open(locked), kFileOk);
+    EXPECT_EQ(r.open(locked, 1024), kFileOk);
     QString s;
     EXPECT_EQ(r.next(s), kFileOk);
     EXPECT_EQ(s, "1");

@@ -1,4 +1,6 @@
+#include "base/testing/recorders.h"
 #include "cli/commands.h"
+#include "sim/flight/trajectory_file.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +195,26 @@ TEST(Cli, FlyDataFile) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("orb_data.csv"), std::string::npos);
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object()["steps"].toInt(), 36001);
+}
+
+// A file another writer holds (a window's run, another `ruvo fly --data`) is
+// refused with its own message; the other writer's file is left as it is.
+TEST(Cli, FlyDataFileHeldByAnotherWriterIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("orb_data.csv");
+    testing::RecordingMessages held_messages;
+    flight::TrajectoryFile held(path);
+    ASSERT_TRUE(held.open(held_messages));
+    const Result r = run({"fly", "--data", path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(flight::TrajectoryFile::in_use_text(path).toStdString()), std::string::npos)
+        << r.out;
+    held.close();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), flight::TrajectoryFile::header());
+    // Once the other writer is done, the file is free again.
+    EXPECT_EQ(run({"fly", "--data", path}).status, 0);
 }
 
 } // namespace

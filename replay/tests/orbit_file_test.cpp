@@ -3,6 +3,7 @@
 #include "replay/orbit_file.h"
 
 #include "base/items.h"
+#include "base/testing/planted_files.h"
 #include "base/testing/recorders.h"
 #include "base/textcode.h"
 
@@ -115,9 +116,32 @@ TEST(ReadOrbitFile, AFolderInPlaceOfTheFileIsAnotherError) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("orb_data.csv")));
     ReplayState st;
-    const int rc = read_orbit_file(st, dir.filePath(QStringLiteral("orb_data.csv")));
-    EXPECT_NE(rc, 0);
-    EXPECT_NE(rc, kErrNotFound);
+    EXPECT_EQ(read_orbit_file(st, dir.filePath(QStringLiteral("orb_data.csv"))), kErrPathAccess);
+}
+
+// A pipe or a device in place of the file is error 75 at once, without
+// waiting for a writer; a file too large for the table is error 9 unread,
+// also when its rows are good ones.
+TEST(ReadOrbitFile, NoPipeNoDeviceNoFileBeyondTheTable) {
+    using ruvo::testing::Planted;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orb_data.csv"));
+    for (Planted p : ruvo::testing::kAllPlanted) {
+        ASSERT_TRUE(ruvo::testing::plant(p, path)) << ruvo::testing::planted_name(p);
+        ReplayState st;
+        EXPECT_EQ(read_orbit_file(st, path), p == Planted::Sparse100MB ? kErrSubscript : kErrPathAccess)
+            << ruvo::testing::planted_name(p);
+        EXPECT_EQ(st.RowCount, 0);
+    }
+    QFile::remove(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray many = rows(20000);
+    ASSERT_GT(many.size(), kMaxOrbitFileBytes);
+    f.write(many);
+    f.close();
+    ReplayState st;
+    EXPECT_EQ(read_orbit_file(st, path), kErrSubscript);
 }
 
 TEST(ReadOrbitFile, ItemsTakeTheirLeadingNumber) {

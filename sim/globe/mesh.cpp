@@ -129,9 +129,13 @@ bool GlobeMesh::ensure_loaded() {
         break;
     }
     QByteArray bytes;
-    const int rc = read_file(path_, bytes);
+    bool too_large = false;
+    const int rc = read_file(path_, bytes, kMaxMeshFileBytes, &too_large);
     const MeshStatus before = status_;
-    if (rc == kErrNotFound) {
+    if (too_large) {
+        refuse(MeshStatus::TooLarge,
+               QStringLiteral("the file is larger than %1 bytes").arg(kMaxMeshFileBytes));
+    } else if (rc == kErrNotFound) {
         refuse(MeshStatus::Missing, QStringLiteral("the file is missing"));
     } else if (rc != kFileOk) {
         refuse(MeshStatus::Unreadable, QStringLiteral("the file cannot be read (error %1)").arg(rc));

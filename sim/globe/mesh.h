@@ -20,6 +20,10 @@ namespace ruvo::sim {
 
 constexpr int kMaxMeshVertices = 20000;
 constexpr int kMaxMeshFaces = 20000;
+// The largest mesh file read, bytes. A full table is 20000 vertex lines of
+// three numbers and 20000 face lines of five, some 2 MB written plainly (the
+// shipped globe is 30 KB); a larger file is refused unread (TooLarge).
+constexpr qint64 kMaxMeshFileBytes = 4 * 1024 * 1024;
 
 struct MeshVertex {
     double x = 0, y = 0, z = 0;
@@ -35,10 +39,10 @@ enum class MeshStatus {
     Loaded,
     Missing,    // no such file: tried again at the next drawing
     Empty,      // a file without a single item: tried again at the next drawing
-    Unreadable, // a folder, no permission
+    Unreadable, // a folder, a pipe or device, no permission: tried again at the next drawing
     Malformed,  // an item that is not a number, a count below 1, a corner count
                 // other than 3 or 4, or the file ends before the last face
-    TooLarge,   // more than 20000 vertices or faces
+    TooLarge,   // more than 20000 vertices or faces, or a file beyond kMaxMeshFileBytes
     BadVertex,  // a face names a vertex that is not in the table
 };
 

@@ -8,7 +8,7 @@ namespace ruvo::sim {
 
 int load_presets(SimState& s, const QString& path) {
     ItemReader reader;
-    const int err = reader.open(path);
+    const int err = reader.open(path, kMaxPresetFileBytes);
     if (err != kFileOk) {
         // An absent or unreadable file lists nothing, like an empty one.
         s.Presets = {};

@@ -11,8 +11,15 @@ namespace ruvo::sim {
 
 inline const QString kPresetFile = QStringLiteral("orbit_p7.csv");
 
+// The largest preset file read, bytes: 30 records of fifteen short items take
+// some 3 KB (the shipped file is under 1 KB), so 64 KiB leaves room for long
+// names and anything after the thirtieth record. A larger file is not read:
+// it lists nothing, like a missing one.
+constexpr qint64 kMaxPresetFileBytes = 64 * 1024;
+
 // Reads the presets into Presets (rows 1..30) and PresetCount. Returns
-// kFileOk or the open error (53, 70, 75); on an error the table is empty.
+// kFileOk or the open error (53, 70, 75: also a pipe, a device or a file
+// beyond kMaxPresetFileBytes); on an error the table is empty.
 int load_presets(SimState& s, const QString& path);
 void load_presets(SimState& s, ItemReader& reader);
 

@@ -121,7 +121,7 @@ void Tarvek(std::int16_t mode, const QString& key, std::int16_t& result, Message
 
     const QString index_path = dir.filePath(kIndexFile);
     ItemReader reader;
-    const int err = reader.open(index_path);
+    const int err = reader.open(index_path, kMaxIndexFileBytes);
     if (err != kFileOk) {
         // The index is left where it is on this path.
         if (err == kErrNotFound || err == kErrPermission) {
@@ -145,7 +145,7 @@ void Tarvek(std::int16_t mode, const QString& key, std::int16_t& result, Message
         if (!reader.eof()) reader.next(v);
         if (mode == 1 && k == QStringLiteral("太陽系の準惑星・小惑星・彗星の軌道要素")) date_text = v;
         if (mode == 2 && k.contains(QStringLiteral("人工衛星の軌道要素(TLE)"))) date_text = v;
-        if (k == key) version_found = v;
+        if (k == key && v.size() <= kMaxVersionText) version_found = v;
     }
     QFile::remove(index_path); // a failure to delete is of no consequence
 

@@ -5,6 +5,8 @@
 #include "thrustlab/multi_task.h"
 #include "thrustlab/report.h"
 
+#include "base/files.h"
+#include "base/items.h"
 #include "base/numfmt.h"
 #include "sim/thrust/thrust_chart.h"
 
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace ruvo::lab {
 
@@ -293,13 +296,28 @@ void FrmThrust::help_clicked() {
     // The manual lies in the current folder; a copy beside the program serves
     // when it is started from elsewhere.
     QString path = QDir::current().filePath(QStringLiteral("vexaro.txt"));
-    if (!QFileInfo::exists(path))
+    FileHandle manual;
+    int rc = open_regular_file(path, manual);
+    if (rc == kErrNotFound) {
         path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vexaro.txt"));
-    if (!QFileInfo::exists(path)) {
+        rc = open_regular_file(path, manual);
+    }
+    if (rc == kErrNotFound) {
         messages_.show(QStringLiteral("使用説明書 vexaro.txt が見つかりません。"), MsgIcon::Exclamation,
                        QStringLiteral("help"));
         return;
     }
+    // Only a regular file of a manual's size goes to the viewer: a pipe, a
+    // device or a huge file in its place would hold the viewer or fill its
+    // memory. The shipped manual is some 7 KB; 1 MiB is the cap.
+    constexpr qint64 kMaxManualBytes = 1024 * 1024;
+    struct stat st {};
+    if (rc != kFileOk || ::fstat(manual.fd(), &st) != 0 || st.st_size > kMaxManualBytes) {
+        messages_.show(QStringLiteral("使用説明書 vexaro.txt を開けませんでした。"), MsgIcon::Exclamation,
+                       QStringLiteral("help"));
+        return;
+    }
+    manual.reset();
     const bool opened = hooks_.open_document ? hooks_.open_document(path)
                                              : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (!opened)

@@ -4,6 +4,7 @@
 
 #include "thrustlab/report.h"
 
+#include "base/testing/planted_files.h"
 #include "base/testing/recorders.h"
 #include "base/textcode.h"
 
@@ -320,6 +321,23 @@ class FrmThrustLabTest : public QObject {
         QTest::mouseClick(f.window->cmdHelp(), Qt::LeftButton);
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("help"));
+        QDir::setCurrent(old);
+    }
+
+    // A pipe, a device or a huge file in the manual's place is not handed to
+    // the viewer: the message of a manual that cannot be opened, at once.
+    void help_refuses_what_is_no_manual() {
+        QTemporaryDir here;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(here.path());
+        for (ruvo::testing::Planted p : ruvo::testing::kAllPlanted) {
+            QVERIFY2(ruvo::testing::plant(p, here.filePath("vexaro.txt")), ruvo::testing::planted_name(p));
+            Fixture f(20000, 80, 90);
+            QTest::mouseClick(f.window->cmdHelp(), Qt::LeftButton);
+            QVERIFY2(f.opened.empty(), ruvo::testing::planted_name(p));
+            QCOMPARE(f.messages.shown.size(), size_t(1));
+            QCOMPARE(f.messages.shown[0].text, QStringLiteral("使用説明書 vexaro.txt を開けませんでした。"));
+        }
         QDir::setCurrent(old);
     }
 };

@@ -8,7 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ruvo::flight {
 namespace {
@@ -168,6 +175,98 @@ TEST_F(FileRun, UncreatableFileDoesNotStopTheFlight) {
     } while (o.result == TickResult::Flying);
     EXPECT_EQ(o.result, TickResult::BurnedOut);
     ASSERT_EQ(messages.shown.size(), 2u); // the burnout's own message only
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("噴射が終了しました。"));
+}
+
+// A link planted under the name, soft or hard, is replaced by the new file;
+// the file it points to keeps its bytes. A pipe there (nobody reading it) or
+// a folder is not written, at once.
+TEST_F(FileRun, APlantedLinkIsReplacedNotWrittenThrough) {
+    const QString victim = dir.filePath("victim.txt");
+    {
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write("precious");
+    }
+    const std::function<bool()> plant[] = {
+        [&] { return QFile::link(victim, path); },
+        [&] {
+            return ::link(QFile::encodeName(victim).constData(), QFile::encodeName(path).constData()) == 0;
+        },
+    };
+    for (const auto& p : plant) {
+        QFile::remove(path);
+        ASSERT_TRUE(p());
+        ASSERT_TRUE(file.open(messages));
+        file.close();
+        EXPECT_EQ(read_all(victim), QByteArray("precious"));
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(read_all(path), TrajectoryFile::header());
+    }
+    EXPECT_TRUE(messages.shown.empty());
+
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    EXPECT_FALSE(file.open(messages));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, TrajectoryFile::cannot_write_text(path));
+    EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile()) << "the pipe is left alone";
+}
+
+// One writer at a time: a second one is refused with its own message while
+// the first writes on; the file holds the first flight alone.
+TEST_F(FileRun, ASecondWriterOfTheSameFileIsRefused) {
+    commit_run(s);
+    ASSERT_TRUE(file.open(messages));
+    tick();
+    RecordingMessages second_messages;
+    TrajectoryFile second(path);
+    EXPECT_FALSE(second.open(second_messages));
+    ASSERT_EQ(second_messages.shown.size(), 1u);
+    EXPECT_EQ(second_messages.shown[0].text, TrajectoryFile::in_use_text(path));
+    EXPECT_EQ(second_messages.shown[0].title, QStringLiteral("information"));
+    second.write_tick_row(s); // a refused writer writes nothing
+    tick();
+    file.close();
+    const QByteArray bytes = read_all(path);
+    EXPECT_EQ(data_rows(bytes).size(), 502u);
+    EXPECT_TRUE(messages.shown.empty());
+    // Closed, the file is free for the next run.
+    EXPECT_TRUE(second.open(second_messages));
+}
+
+// A disk that fills during the run: the file ends on its last whole row, the
+// user is told once, and the flight goes on to its burnout. The full disk is
+// a file-size limit on this process (writes past it fail; the signal it
+// would send is ignored meanwhile).
+TEST_F(FileRun, AFullDiskLeavesTheLastWholeRow) {
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 30000; // in the middle of the first tick's rows
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    commit_run(s);
+    const bool opened = file.open(messages);
+    TickOutcome o;
+    do {
+        o = tick();
+    } while (o.result == TickResult::Flying);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(o.result, TickResult::BurnedOut);
+
+    const QByteArray bytes = read_all(path);
+    EXPECT_LE(bytes.size(), 30000);
+    EXPECT_TRUE(bytes.endsWith("\r\n")) << "the file ends on a whole row";
+    const auto rows = data_rows(bytes);
+    EXPECT_GT(rows.size(), 100u);
+    EXPECT_EQ(static_cast<int>(rows.size()), file.data_rows());
+    for (const QStringList& r : rows)
+        EXPECT_EQ(r.size(), 14);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, TrajectoryFile::cannot_write_text(path));
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("噴射が終了しました。"));
 }
 

@@ -1,6 +1,8 @@
 // The mesh file: the committed globe, and every way a file can be refused.
 #include "sim/globe/mesh.h"
 
+#include "base/testing/planted_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -169,4 +171,19 @@ TEST(GlobeMeshTest, MissingOrEmptyFileIsTriedAgainARefusedOneIsNot) {
     GlobeMesh folder(dir.path());
     EXPECT_FALSE(folder.ensure_loaded());
     EXPECT_EQ(folder.status(), MeshStatus::Unreadable);
+}
+
+// A pipe or a device is passed over at once (and looked at again at the next
+// drawing, like a missing file); a file beyond any mesh's size is refused unread.
+TEST(GlobeMeshTest, NoPipeNoDeviceNoHugeFile) {
+    using ruvo::testing::Planted;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("planets2.csv"));
+    for (Planted p : ruvo::testing::kAllPlanted) {
+        ASSERT_TRUE(ruvo::testing::plant(p, path)) << ruvo::testing::planted_name(p);
+        GlobeMesh mesh(path);
+        EXPECT_FALSE(mesh.ensure_loaded());
+        EXPECT_EQ(mesh.status(), p == Planted::Sparse100MB ? MeshStatus::TooLarge : MeshStatus::Unreadable)
+            << ruvo::testing::planted_name(p);
+    }
 }

@@ -1,4 +1,5 @@
 // Loading and applying the orbit presets.
+#include "base/testing/planted_files.h"
 #include "base/textcode.h"
 #include "sim/params/defaults.h"
 #include "sim/params/para_chk.h"
@@ -93,6 +94,20 @@ TEST(PresetLoading, ReadsAShiftJisFileAndTreatsAMissingOneAsEmpty) {
     EXPECT_EQ(s.PresetCount, 0);
     EXPECT_TRUE(preset_names(s).isEmpty());
     EXPECT_EQ(no_presets_message(), "衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。");
+}
+
+// A pipe, a device or a file far beyond a preset file's size lists nothing,
+// like a missing file (start-up then shows the warning), and ends at once.
+TEST(PresetLoading, OnlyARegularFileOfPresetSizeIsRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("orbit_p7.csv");
+    for (ruvo::testing::Planted p : ruvo::testing::kAllPlanted) {
+        ASSERT_TRUE(ruvo::testing::plant(p, path)) << ruvo::testing::planted_name(p);
+        SimState s;
+        s.PresetCount = 3;
+        EXPECT_EQ(load_presets(s, path), kErrPathAccess) << ruvo::testing::planted_name(p);
+        EXPECT_EQ(s.PresetCount, 0);
+    }
 }
 
 class PresetApplying : public ::testing::Test {

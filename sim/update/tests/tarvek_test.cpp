@@ -6,9 +6,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ruvo::sim::update {
 namespace {
@@ -130,14 +135,53 @@ TEST_F(TarvekTest, NoIndex) {
     EXPECT_EQ(msg.shown[1].text, "軌道要素の更新日付が検索できません。");
 }
 
-TEST_F(TarvekTest, AnIndexThatIsAFolderIsAnotherError) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(kIndexFile));
-    EXPECT_EQ(run(0), kTarvekOpenError);
-    ASSERT_EQ(msg.shown.size(), 1u);
-    EXPECT_EQ(msg.shown[0].text, "ｴﾗｰが発生しました。(ｺｰﾄﾞ 75)");
-    EXPECT_EQ(msg.shown[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(msg.shown[0].title, "error");
-    EXPECT_TRUE(index_exists());
+// Anything but a regular file of index size in the index's place is an open
+// error, code 75, at once: a pipe that nobody writes would otherwise hold the
+// start, a device or a huge file would fill the memory.
+TEST_F(TarvekTest, AnIndexThatIsNoFileOfIndexSizeIsAnotherError) {
+    const QString index = dir.filePath(kIndexFile);
+    const QByteArray native = QFile::encodeName(index);
+    const std::function<void()> plant[] = {
+        [&] { ASSERT_TRUE(QDir(dir.path()).mkdir(kIndexFile)); },
+        [&] { ASSERT_EQ(::mkfifo(native.constData(), 0644), 0); },
+        [&] { ASSERT_TRUE(QFile::link("/dev/zero", index)); },
+        [&] {
+            write(kIndexFile, "");
+            ASSERT_EQ(::truncate(native.constData(), 100'000'000), 0); // sparse
+        },
+        [&] { write(kIndexFile, QString(kMaxIndexFileBytes + 1, u'x')); },
+    };
+    for (const auto& p : plant) {
+        QDir(index).removeRecursively();
+        QFile::remove(index);
+        p();
+        msg.shown.clear();
+        EXPECT_EQ(run(0), kTarvekOpenError);
+        ASSERT_EQ(msg.shown.size(), 1u);
+        EXPECT_EQ(msg.shown[0].text, "ｴﾗｰが発生しました。(ｺｰﾄﾞ 75)");
+        EXPECT_EQ(msg.shown[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(msg.shown[0].title, "error");
+        EXPECT_TRUE(QFileInfo(index).isSymLink() || QFileInfo::exists(index)) << "left on this path";
+    }
+}
+
+// A version text longer than any version is passed over: no notice, however
+// long (a notice of thousands of characters held the start for a minute).
+TEST_F(TarvekTest, AnOverlongVersionTextIsIgnored) {
+    for (qsizetype length : {kMaxVersionText, kMaxVersionText + 1, qsizetype{60000}}) {
+        SCOPED_TRACE(length);
+        msg.shown.clear();
+        const QString version(length, u'9');
+        write(kIndexFile, kProgramKey + u',' + version + QStringLiteral("\r\n"));
+        EXPECT_EQ(run(0), kTarvekDone);
+        EXPECT_FALSE(index_exists());
+        if (length <= kMaxVersionText) {
+            ASSERT_EQ(msg.shown.size(), 1u);
+            EXPECT_EQ(msg.shown[0].text, "新しいﾊﾞｰｼﾞｮﾝ(" + version + ")があります。");
+        } else {
+            EXPECT_TRUE(msg.shown.empty());
+        }
+    }
 }
 
 TEST_F(TarvekTest, ABadModeIsRefusedBeforeTheIndexIsTouched) {

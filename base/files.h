@@ -1,0 +1,61 @@
+#pragma once
+// Opening, reading and replacing files the way every program here does it.
+//
+// Reading: a file is opened without blocking and taken only when it is a
+// regular file. A named pipe, a device (a link to /dev/zero), a socket or a
+// folder in its place fails like a file that cannot be opened, error 75,
+// instead of holding the program on an open or read that never ends. Every
+// reader states a cap fitting its file; a file beyond it is not read at all,
+// so memory stays in proportion to what the reader keeps.
+//
+// Replacing: a whole file is written to a new file beside it and renamed over
+// the name. A link planted under the name is replaced, not written through,
+// and a failed write (a full disk) leaves the old file as it was.
+#include <QByteArray>
+#include <QString>
+
+namespace ruvo {
+
+// An open descriptor, closed when the object goes.
+class FileHandle {
+  public:
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle();
+    FileHandle(FileHandle&& other) noexcept : fd_(other.release()) {}
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    int fd() const { return fd_; }
+    bool is_open() const { return fd_ >= 0; }
+    int release();
+    void reset(int fd = -1);
+
+  private:
+    int fd_ = -1;
+};
+
+// Opens `path` for reading without blocking; only a regular file is kept.
+// Returns 0 with `file` open, or the error number: 53 not found, 70 permission
+// denied, 75 anything else (not a regular file, a loop of links, ...).
+int open_regular_file(const QString& path, FileHandle& file);
+
+// Reads the whole of `path`, a regular file of at most `max_bytes`, into
+// `bytes`. Returns 0 or the error number of open_regular_file; a larger file
+// (or one that grows past the cap while read) is error 75 with `*too_large`
+// set, and nothing of it is kept.
+int read_file(const QString& path, QByteArray& bytes, qint64 max_bytes, bool* too_large = nullptr);
+
+// Replaces `path` with a file holding `bytes`: written to a new file in the
+// same folder, every write, the flush to disk and the close checked, then
+// renamed over `path`. True on success; on failure `path` is unchanged, the
+// new file is removed and `why` (when given) says what failed.
+bool replace_file(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+// Writes all of `bytes` at the descriptor's position, going on after short
+// writes and interrupts. The number of bytes written: less than bytes.size()
+// after an error, whose errno is then kept.
+qint64 write_all(int fd, const char* data, qint64 size);
+
+} // namespace ruvo
