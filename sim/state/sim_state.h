@@ -79,6 +79,10 @@ struct SimState {
     // alone would not end in sensible time or on a positive mass.
     // Powered steps of 10 ms a flight may run: 10^8 steps are 11.6 days of
     // burn. A flight that reaches it ends with a message, not a burnout.
+    // vexaro's search needs no such cap: its grid flies masses of at most
+    // 100000 kg, mass ratios of at least 0.05 and flows of at least 10 kg/s,
+    // so no burn of it lasts over 9500 s (950001 steps), and its mass stays
+    // above 5 % of the lift-off mass.
     std::int64_t MaxBurnSteps = 100000000;
     std::int64_t BurnSteps = 0; // powered steps accepted since OK or the jet experiment's start
     // kg: the empty mass (mass x mass ratio) of a rocket that a preset put in
