@@ -20,13 +20,17 @@ constexpr int kExitFailed = 1; // the run went through but something asked for w
 constexpr int kExitUsage = 2;  // a refused value or an unknown option: nothing run, nothing written
 
 // Prints each message's text on its own line(s), CR LF turned into line ends.
+// A failure (critical icon: the flight's state stopped being finite, the step
+// cap) goes to `failures` when given.
 class PrintMessages : public Messages {
   public:
-    explicit PrintMessages(std::ostream& to) : to_(to) {}
+    explicit PrintMessages(std::ostream& to, std::ostream* failures = nullptr)
+        : to_(to), failures_(failures) {}
     void show(const QString& text, MsgIcon icon, const QString& title) override;
 
   private:
     std::ostream& to_;
+    std::ostream* failures_;
 };
 
 // A text as UTF-8, CR LF turned into plain line ends.

@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "search.h"
 
+#include <string>
 #include <string_view>
 
 namespace ruvo::cli {
@@ -9,9 +10,12 @@ namespace {
 
 // One line per subcommand.
 const Command kCommands[] = {
-    {"jet", kJetUsage, run_jet},
-    {"fly", kFlyUsage, run_fly},
-    {"search", kSearchUsage, run_search},
+    {"jet", "噴射実験: 推力ウィンドウの jet exp と同じ1回の動力飛行を行い、噴射結果と軌道要素を表示します。",
+     kJetUsage, kJetHelp, run_jet},
+    {"fly", "飛行: トレース画面と同じ刻みで燃焼終了まで飛ばし、到達値と軌道要素、慣性飛行の値を表示します。",
+     kFlyUsage, kFlyHelp, run_fly},
+    {"search", "推力パラメーター探索: vexaro と同じ格子で、噴射中に最も高く上がる設定を探します。",
+     kSearchUsage, kSearchHelp, run_search},
 };
 
 void print_usage(std::ostream& to) {
@@ -20,11 +24,29 @@ void print_usage(std::ostream& to) {
     to << "       ruvo --help | ruvo COMMAND --help\n";
 }
 
+void print_overview(std::ostream& to) {
+    to << "ruvo: ロケット打上げと衛星軌道のシミュレーターの計算を、コマンドラインで行います。\n\n";
+    for (const Command& c : kCommands) {
+        std::string name = c.name;
+        name.resize(8, ' ');
+        to << "  " << name << c.purpose << '\n';
+    }
+    to << '\n';
+    print_usage(to);
+    to << "\n各コマンドのオプション (単位と既定値) は ruvo COMMAND --help で表示します。\n"
+          "終了コード: 0 正常、1 実行したが求められたことの一部ができなかった、2 引数の誤り "
+          "(何も実行しない)。\n"
+          "例: ruvo jet --mass 30000 --flow 80\n";
+}
+
 } // namespace
 
 std::span<const Command> commands() { return kCommands; }
 
-void PrintMessages::show(const QString& text, MsgIcon, const QString&) { to_ << terminal_text(text) << '\n'; }
+void PrintMessages::show(const QString& text, MsgIcon icon, const QString&) {
+    std::ostream& to = icon == MsgIcon::Critical && failures_ ? *failures_ : to_;
+    to << terminal_text(text) << '\n';
+}
 
 std::string terminal_text(const QString& text) {
     QString t = text;
@@ -38,14 +60,14 @@ int run_cli(const QStringList& args, CliIo& io) {
         return kExitUsage;
     }
     if (args[0] == QStringLiteral("--help") || args[0] == QStringLiteral("-h")) {
-        print_usage(io.out);
+        print_overview(io.out);
         return kExitOk;
     }
     for (const Command& c : kCommands) {
         if (args[0] != QLatin1String(c.name)) continue;
         const QStringList rest = args.mid(1);
         if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
-            io.out << "usage:\n" << c.usage;
+            io.out << "ruvo " << c.name << ": " << c.purpose << "\n\nusage:\n" << c.usage << '\n' << c.help;
             return kExitOk;
         }
         return c.run(rest, io);

@@ -3,9 +3,11 @@
 //
 // Adding a subcommand (e.g. `ruvo search`): write its source file with a
 // function `int run_search(const QStringList& args, CliIo& io)` (args are the
-// words after the subcommand's name) and a help text, declare it below, add
-// the file to cli/CMakeLists.txt and add one line to kCommands in
-// commands.cpp. The dispatcher handles `ruvo --help` and `ruvo NAME --help`.
+// words after the subcommand's name), its usage lines and its help text,
+// declare them below, add the file to cli/CMakeLists.txt and add one line to
+// kCommands in commands.cpp. The dispatcher handles `ruvo --help` (one line
+// of purpose per command) and `ruvo NAME --help` (purpose, usage, every
+// option with its unit and default, an example).
 #include "cli_io.h"
 
 #include <QStringList>
@@ -16,7 +18,9 @@ namespace ruvo::cli {
 
 struct Command {
     const char* name;
-    const char* usage; // the usage lines, shown by --help and on a usage error
+    const char* purpose; // one line, for `ruvo --help` and the head of the command's help
+    const char* usage;   // the usage lines, shown by --help and on a usage error
+    const char* help;    // the options with unit and default, and an example
     int (*run)(const QStringList& args, CliIo& io);
 };
 
@@ -24,6 +28,8 @@ int run_jet(const QStringList& args, CliIo& io);
 int run_fly(const QStringList& args, CliIo& io);
 extern const char* const kJetUsage;
 extern const char* const kFlyUsage;
+extern const char* const kJetHelp;
+extern const char* const kFlyHelp;
 
 std::span<const Command> commands();
 

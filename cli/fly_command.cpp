@@ -11,6 +11,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace ruvo::cli {
@@ -19,12 +20,28 @@ const char* const kFlyUsage =
     "       ruvo fly  [the options of jet] [--longitude DEG] [--coast-elevation 0|5|10|15|20|burnout]\n"
     "                 [--coast-ticks N] [--data FILE] [--json]\n";
 
+const char* const kFlyHelp =
+    "オプション (--name VALUE または --name=VALUE、負の数はそのまま値です):\n" RUVO_LAUNCH_OPTIONS_HELP
+    "  --longitude DEG   打上げ地点の経度 (度、10進、西は負、-180～180)。既定値 137\n"
+    "  --coast-elevation 0|5|10|15|20|burnout\n"
+    "                    燃焼終了後の仰角 (度、トレース画面の軌道制御; burnout は燃焼終了時点の\n"
+    "                    仰角)。既定値 0\n"
+    "  --coast-ticks N   燃焼終了後に慣性飛行させるティック数 (1 ティック 7.18 s)。既定値 0\n"
+    "  --data FILE       噴射軌道データ (orb_data.csv の形式) を書くファイル。既定値 なし (書かない)\n"
+    "  --json            結果を JSON で標準出力に書き、通知は標準エラーに書きます。既定値 なし (文字で書く)\n"
+    "\n"
+    "燃焼終了時の値と軌道要素、最後の慣性飛行ティックの値を書きます。計算値が発散したとき、\n"
+    "またはステップ数が上限に達したときは、その旨を標準エラーに書いて終了コード 1 で終わります。\n"
+    "\n"
+    "例: ruvo fly --latitude 30.4 --longitude 131 --azimuth 90 --coast-ticks 100 --json\n";
+
 namespace {
 
 struct FlyRun {
-    int steps = 0;
-    int trajectory_rows = 0;
+    std::int64_t steps = 0; // a burn may run up to --max-steps steps, beyond 2^31
+    std::int64_t trajectory_rows = 0;
     const char* collision = nullptr; // "powered" or "coast"
+    const char* failure = nullptr;   // "diverged" or "step_limit": the flight ended without a result
     std::optional<flight::BurnoutReport> burnout;
     std::vector<flight::CoastReport> coast;
     bool data_failed = false;
@@ -82,9 +99,10 @@ void print_coast(std::ostream& out, const flight::CoastReport& c, int tick) {
 
 QJsonObject to_json(const FlyRun& run, const sim::SimState& s) {
     QJsonObject o;
-    o[QStringLiteral("steps")] = run.steps;
-    o[QStringLiteral("trajectory_rows")] = run.trajectory_rows;
+    o[QStringLiteral("steps")] = static_cast<qint64>(run.steps);
+    o[QStringLiteral("trajectory_rows")] = static_cast<qint64>(run.trajectory_rows);
     o[QStringLiteral("collision")] = run.collision ? QJsonValue(QLatin1String(run.collision)) : QJsonValue();
+    o[QStringLiteral("failure")] = run.failure ? QJsonValue(QLatin1String(run.failure)) : QJsonValue();
     if (run.burnout) {
         const flight::BurnoutReport& b = *run.burnout;
         o[QStringLiteral("burnout")] = QJsonObject{
@@ -140,10 +158,9 @@ int run_fly(const QStringList& args, CliIo& io) {
     specs.push_back({"data", true});
     specs.push_back({"json", false});
     std::map<QString, QString> values;
-    QString bad;
-    if (!parse_options(args, specs, values, bad)) {
-        io.err << "ruvo fly: unknown or incomplete option '" << bad.toStdString() << "'\nusage:\n"
-               << kFlyUsage;
+    QString error;
+    if (!parse_options(args, specs, values, error)) {
+        io.err << "ruvo fly: " << error.toStdString() << "\nusage:\n" << kFlyUsage;
         return kExitUsage;
     }
 
@@ -183,6 +200,10 @@ int run_fly(const QStringList& args, CliIo& io) {
     LaunchTexts texts;
     take_launch_options(values, texts);
     sim::SimState s = fresh_state();
+    if (!take_max_steps(values, s, error)) {
+        io.err << "ruvo fly: " << error.toStdString() << '\n';
+        return kExitUsage;
+    }
     if (auto refused = check_launch(s, texts)) {
         io.err << terminal_text(*refused) << '\n';
         return kExitUsage;
@@ -191,20 +212,33 @@ int run_fly(const QStringList& args, CliIo& io) {
         io.err << terminal_text(*refused) << '\n';
         return kExitUsage;
     }
+    if (auto refused = burn_too_long(s)) {
+        io.err << terminal_text(*refused) << '\n';
+        return kExitUsage;
+    }
 
-    PrintMessages messages(json ? io.err : io.out);
+    PrintMessages messages(json ? io.err : io.out, &io.err);
     flight::TrajectoryFile file(data ? values[QStringLiteral("data")]
                                      : flight::TrajectoryFile::default_path());
     flight::commit_run(s);
     FlyRun run;
     if (data) run.data_failed = !file.open(messages);
 
-    int powered_ticks = 0;
+    const auto failure = [](flight::TickResult r) {
+        return r == flight::TickResult::Diverged    ? "diverged"
+               : r == flight::TickResult::StepLimit ? "step_limit"
+                                                    : nullptr;
+    };
+    std::int64_t powered_ticks = 0;
     while (true) {
         const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
         run.steps += o.steps;
         if (o.result == flight::TickResult::Collision) {
             run.collision = "powered";
+            break;
+        }
+        if (flight::run_ended(o.result)) {
+            run.failure = failure(o.result);
             break;
         }
         ++powered_ticks;
@@ -214,7 +248,8 @@ int run_fly(const QStringList& args, CliIo& io) {
             break;
         }
     }
-    run.trajectory_rows = std::min(run.steps, flight::TrajectoryFile::kStepRows) + powered_ticks;
+    run.trajectory_rows =
+        std::min(run.steps, static_cast<std::int64_t>(flight::TrajectoryFile::kStepRows)) + powered_ticks;
     run.data_failed = run.data_failed || (data && file.data_rows() != run.trajectory_rows);
     file.close();
 
@@ -225,6 +260,10 @@ int run_fly(const QStringList& args, CliIo& io) {
                 run.collision = "coast";
                 break;
             }
+            if (flight::run_ended(o.result)) {
+                run.failure = failure(o.result);
+                break;
+            }
             run.coast.push_back(*o.coast_values);
         }
         if (!json && !run.coast.empty())
@@ -233,7 +272,7 @@ int run_fly(const QStringList& args, CliIo& io) {
     if (json) {
         io.out << QJsonDocument(to_json(run, s)).toJson(QJsonDocument::Indented).toStdString();
     }
-    return run.data_failed ? kExitFailed : kExitOk;
+    return run.data_failed || run.failure ? kExitFailed : kExitOk;
 }
 
 } // namespace ruvo::cli

@@ -9,28 +9,42 @@ namespace ruvo::cli {
 
 const char* const kJetUsage =
     "       ruvo jet  [--latitude DEG] [--altitude KM] [--velocity KM/S] [--azimuth DEG] [--elevation DEG]\n"
-    "                 [--mass KG] [--ratio R] [--flow KG/S] [--exhaust M/S]\n";
+    "                 [--mass KG] [--ratio R] [--flow KG/S] [--exhaust M/S] [--max-steps N]\n";
+
+const char* const kJetHelp =
+    "オプション (--name VALUE または --name=VALUE、負の数はそのまま値です):\n" RUVO_LAUNCH_OPTIONS_HELP "\n"
+    "噴射結果と軌道要素を標準出力に書きます。計算値が発散したとき、またはステップ数が上限に\n"
+    "達したときは、その旨を標準エラーに書いて終了コード 1 で終わります。\n"
+    "\n"
+    "例: ruvo jet --mass 30000 --ratio 0.15 --elevation 80\n";
 
 int run_jet(const QStringList& args, CliIo& io) {
     std::map<QString, QString> values;
-    QString bad;
-    if (!parse_options(args, kLaunchOptions, values, bad)) {
-        io.err << "ruvo jet: unknown or incomplete option '" << bad.toStdString() << "'\nusage:\n"
-               << kJetUsage;
+    QString error;
+    if (!parse_options(args, kLaunchOptions, values, error)) {
+        io.err << "ruvo jet: " << error.toStdString() << "\nusage:\n" << kJetUsage;
         return kExitUsage;
     }
     LaunchTexts texts;
     take_launch_options(values, texts);
     sim::SimState s = fresh_state();
+    if (!take_max_steps(values, s, error)) {
+        io.err << "ruvo jet: " << error.toStdString() << '\n';
+        return kExitUsage;
+    }
     if (const auto refused = check_launch(s, texts)) {
+        io.err << terminal_text(*refused) << '\n';
+        return kExitUsage;
+    }
+    if (const auto refused = burn_too_long(s)) {
         io.err << terminal_text(*refused) << '\n';
         return kExitUsage;
     }
     // No thrust test here: a rocket too weak to lift off collides, as in the
     // thrust window.
-    PrintMessages messages(io.out);
-    flight::jet_experiment(s, messages);
-    return kExitOk;
+    PrintMessages messages(io.out, &io.err);
+    const flight::JetResult r = flight::jet_experiment(s, messages);
+    return r.end == flight::JetEnd::Diverged || r.end == flight::JetEnd::StepLimit ? kExitFailed : kExitOk;
 }
 
 } // namespace ruvo::cli

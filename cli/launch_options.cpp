@@ -8,17 +8,27 @@
 
 namespace ruvo::cli {
 
-const OptionSpec kLaunchOptions[9] = {
+const OptionSpec kLaunchOptions[10] = {
     {"latitude", true}, {"altitude", true}, {"velocity", true}, {"azimuth", true}, {"elevation", true},
-    {"mass", true},     {"ratio", true},    {"flow", true},     {"exhaust", true},
+    {"mass", true},     {"ratio", true},    {"flow", true},     {"exhaust", true}, {"max-steps", true},
 };
 
+namespace {
+
+// A word that stands for an option, never for a value: negative numbers
+// ("-3", "-1e5") are values.
+bool is_option_word(const QString& word) {
+    return word.startsWith(QStringLiteral("--")) || word == QStringLiteral("-h");
+}
+
+} // namespace
+
 bool parse_options(const QStringList& args, std::span<const OptionSpec> specs,
-                   std::map<QString, QString>& values, QString& bad) {
+                   std::map<QString, QString>& values, QString& error) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& word = args[i];
         if (!word.startsWith(QStringLiteral("--"))) {
-            bad = word;
+            error = QStringLiteral("余分な引数です: ") + word;
             return false;
         }
         QString name = word.mid(2), value;
@@ -32,13 +42,17 @@ bool parse_options(const QStringList& args, std::span<const OptionSpec> specs,
         for (const OptionSpec& s : specs) {
             if (name == QLatin1String(s.name)) known = &s;
         }
-        if (!known || (!known->takes_value && inline_value)) {
-            bad = word;
+        if (!known) {
+            error = QStringLiteral("不明なオプションです: --") + name;
+            return false;
+        }
+        if (!known->takes_value && inline_value) {
+            error = QStringLiteral("--%1 は値をとりません。").arg(name);
             return false;
         }
         if (known->takes_value && !inline_value) {
-            if (i + 1 >= args.size()) {
-                bad = word;
+            if (i + 1 >= args.size() || is_option_word(args[i + 1])) {
+                error = QStringLiteral("--%1 の値がありません。").arg(name);
                 return false;
             }
             value = args[++i];
@@ -87,5 +101,31 @@ std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& t) {
 }
 
 std::optional<QString> thrust_test(sim::SimState& s) { return sim::thrust_test(s, nullptr); }
+
+bool take_max_steps(const std::map<QString, QString>& values, sim::SimState& s, QString& error) {
+    const auto it = values.find(QStringLiteral("max-steps"));
+    if (it == values.end()) return true;
+    bool ok = false;
+    const qlonglong n = it->second.trimmed().toLongLong(&ok);
+    if (!ok || n < 1 || n > kMaxStepsCeiling) {
+        error = QStringLiteral("--max-steps は 1 から %1 までの整数です。").arg(kMaxStepsCeiling);
+        return false;
+    }
+    s.MaxBurnSteps = n;
+    return true;
+}
+
+std::optional<QString> burn_too_long(const sim::SimState& s) {
+    const double burn_time = s.Mass * (1 - s.MassRatio) / s.MassFlow; // s
+    const double steps = std::ceil(burn_time / 0.01) + 1;
+    if (steps <= static_cast<double>(s.MaxBurnSteps)) return std::nullopt;
+    const QString count = steps < 1e15           ? QString::number(steps, 'f', 0)
+                          : std::isfinite(steps) ? QStringLiteral("約") + QString::number(steps, 'g', 3)
+                                                 : QStringLiteral("1e+308 超");
+    return QStringLiteral("噴射が長すぎます。(%1 ステップ、上限 %2 ステップ)\n"
+                          "上限は --max-steps N で変えられます。")
+        .arg(count)
+        .arg(s.MaxBurnSteps);
+}
 
 } // namespace ruvo::cli

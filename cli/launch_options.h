@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -18,10 +19,13 @@ struct OptionSpec {
 };
 
 // "--name VALUE", "--name=VALUE" and flags. Values by name (flags map to "").
-// False and the offending word in `bad` for an unknown option, a missing
-// value, a value given to a flag or a word that is not an option.
+// An option never takes another option as its value: "--mass --json" lacks
+// the mass, while "--longitude -3" is a value (only a word that begins with
+// "--", or "-h", is an option). False and the reason in `error` (one line,
+// without the command's name) for an unknown option, a missing value, a
+// value given to a flag or a word that is not an option.
 bool parse_options(const QStringList& args, std::span<const OptionSpec> specs,
-                   std::map<QString, QString>& values, QString& bad);
+                   std::map<QString, QString>& values, QString& error);
 
 // The options of the launch, as texts; the parameter window's defaults.
 // Angles are decimal degrees.
@@ -37,7 +41,22 @@ struct LaunchTexts {
     QString flow = QStringLiteral("50");      // kg/s
     QString exhaust = QStringLiteral("5550"); // m/s
 };
-extern const OptionSpec kLaunchOptions[9]; // without --longitude
+// The help lines of the launch options (jet and fly), unit and default of
+// each; a macro so that each command's help is one literal.
+#define RUVO_LAUNCH_OPTIONS_HELP                                                                                         \
+    "  --latitude DEG    打上げ地点の緯度 (度、10進、南は負、-90～90)。既定値 35\n"                 \
+    "  --altitude KM     打上げ地点の高度 (km、0～50000、0 は地上発射)。既定値 0\n"                  \
+    "  --velocity KM/S   初速度 (km/s、0 以上、地上発射では 0)。既定値 0\n"                             \
+    "  --azimuth DEG     方位角 (度、東から北へ数える、-360～360)。既定値 30\n"                       \
+    "  --elevation DEG   仰角 (度、水平から上へ、1～90)。既定値 85\n"                                    \
+    "  --mass KG         質量 (kg、打上げ時、10000～100000)。既定値 20000\n"                                \
+    "  --ratio R         噴射後質量比 (噴射後の質量 / 打上げ時の質量、0.05～0.5)。既定値 0.1\n" \
+    "  --flow KG/S       流量 (kg/s、0 より大きく、質量 x (1 - 噴射後質量比) 未満)。既定値 50\n"  \
+    "  --exhaust M/S     排気速度 (m/s、1000～8000)。既定値 5550\n"                                            \
+    "  --max-steps N     噴射のステップ (0.01 s) 数の上限 (1～1000000000000)。既定値 100000000\n"        \
+    "                    これを超える噴射は始める前に断ります (終了コード 2)。\n"
+
+extern const OptionSpec kLaunchOptions[10]; // without --longitude; with --max-steps
 void take_launch_options(const std::map<QString, QString>& values, LaunchTexts& texts);
 
 // A state with the program's constants and the default view point.
@@ -48,6 +67,19 @@ sim::SimState fresh_state();
 // elevation), the values stored into `s` as they pass. The first refused
 // field's message, or nothing when all pass.
 std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& texts);
+
+// --max-steps N: the cap on the powered steps of a flight (MaxBurnSteps),
+// 10^8 unless given; a whole number from 1 to kMaxStepsCeiling. False and the
+// reason in `error` for another value.
+constexpr std::int64_t kMaxStepsCeiling = 1000000000000; // 10^12 steps, hours of computing
+bool take_max_steps(const std::map<QString, QString>& values, sim::SimState& s, QString& error);
+
+// The burn of the validated launch in `s` asks for more powered steps than
+// s.MaxBurnSteps: its message (how many steps, the cap, and how to raise it),
+// so that a flight that would not end in sensible time is refused before it
+// starts. The steps are counted as the flight counts them: one a 10 ms of
+// burn time, and one more that the repeated subtraction of the step may add.
+std::optional<QString> burn_too_long(const sim::SimState& s);
 
 // The thrust test of a ground launch: its two-line message when the rocket
 // cannot lift off (thrust acceleration at most gravity at altitude 0).

@@ -20,6 +20,18 @@ namespace ruvo::cli {
 const char* const kSearchUsage =
     "       ruvo search [--mass KG] [--elevation DEG | --from DEG --to DEG] [--threads N]\n";
 
+const char* const kSearchHelp =
+    "オプション (--name VALUE または --name=VALUE):\n"
+    "  --mass KG         質量 (kg、10000～100000)。既定値 20000\n"
+    "  --elevation DEG   この仰角 (度、1～90) だけを探します。既定値 なし (--from と --to の範囲)\n"
+    "  --from DEG        探す仰角の最初 (度、1～90、--to と組で)。既定値 80\n"
+    "  --to DEG          探す仰角の最後 (度、1～90、--from 以上)。既定値 90\n"
+    "  --threads N       探索に使うスレッド数 (1～256)。既定値 コアの数\n"
+    "\n"
+    "vexaro と同じ内容の結果を標準出力に書きます。どの設定でも離陸できないときは \"離陸不可!!!\" です。\n"
+    "\n"
+    "例: ruvo search --mass 30000 --elevation 85\n";
+
 namespace {
 
 const OptionSpec kSearchOptions[] = {
@@ -35,9 +47,8 @@ int usage_error(CliIo& io, const std::string& what) {
 
 int run_search(const QStringList& args, CliIo& io) {
     std::map<QString, QString> values;
-    QString bad;
-    if (!parse_options(args, kSearchOptions, values, bad))
-        return usage_error(io, "unknown or incomplete option '" + bad.toStdString() + "'");
+    QString error;
+    if (!parse_options(args, kSearchOptions, values, error)) return usage_error(io, error.toStdString());
     const auto given = [&](const char* name) { return values.count(QString::fromLatin1(name)) > 0; };
     const auto value = [&](const char* name, const char* fallback) {
         return given(name) ? values.at(QString::fromLatin1(name)) : QString::fromLatin1(fallback);

@@ -7,6 +7,7 @@
 namespace ruvo::cli {
 
 extern const char* const kSearchUsage;
+extern const char* const kSearchHelp; // the options with unit and default, and an example
 
 // Options: --mass KG (10000 to 100000, default 20000), --elevation DEG or
 // --from DEG --to DEG (1 to 90, default 80 to 90), --threads N (default one

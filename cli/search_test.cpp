@@ -38,7 +38,8 @@ TEST(SearchCommand, Refusals) {
         {{"--elevation", "85", "--to", "86"}, "ruvo search: --elevation and --from/--to exclude"},
         {{"--threads", "0"}, "ruvo search: --threads takes"},
         {{"--threads", "two"}, "ruvo search: --threads takes"},
-        {{"--speed", "3"}, "ruvo search: unknown or incomplete option"},
+        {{"--speed", "3"}, "ruvo search: 不明なオプションです: --speed"},
+        {{"--mass", "--threads", "2"}, "ruvo search: --mass の値がありません。"},
     };
     for (const Case& c : cases) {
         const Outcome r = search(c.args);

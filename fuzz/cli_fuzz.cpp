@@ -31,10 +31,12 @@ const QString& data_path() {
 // The options of every subcommand together; a word the subcommand does not
 // take is refused by its own parse.
 const OptionSpec kAll[] = {
-    {"latitude", true}, {"longitude", true}, {"altitude", true}, {"velocity", true}, {"azimuth", true},
-    {"elevation", true}, {"mass", true}, {"ratio", true}, {"flow", true}, {"exhaust", true},
-    {"coast-elevation", true}, {"coast-ticks", true}, {"data", true}, {"json", false},
-    {"from", true}, {"to", true}, {"threads", true},
+    {"latitude", true}, {"longitude", true},       {"altitude", true},
+    {"velocity", true}, {"azimuth", true},         {"elevation", true},
+    {"mass", true},     {"ratio", true},           {"flow", true},
+    {"exhaust", true},  {"coast-elevation", true}, {"coast-ticks", true},
+    {"data", true},     {"json", false},           {"from", true},
+    {"to", true},       {"threads", true},         {"max-steps", true},
 };
 
 bool cheap(const QStringList& args) {

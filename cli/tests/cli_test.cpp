@@ -217,5 +217,133 @@ TEST(Cli, FlyDataFileHeldByAnotherWriterIsRefused) {
     EXPECT_EQ(run({"fly", "--data", path}).status, 0);
 }
 
+// An option never takes another option as its value; a negative number is a
+// value.
+TEST(Cli, OptionValuesAreNeverOptions) {
+    struct Case {
+        QStringList args;
+        int status;
+        const char* err; // what standard error begins with
+    };
+    const Case cases[] = {
+        {{"fly", "--mass", "--json"}, 2, "ruvo fly: --mass の値がありません。\n"},
+        {{"jet", "--elevation", "--mass", "30000"}, 2, "ruvo jet: --elevation の値がありません。\n"},
+        {{"fly", "--data", "--json"}, 2, "ruvo fly: --data の値がありません。\n"},
+        {{"search", "--mass", "--threads", "2"}, 2, "ruvo search: --mass の値がありません。\n"},
+        {{"jet", "--mass"}, 2, "ruvo jet: --mass の値がありません。\n"},
+        {{"jet", "--nozzle", "3"}, 2, "ruvo jet: 不明なオプションです: --nozzle\n"},
+        {{"fly", "--json=1"}, 2, "ruvo fly: --json は値をとりません。\n"},
+        {{"fly", "extra"}, 2, "ruvo fly: 余分な引数です: extra\n"},
+        // Negative numbers are values.
+        {{"fly", "--longitude", "-3", "--latitude", "-33.5", "--json"}, 0, ""},
+        {{"jet", "--azimuth", "-1e2"}, 0, ""},
+        // Given with "=", the value is whatever follows it.
+        {{"jet", "--mass=--json"}, 2, "質量が不正です。\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(r.status, c.status) << what << '\n' << r.err;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << what << '\n' << r.err;
+        if (c.status == 2) {
+            EXPECT_EQ(r.out, "") << what;
+        }
+    }
+}
+
+// ruvo --help names each command with one line of purpose; each command's
+// help gives every option it takes with its default, and an example.
+TEST(Cli, HelpTellsEveryOptionWithItsDefault) {
+    const Result top = run({"--help"});
+    for (const char* line :
+         {"\n  jet     噴射実験", "\n  fly     飛行", "\n  search  推力パラメーター探索", "例: ruvo "})
+        EXPECT_NE(top.out.find(line), std::string::npos) << line;
+    struct Case {
+        const char* command;
+        std::vector<std::string> options;
+    };
+    const std::vector<std::string> launch = {
+        "--latitude DEG", "--altitude KM", "--velocity KM/S", "--azimuth DEG", "--elevation DEG",
+        "--mass KG",      "--ratio R",     "--flow KG/S",     "--exhaust M/S", "--max-steps N"};
+    std::vector<std::string> fly = launch;
+    for (const char* o : {"--longitude DEG", "--coast-elevation", "--coast-ticks N", "--data FILE", "--json"})
+        fly.push_back(o);
+    const Case cases[] = {
+        {"jet", launch},
+        {"fly", fly},
+        {"search", {"--mass KG", "--elevation DEG", "--from DEG", "--to DEG", "--threads N"}},
+    };
+    for (const Case& c : cases) {
+        const Result r = run({c.command, "--help"});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.rfind(std::string("ruvo ") + c.command + ": ", 0), 0u) << r.out;
+        for (const std::string& o : c.options) {
+            // The option's help: its line, and its default on that line or
+            // the next (a long option name takes a line of its own).
+            const size_t at = r.out.find("\n  " + o);
+            ASSERT_NE(at, std::string::npos) << c.command << ' ' << o;
+            const size_t end = r.out.find("\n  --", at + 1);
+            EXPECT_NE(r.out.substr(at, end - at).find("既定値"), std::string::npos) << c.command << ' ' << o;
+        }
+        EXPECT_NE(r.out.find(std::string("例: ruvo ") + c.command), std::string::npos) << c.command;
+    }
+}
+
+// Every flight ends: a burn over the step cap is refused before it starts,
+// unless --max-steps raises the cap.
+TEST(Cli, BurnsOverTheStepCapAreRefusedUpFront) {
+    struct Case {
+        QStringList args;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        // 1e-300 kg/s from 40000 km: a burn of 1.8e304 s that never ended.
+        {{"fly", "--altitude", "40000", "--velocity", "2.93", "--elevation", "1", "--exhaust", "1000",
+          "--flow", "1e-300"},
+         2,
+         "噴射が長すぎます。(約1.8e+306 ステップ、上限 100000000 ステップ)\n上限は --max-steps N "
+         "で変えられます。\n"},
+        {{"jet", "--flow", "0.001"}, 2, "噴射が長すぎます。(1800000001 ステップ、上限 100000000 ステップ)"},
+        {{"jet", "--max-steps", "36000"}, 2, "噴射が長すぎます。(36001 ステップ、上限 36000 ステップ)"},
+        {{"jet", "--max-steps", "36001"}, 0, ""},
+        {{"fly", "--max-steps", "0"}, 2, "ruvo fly: --max-steps は 1 から 1000000000000 までの整数です。\n"},
+        {{"jet", "--max-steps", "1e9"}, 2, "ruvo jet: --max-steps は"},
+        {{"jet", "--max-steps", "1000000000001"}, 2, "ruvo jet: --max-steps は"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(r.status, c.status) << what << '\n' << r.err;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << what << '\n' << r.err;
+    }
+    // Refused, so not run: nothing on standard output.
+    EXPECT_EQ(run({"jet", "--flow", "0.001"}).out, "");
+}
+
+// Nothing non-finite is reported: a flight whose state overflows ends with
+// the message on standard error and status 1.
+TEST(Cli, FlightsThatStopBeingFiniteFail) {
+    Result r = run({"jet", "--altitude", "100", "--velocity", "1e308"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "計算値が発散しました。飛行を終了します。\n");
+
+    const QJsonObject o = fly_json({"--altitude", "100", "--velocity", "1e308", "--coast-ticks", "3"}, &r);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(o["failure"].toString(), QStringLiteral("diverged"));
+    EXPECT_TRUE(o["burnout"].isNull());
+    EXPECT_TRUE(o["coast"].toArray().isEmpty());
+    EXPECT_EQ(r.out.find("nan"), std::string::npos);
+    EXPECT_EQ(r.out.find("inf"), std::string::npos);
+
+    r = run({"fly", "--altitude", "100", "--velocity", "1e308"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "計算値が発散しました。飛行を終了します。\n");
+    // A normal flight says it had no failure.
+    EXPECT_TRUE(fly_json({})["failure"].isNull());
+}
+
 } // namespace
 } // namespace ruvo::cli

@@ -7,6 +7,7 @@
 #include "sim/geometry/elements.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace ruvo::flight {
 
@@ -32,11 +33,9 @@ QString jet_report(const sim::SimState& s) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-JetResult jet_experiment(sim::SimState& s, Messages& messages) {
-    JetResult result;
-    const double altitude = s.Altitude, velocity = s.Velocity, mass = s.Mass, ratio = s.MassRatio,
-                 flow = s.MassFlow, exhaust = s.ExhaustVelocity, elevation = s.Elevation;
-
+JetFlight::JetFlight(sim::SimState& s)
+    : s_(s), altitude_(s.Altitude), velocity_(s.Velocity), mass_(s.Mass), ratio_(s.MassRatio),
+      flow_(s.MassFlow), exhaust_(s.ExhaustVelocity), elevation_(s.Elevation) {
     s.FlightAzimuth = s.Azimuth;
     s.FlightElevation = s.Elevation;
     s.EarthSpin = sim::earth_spin(s);
@@ -53,46 +52,126 @@ JetResult jet_experiment(sim::SimState& s, Messages& messages) {
     s.PosX = 0, s.PosY = 0, s.PosZ = s.RadiusVector;
     s.OrbitRadius = s.RadiusVector;
     s.BurnTime = s.Mass * (1 - s.MassRatio) / s.MassFlow;
+    s.BurnSteps = 0;
+    s.PresetDryMass = 0; // the rocket of the thrust window: its burn time ends the burn
+}
 
+bool JetFlight::run(std::int64_t max_steps, Messages& messages) {
+    if (ended()) return true;
+    sim::SimState& s = s_;
     const double h = s.StepMs / 1000;
-    while (s.BurnTime > 0) {
+    if (s.BurnSteps == 0 && burn_over(s)) {
+        // No propellant to burn (values a preset left): no step, no message.
+        finish(JetEnd::NoBurn);
+        return true;
+    }
+    for (std::int64_t n = 0; n < max_steps; ++n) {
+        if (s.BurnSteps >= s.MaxBurnSteps) {
+            messages.show(step_limit_message(s.MaxBurnSteps), MsgIcon::Critical, QStringLiteral("error"));
+            finish(JetEnd::StepLimit);
+            return true;
+        }
         const StepOut o = powered_step_of(s, h);
+        if (!is_finite(o)) {
+            messages.show(diverged_message(), MsgIcon::Critical, QStringLiteral("error"));
+            finish(JetEnd::Diverged);
+            return true;
+        }
         if (s.OrbitRadius <= s.EarthRadius) {
             messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information,
                           QStringLiteral("information"));
-            result.collided = true;
-            break;
+            result_.collided = true;
+            finish(JetEnd::Collision);
+            return true;
         }
         accept_step(s, o);
-        ++result.steps;
+        ++s.BurnSteps;
+        result_.steps = s.BurnSteps;
         s.FlightTime += h;
         s.BurnTime -= h;
         s.Mass -= s.MassFlow * h;
-        if (s.BurnTime <= 0) {
-            // Burnout evaluation.
-            s.RadiusVector = s.OrbitRadius;
-            s.Velocity = s.Speed;
-            s.Altitude = s.OrbitRadius - s.EarthRadius;
-            s.Elevation = s.FlightElevation;
-            const double el = geo::rad(s.Elevation);
-            const double pv = s.RadiusVector * s.Velocity * std::cos(el);
-            s.SemiLatusRectum = pv * pv / s.EarthMu;
-            const double a = s.SemiLatusRectum * std::tan(el), b = s.SemiLatusRectum - s.RadiusVector;
-            s.Eccentricity = std::sqrt(a * a + b * b) / s.RadiusVector;
-            geo::ABQPSset(s, messages);
-            result.report = jet_report(s);
-            messages.show(result.report, MsgIcon::Information, QStringLiteral("information"));
+        if (burn_over(s)) {
+            finish(burnout(messages) ? JetEnd::BurnedOut : JetEnd::Diverged);
+            return true;
         }
     }
+    return false;
+}
 
-    s.Altitude = altitude;
-    s.Velocity = velocity;
-    s.Mass = mass;
-    s.MassRatio = ratio;
-    s.MassFlow = flow;
-    s.ExhaustVelocity = exhaust;
-    s.Elevation = elevation;
-    return result;
+bool JetFlight::burnout(Messages& messages) {
+    sim::SimState& s = s_;
+    s.RadiusVector = s.OrbitRadius;
+    s.Velocity = s.Speed;
+    s.Altitude = s.OrbitRadius - s.EarthRadius;
+    s.Elevation = s.FlightElevation;
+    const double el = geo::rad(s.Elevation);
+    const double pv = s.RadiusVector * s.Velocity * std::cos(el);
+    s.SemiLatusRectum = pv * pv / s.EarthMu;
+    const double a = s.SemiLatusRectum * std::tan(el), b = s.SemiLatusRectum - s.RadiusVector;
+    s.Eccentricity = std::sqrt(a * a + b * b) / s.RadiusVector;
+    // A burnout far enough out overflows the report's figures even when every
+    // step was finite: no report then, only the notice.
+    const double k = s.EarthRadius / s.OrbitRadius;
+    const auto finite = [](std::initializer_list<double> values) {
+        for (double v : values)
+            if (!std::isfinite(v)) return false;
+        return true;
+    };
+    if (finite({s.SemiLatusRectum, s.Eccentricity, s.ExhaustVelocity / (s.SurfaceGravity * (k * k))})) {
+        geo::ABQPSset(s, messages);
+        if (finite({s.SemiMajorAxis, s.SemiMinorAxis, s.ApogeeDistance, s.OrbitPeriod})) {
+            result_.report = jet_report(s);
+            messages.show(result_.report, MsgIcon::Information, QStringLiteral("information"));
+            return true;
+        }
+    }
+    messages.show(diverged_message(), MsgIcon::Critical, QStringLiteral("error"));
+    return false;
+}
+
+void JetFlight::cancel() {
+    if (!ended()) finish(JetEnd::Cancelled);
+}
+
+void JetFlight::finish(JetEnd end) {
+    result_.end = end;
+    result_.steps = s_.BurnSteps;
+    s_.Altitude = altitude_;
+    s_.Velocity = velocity_;
+    s_.Mass = mass_;
+    s_.MassRatio = ratio_;
+    s_.MassFlow = flow_;
+    s_.ExhaustVelocity = exhaust_;
+    s_.Elevation = elevation_;
+}
+
+JetResult jet_experiment(sim::SimState& s, Messages& messages) {
+    JetFlight flight(s);
+    while (!flight.run(s.MaxBurnSteps, messages)) {
+    }
+    return flight.result();
+}
+
+void take_jet_flight_state(sim::SimState& to, const sim::SimState& f) {
+    to.PosX = f.PosX, to.PosY = f.PosY, to.PosZ = f.PosZ;
+    to.VelX = f.VelX, to.VelY = f.VelY, to.VelZ = f.VelZ;
+    to.Speed = f.Speed;
+    to.OrbitRadius = f.OrbitRadius;
+    to.RadiusVector = f.RadiusVector;
+    to.FlightElevation = f.FlightElevation;
+    to.FlightAzimuth = f.FlightAzimuth;
+    to.EarthSpin = f.EarthSpin;
+    to.StepMs = f.StepMs;
+    to.FlightTime = f.FlightTime;
+    to.BurnTime = f.BurnTime;
+    to.BurnSteps = f.BurnSteps;
+    to.OriginX = f.OriginX, to.OriginY = f.OriginY, to.OriginZ = f.OriginZ;
+    to.SemiLatusRectum = f.SemiLatusRectum;
+    to.Eccentricity = f.Eccentricity;
+    to.SemiMajorAxis = f.SemiMajorAxis;
+    to.SemiMinorAxis = f.SemiMinorAxis;
+    to.ApogeeDistance = f.ApogeeDistance;
+    to.OrbitPeriod = f.OrbitPeriod;
 }
 
 } // namespace ruvo::flight

@@ -2,6 +2,7 @@
 
 #include "sim/geometry/angles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ruvo::flight {
@@ -37,6 +38,8 @@ void commit_run(sim::SimState& s) {
     s.PosX = 0, s.PosY = 0, s.PosZ = s.RadiusVector;
     s.OrbitRadius = s.RadiusVector;
     s.BurnTime = s.Mass * (1 - s.MassRatio) / s.MassFlow;
+    s.BurnSteps = 0;
+    s.PresetDryMass = 0;
 }
 
 void restore_committed(sim::SimState& s) {
@@ -74,6 +77,33 @@ StepOut powered_step_of(sim::SimState& s, double h) {
 void accept_step(sim::SimState& s, const StepOut& o) {
     s.PosX = o.P.x, s.PosY = o.P.y, s.PosZ = o.P.z;
     s.VelX = o.V.x, s.VelY = o.V.y, s.VelZ = o.V.z;
+}
+
+} // namespace ruvo::flight
+
+namespace ruvo::flight {
+
+bool is_finite(const StepOut& o) {
+    return std::isfinite(o.P.x) && std::isfinite(o.P.y) && std::isfinite(o.P.z) && std::isfinite(o.V.x) &&
+           std::isfinite(o.V.y) && std::isfinite(o.V.z) && std::isfinite(o.FE) && std::isfinite(o.r) &&
+           std::isfinite(o.speed);
+}
+
+bool is_finite(const CoastOut& o) {
+    return std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.vx) && std::isfinite(o.vy) &&
+           std::isfinite(o.r) && std::isfinite(o.speed);
+}
+
+bool burn_over(const sim::SimState& s) {
+    return s.BurnTime <= 0 || s.Mass <= std::max(s.PresetDryMass, 0.0);
+}
+
+QString diverged_message() {
+    return QStringLiteral("計算値が発散しました。飛行を終了します。");
+}
+
+QString step_limit_message(std::int64_t max_steps) {
+    return QStringLiteral("噴射のステップ数が上限(%1)に達しました。飛行を終了します。").arg(max_steps);
 }
 
 } // namespace ruvo::flight

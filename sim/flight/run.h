@@ -9,11 +9,14 @@
 #include "sim/flight/powered_step.h"
 #include "sim/state/sim_state.h"
 
+#include <QString>
+
+#include <cstdint>
+
 namespace ruvo::flight {
 
 void commit_run(sim::SimState& s);
 void restore_committed(sim::SimState& s);
-
 
 // One powered step of the state's flight with the step h (s), as the trace
 // tick and the jet experiment run it: FlightElevation, OrbitRadius and Speed
@@ -21,5 +24,23 @@ void restore_committed(sim::SimState& s);
 // accept (accept_step) or, on a collision, to drop.
 StepOut powered_step_of(sim::SimState& s, double h);
 void accept_step(sim::SimState& s, const StepOut& o);
+
+// Every value of a step's result is a finite number. A flight whose state
+// stops being finite ends at once with diverged_message(): nothing non-finite
+// is ever accepted, shown, reported or written to the trajectory file.
+bool is_finite(const StepOut& o);
+bool is_finite(const CoastOut& o);
+
+// The burn is over: the burn time is used up (the committed rocket, whose
+// last step may take the mass up to one step's flow below its empty mass), or
+// the mass is down to PresetDryMass (a rocket a preset put in during the
+// run), or to 0. Checked after every powered step and before the first one of
+// a tick, so no step ever runs on a mass of zero or less.
+bool burn_over(const sim::SimState& s);
+
+// The texts of the two endings that are no burnout: the state stopped being
+// finite, or the flight reached MaxBurnSteps powered steps.
+QString diverged_message();
+QString step_limit_message(std::int64_t max_steps);
 
 } // namespace ruvo::flight

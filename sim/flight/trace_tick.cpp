@@ -9,6 +9,7 @@
 #include "sim/geometry/orbit_track.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace ruvo::flight {
 
@@ -28,11 +29,23 @@ std::array<QString, 3> split_hms(double t) {
     return {format_number(h, "#0"), format_number(m, "#0"), format_number(sec, "#0")};
 }
 
-void collision(sim::SimState& s, Messages& messages, TrajectoryFile& trajectory, bool powered,
-               const sim::TraceOptions& options) {
-    messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information, kInformation);
+// The end of a flight other than by the close button: the notice, the
+// trajectory file closed in the powered phase, the committed values back.
+void end_flight(sim::SimState& s, Messages& messages, TrajectoryFile& trajectory, bool powered,
+                const sim::TraceOptions& options, TickResult why) {
+    if (why == TickResult::Collision)
+        messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information, kInformation);
+    else
+        messages.show(why == TickResult::Diverged ? diverged_message() : step_limit_message(s.MaxBurnSteps),
+                      MsgIcon::Critical, QStringLiteral("error"));
     if (powered && options.chkOrbitData) trajectory.close();
     restore_committed(s);
+}
+
+bool all_finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
 }
 
 } // namespace
@@ -53,6 +66,10 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
     const double k = s.EarthRadius / s.OrbitRadius;
     const double g = s.SurfaceGravity * (k * k);
     b.isp = s.ExhaustVelocity / g;
+    if (!all_finite({b.speed, b.altitude, b.burn_time, b.isp})) {
+        b.diverged = true;
+        return b;
+    }
     b.txtAttainV = format_number(b.speed, "##0.000");
     b.txtAttainA = format_number(b.altitude, "######0.0");
     b.txtShootT = format_number(b.burn_time, "##0.0");
@@ -84,10 +101,21 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
     const double q = p_tan * p_tan + p_r * p_r;
     s.TrueAnomaly = q != 0 ? geo::deg(geo::Acos(p_r / std::sqrt(q))) : 0;
     s.Eccentricity = std::sqrt(q) / rv;
+    // A burnout far enough out overflows the orbit's figures even when every
+    // step was finite: the flight then ends before anything shows them.
+    if (!all_finite({s.LaunchLat, s.LaunchLon, s.SemiLatusRectum, s.TrueAnomaly, s.Eccentricity})) {
+        b.diverged = true;
+        return b;
+    }
     geo::ABQPSset(s, messages);
     s.Inclination = geo::deg(geo::Acos(std::cos(geo::rad(s.Azimuth)) * std::cos(geo::rad(s.LaunchLat))));
     geo::LANset(s);
     geo::PERset(s);
+    if (!all_finite({s.SemiMajorAxis, s.SemiMinorAxis, s.ApogeeDistance, s.OrbitPeriod, s.Inclination,
+                     s.AscendingNode, s.PerigeeArg})) {
+        b.diverged = true;
+        return b;
+    }
 
     b.txtE = format_number(s.Eccentricity, "0.00000");
     b.txtA = format_number(s.SemiMajorAxis, "#####0.0");
@@ -157,10 +185,15 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
         out.coast = true;
         for (int i = 0; i < s.StepsPerTick; ++i) {
             const CoastOut o = coast_step(s.PosX, s.PosY, s.VelX, s.VelY, s.OrbitRadius, s.EarthMu, dt);
+            if (!is_finite(o)) {
+                end_flight(s, messages, trajectory, false, options, TickResult::Diverged);
+                out.result = TickResult::Diverged;
+                return out;
+            }
             s.OrbitRadius = o.r;
             s.Speed = o.speed;
             if (s.OrbitRadius <= s.EarthRadius) {
-                collision(s, messages, trajectory, false, options);
+                end_flight(s, messages, trajectory, false, options, TickResult::Collision);
                 out.result = TickResult::Collision;
                 return out;
             }
@@ -179,6 +212,11 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
         if (s.SatViewOn == 1) draw.globe(sim::kPicSatView, sat_lat, sat_lon, true);
         draw.range(s, sat_lat, sat_lon);
         coast_values(s);
+        if (!all_finite({s.EarthAngle, sat_lat, sat_lon, s.SweptAngle, s.FlightPathAngle, s.CoastAzimuth})) {
+            end_flight(s, messages, trajectory, false, options, TickResult::Diverged);
+            out.result = TickResult::Diverged;
+            return out;
+        }
 
         CoastReport c;
         c.time = s.FlightTime;
@@ -194,26 +232,38 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
         return out;
     }
 
-    for (int i = 0; i < s.StepsPerTick; ++i) {
-        const StepOut o = powered_step_of(s, dt);
-        if (s.OrbitRadius <= s.EarthRadius) {
-            collision(s, messages, trajectory, true, options);
-            out.result = TickResult::Collision;
+    // A preset chosen during the run may have left no propellant at all.
+    for (int i = 0; i < s.StepsPerTick && !burn_over(s); ++i) {
+        const auto ended = [&](TickResult why) {
+            end_flight(s, messages, trajectory, true, options, why);
+            out.result = why;
             return out;
-        }
+        };
+        if (s.BurnSteps >= s.MaxBurnSteps) return ended(TickResult::StepLimit);
+        const StepOut o = powered_step_of(s, dt);
+        if (!is_finite(o)) return ended(TickResult::Diverged);
+        if (s.OrbitRadius <= s.EarthRadius) return ended(TickResult::Collision);
         accept_step(s, o);
         s.FlightTime += dt;
         geo::ELAZ_set(s);
+        // The flight angles go into the trajectory row: checked as well.
+        if (!all_finite({s.PointLat, s.PointLon, s.Azimuth, s.Elevation})) return ended(TickResult::Diverged);
         if (options.chkOrbitData) trajectory.write_step_row(s);
         s.BurnTime -= dt;
         s.Mass -= s.MassFlow * dt;
+        ++s.BurnSteps;
         ++out.steps;
-        if (s.BurnTime <= 0) break;
     }
     if (options.chkOrbitData) trajectory.write_tick_row(s);
     draw.powered_plots(s);
-    if (s.BurnTime <= 0) {
-        out.burnout = burnout(s, screen, messages, trajectory, &draw);
+    if (burn_over(s)) {
+        BurnoutReport b = burnout(s, screen, messages, trajectory, &draw);
+        if (b.diverged) {
+            end_flight(s, messages, trajectory, true, options, TickResult::Diverged);
+            out.result = TickResult::Diverged;
+            return out;
+        }
+        out.burnout = std::move(b);
         out.result = TickResult::BurnedOut;
     }
     return out;

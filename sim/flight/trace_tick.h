@@ -15,10 +15,15 @@
 //       BurnedOut: the engine indicator off (border QBColor 9, fill
 //         RGB(128, 128, 255)) and the result boxes, through TraceDrawing's
 //         burnout_reached and burnout_report inside the tick.
-//       Collision: the message has been shown, the trajectory file closed and
-//         the ten committed values put back; the window enables the parameter
-//         window's six buttons and closes itself, the zoom and the
-//         satellite-view windows.
+//       Collision, Diverged, StepLimit (run_ended): the message has been
+//         shown, the trajectory file closed and the ten committed values put
+//         back; the window enables the parameter window's six buttons and
+//         closes itself, the zoom and the satellite-view windows.
+//
+// Every flight ends: a powered flight ends at its burnout, a collision, the
+// first step whose state is not finite (diverged_message(), run.h) or at
+// MaxBurnSteps powered steps (step_limit_message()); the coast ends on a
+// collision or a state that is not finite, or by the close button.
 //   - Close button: trajectory.close(); restore_committed(state); then the
 //     same ending as a collision.
 //
@@ -86,6 +91,11 @@ struct BurnoutReport {
     std::array<QString, 3> txtP;       // period in h, min, s
     QString lblLatitude, lblLongitude; // also lblLatitudeR, lblLongitudeR
     QString txtFPA, txtAZM;
+
+    // The burnout's figures overflowed (a burnout at a distance or speed
+    // whose orbit cannot be computed): burnout() stopped before showing
+    // anything not finite, and the tick ends the run with diverged_message().
+    bool diverged = false;
 };
 
 // The values a coast tick leaves behind the red result boxes.
@@ -105,12 +115,20 @@ enum class TickResult {
     Flying,    // the flight goes on
     BurnedOut, // this tick ended the burn; the coast starts with the next one
     Collision, // the flight hit the Earth; the run is over
+    Diverged,  // the state stopped being finite; the run is over
+    StepLimit, // the burn reached MaxBurnSteps powered steps; the run is over
 };
+
+// The outcomes after which the run is over: the notice has been shown, the
+// trajectory file closed and the committed values put back, as on a collision.
+inline bool run_ended(TickResult r) {
+    return r == TickResult::Collision || r == TickResult::Diverged || r == TickResult::StepLimit;
+}
 
 struct TickOutcome {
     TickResult result = TickResult::Flying;
     bool coast = false;                      // the tick ran in the coast phase
-    int steps = 0;                           // steps accepted in this tick
+    int steps = 0;                           // steps accepted in this tick (at most StepsPerTick)
     std::optional<BurnoutReport> burnout;    // set on BurnedOut
     std::optional<CoastReport> coast_values; // set after a coast tick that did not collide
 };

@@ -291,14 +291,27 @@ void FrmParameter::thrust_clicked() {
         messages_->show(QStringLiteral("[高度≠0km]です。"), MsgIcon::Information, QStringLiteral("informationr"));
         return;
     }
-    // Without a thrust window to open (and to enable them again), the
+    // Without a thrust window to open (and to let them go again), the
     // buttons are left as they are.
     if (!on_thrust) return;
-    cmdConfirm_->setEnabled(false);
-    cmdReset_->setEnabled(false);
-    cmdOK_->setEnabled(false);
-    cmdThrust_->setEnabled(false);
+    hold_buttons(ButtonHolder::Thrust, true);
     on_thrust();
+}
+
+void FrmParameter::hold_buttons(ButtonHolder holder, bool hold) {
+    held_[static_cast<size_t>(holder)] = hold;
+    const bool view = holds(ButtonHolder::View), thrust = holds(ButtonHolder::Thrust),
+               run = holds(ButtonHolder::Run);
+    cmdConfirm_->setEnabled(!(view || thrust || run));
+    cmdReset_->setEnabled(!(view || thrust || run));
+    cmdOK_->setEnabled(!(view || thrust || run));
+    cmdThrust_->setEnabled(!(thrust || run));
+    cmdAzimuth_->setEnabled(!run);
+    cmdElevation_->setEnabled(!run);
+}
+
+bool FrmParameter::holds(ButtonHolder holder) const {
+    return held_[static_cast<size_t>(holder)];
 }
 
 void FrmParameter::azimuth_clicked() {

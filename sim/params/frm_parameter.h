@@ -28,6 +28,12 @@ class DocumentOpener;
 
 namespace ruvo::sim {
 
+// The children that hold some of this window's buttons disabled while they
+// are open: the view point window (view, reset, OK), the thrust window (view,
+// reset, OK, thrust) and a run, from OK to its end (thrust, AZ, EL, view,
+// reset, OK).
+enum class ButtonHolder { View, Thrust, Run };
+
 class FrmParameter : public QWidget, public AccelerationLabels {
     Q_OBJECT
 public:
@@ -71,6 +77,14 @@ public:
     // The entry texts, and writing them all back.
     ParameterFields fields() const;
     void set_fields(const ParameterFields& f);
+
+    // `holder` takes its buttons (disabled) or lets them go. A button is
+    // enabled only while no holder has it: the end of one child never enables
+    // a button that another child still needs disabled, so no run starts
+    // while the view point or thrust window is open, and neither window's
+    // close enables OK, view, reset or thrust in the middle of a run.
+    void hold_buttons(ButtonHolder holder, bool hold);
+    bool holds(ButtonHolder holder) const;
 
     // AccelerationLabels: lblAT and lblAG.
     void show_accelerations(const QString& thrust_text, const QString& gravity_text) override;
@@ -130,6 +144,7 @@ private:
     std::unique_ptr<update::DocumentOpener> own_opener_;
     update::DocumentOpener* opener_ = nullptr;
     bool quitting_ = false;
+    std::array<bool, 3> held_{}; // by ButtonHolder
 
     QGroupBox *fraLocation_ = nullptr, *fraStage1_ = nullptr, *fraView_ = nullptr;
     std::array<QLineEdit*, 3> txtLatitude_{}, txtLongitude_{}, txtVLatitude_{}, txtVLongitude_{};

@@ -81,6 +81,7 @@ void apply_preset(SimState& s, int record, ParameterFields& f) {
         {&f.Azimuth, "##0.0", nullptr},
         {&f.Elevation, "##0.0", &s.Elevation},
     };
+    bool new_rocket = false;
     for (int k = 1; k < kPresetItems; ++k) {
         const QString& text = row[k];
         if (text.isEmpty()) continue;
@@ -88,7 +89,13 @@ void apply_preset(SimState& s, int record, ParameterFields& f) {
         const Item& it = items[k - 1];
         *it.field = format_number(v, it.pattern);
         if (it.shared) *it.shared = v;
+        new_rocket = new_rocket || it.shared == &s.Mass || it.shared == &s.MassRatio;
     }
+    // Chosen during a run, the preset's rocket flies from the next step on
+    // with the burn time that is left, which may outlast its propellant: the
+    // flight ends the burn at the preset rocket's empty mass. OK sets this
+    // back to 0 for the rocket it commits.
+    if (new_rocket) s.PresetDryMass = s.Mass * s.MassRatio;
 }
 
 } // namespace ruvo::sim

@@ -35,6 +35,8 @@ QString no_presets_message();
 // Applies record `record` (1..PresetCount): every non-empty item 1..14 is
 // formatted into its field of `f`, and Altitude, Mass, MassRatio, MassFlow,
 // ExhaustVelocity and Elevation take their item's value. Nothing is checked.
+// A record that sets the mass or the mass ratio also sets PresetDryMass, the
+// empty mass at which a run that is under way ends the burn.
 void apply_preset(SimState& s, int record, ParameterFields& f);
 
 } // namespace ruvo::sim

@@ -75,6 +75,22 @@ struct SimState {
     double EarthAngle = 0;               // deg, [0, 360)
     double BurnEarthAngle = 0;           // deg, [0, 360)
 
+    // ---- Bounds of a powered flight, which end a burn that its burn time
+    // alone would not end in sensible time or on a positive mass.
+    // Powered steps of 10 ms a flight may run: 10^8 steps are 11.6 days of
+    // burn. A flight that reaches it ends with a message, not a burnout.
+    // vexaro's search needs no such cap: its grid flies masses of at most
+    // 100000 kg, mass ratios of at least 0.05 and flows of at least 10 kg/s,
+    // so no burn of it lasts over 9500 s (950001 steps), and its mass stays
+    // above 5 % of the lift-off mass.
+    std::int64_t MaxBurnSteps = 100000000;
+    std::int64_t BurnSteps = 0; // powered steps accepted since OK or the jet experiment's start
+    // kg: the empty mass (mass x mass ratio) of a rocket that a preset put in
+    // during the run; 0 while the rocket committed at OK flies, whose burn
+    // time ends its burn. The burn also ends at the step that takes Mass to
+    // this value or below, so a flight never runs on a mass of zero or less.
+    double PresetDryMass = 0;
+
     // ---- Orbital elements and coast values.
     double SemiLatusRectum = 0; // km
     double Eccentricity = 0;

@@ -440,7 +440,7 @@ void FrmTrace::trace_tick() {
     in_tick_ = true;
     const TickOutcome out = flight::trace_tick(s_, screen_, messages_, *file_, this);
     in_tick_ = false;
-    if (out.result == TickResult::Collision) {
+    if (run_ended(out.result)) {
         // The notice has been shown, the file closed and the committed values
         // put back; the run ends as by the close button.
         end_run();

@@ -20,9 +20,7 @@ RunCommit::~RunCommit() {
 }
 
 void RunCommit::set_run_buttons(bool enabled) {
-    for (QPushButton* b : {parameter_.cmdThrust(), parameter_.cmdAzimuth(), parameter_.cmdElevation(),
-                           parameter_.cmdConfirm(), parameter_.cmdReset(), parameter_.cmdOK()})
-        b->setEnabled(enabled);
+    parameter_.hold_buttons(sim::ButtonHolder::Run, !enabled);
 }
 
 void RunCommit::ok() {

@@ -98,6 +98,25 @@ class ViewButtonTest : public QObject {
         QCOMPARE(t.enabled(), (std::array<bool, 4>{true, true, true, true}));
         QCOMPARE(t.screen.globe[kPicVPoint], nullptr);
     }
+
+    // The way a run used to start under an open thrust window: view, then
+    // thrust, then the view window's close enabled OK (and the thrust
+    // window's OK then wrote the flight's mass and elevation into the fields).
+    void viewClosedUnderAnOpenThrustWindowKeepsOkDisabled() {
+        Setup t;
+        t.parameter->on_thrust = [] {}; // the thrust window stands open
+        t.parameter->cmdConfirm()->click();
+        QPointer<FrmVPoint> w = t.view->window();
+        QVERIFY(w);
+        t.parameter->cmdThrust()->click();
+        QCOMPARE(t.enabled(), (std::array<bool, 4>{false, false, false, false}));
+        w->cmdClose()->click();
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(t.enabled(), (std::array<bool, 4>{false, false, false, false}));
+        // The thrust window's OK or cancel lets them go.
+        t.parameter->hold_buttons(ButtonHolder::Thrust, false);
+        QCOMPARE(t.enabled(), (std::array<bool, 4>{true, true, true, true}));
+    }
 };
 
 QTEST_MAIN(ViewButtonTest)

@@ -26,18 +26,12 @@ void ViewButton::clicked() {
                             parameter_.txtVLongitude(2)->text()});
     w->draw_view();
 
-    QPushButton* const buttons[] = {parameter_.cmdConfirm(), parameter_.cmdReset(), parameter_.cmdOK()};
-    for (QPushButton* b : buttons)
-        b->setEnabled(false);
+    parameter_.hold_buttons(ButtonHolder::View, true);
     w->on_set = [this](const LonBoxes& texts) {
         for (int i = 0; i < 3; ++i)
             parameter_.txtVLongitude(i)->setText(texts[static_cast<size_t>(i)]);
     };
-    w->on_close = [this] {
-        parameter_.cmdConfirm()->setEnabled(true);
-        parameter_.cmdReset()->setEnabled(true);
-        parameter_.cmdOK()->setEnabled(true);
-    };
+    w->on_close = [this] { parameter_.hold_buttons(ButtonHolder::View, false); };
     w->show();
 }
 

@@ -301,6 +301,57 @@ private slots:
         g.window.close();
         QCOMPARE(g.quits, 1);
     }
+
+    // A button is enabled only while no open child holds it: the end of one
+    // child never enables what another still needs disabled.
+    void buttons_follow_every_open_child() {
+        using H = ButtonHolder;
+        struct Step {
+            H holder;
+            bool hold;
+            // view, reset, OK, thrust, AZ, EL enabled afterwards
+            std::array<bool, 6> enabled;
+        };
+        struct Case {
+            const char* what;
+            std::vector<Step> steps;
+        };
+        const Case cases[] = {
+            {"thrust alone",
+             {{H::Thrust, true, {false, false, false, false, true, true}},
+              {H::Thrust, false, {true, true, true, true, true, true}}}},
+            // The view window closes while the thrust window is open: OK
+            // stays disabled, so no run starts under an open thrust window.
+            {"view, thrust, view closes",
+             {{H::View, true, {false, false, false, true, true, true}},
+              {H::Thrust, true, {false, false, false, false, true, true}},
+              {H::View, false, {false, false, false, false, true, true}},
+              {H::Thrust, false, {true, true, true, true, true, true}}}},
+            // A child that closes in the middle of a run enables nothing.
+            {"view open across a run",
+             {{H::View, true, {false, false, false, true, true, true}},
+              {H::Run, true, {false, false, false, false, false, false}},
+              {H::View, false, {false, false, false, false, false, false}},
+              {H::Run, false, {true, true, true, true, true, true}}}},
+            // The end of a run leaves the thrust window's buttons disabled.
+            {"thrust open across a run",
+             {{H::Thrust, true, {false, false, false, false, true, true}},
+              {H::Run, true, {false, false, false, false, false, false}},
+              {H::Run, false, {false, false, false, false, true, true}},
+              {H::Thrust, false, {true, true, true, true, true, true}}}},
+        };
+        for (const Case& c : cases) {
+            Fixture f;
+            for (const Step& st : c.steps) {
+                f.window.hold_buttons(st.holder, st.hold);
+                const std::array<bool, 6> got = {
+                    f.window.cmdConfirm()->isEnabled(), f.window.cmdReset()->isEnabled(),
+                    f.window.cmdOK()->isEnabled(),      f.window.cmdThrust()->isEnabled(),
+                    f.window.cmdAzimuth()->isEnabled(), f.window.cmdElevation()->isEnabled()};
+                QVERIFY2(got == st.enabled, c.what);
+            }
+        }
+    }
 };
 
 QTEST_MAIN(FrmParameterTest)

@@ -1,4 +1,6 @@
 #include "base/testing/recorders.h"
+#include "sim/flight/jet.h"
+#include "sim/flight/run.h"
 #include "sim/thrust/ui/frm_thrust.h"
 
 #include <QApplication>
@@ -274,6 +276,68 @@ class FrmThrustTest : public QObject {
         QVERIFY(h.w->cmdJet()->isEnabled());
         QVERIFY(h.w->cmdCancel()->isEnabled());
         QVERIFY(h.w->cmdOK()->isEnabled());
+    }
+
+    // A burn of 1e204 s (a flow of 1e-200 in orbit) once spun the window's
+    // thread: now the click returns at once, the windows stay usable, and
+    // cancel stops the experiment without a word.
+    void long_jet_experiment_never_blocks_and_cancel_stops_it() {
+        Harness h(Rocket{20000, 0.1, 50, 5550, 1}, false);
+        h.state.Altitude = 300;
+        h.state.Velocity = 7.73;
+        h.state.MassFlow = 1e-200;
+        QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
+        QVERIFY(h.w->jet_running());
+        QVERIFY(!h.w->cmdJet()->isEnabled() && !h.w->cmdOK()->isEnabled());
+        QVERIFY(h.w->cmdCancel()->isEnabled());
+        QVERIFY(!h.w->slider(Slider::Mass)->isEnabled());
+        QTest::qWait(50); // slices run from the event loop meanwhile
+        QVERIFY(h.w->jet_running());
+        QCOMPARE(h.state.Mass, 20000.0); // the experiment flies a copy
+        QTest::mouseClick(h.w->cmdCancel(), Qt::LeftButton);
+        QVERIFY(!h.w->jet_running());
+        QVERIFY(h.w->isVisible());
+        QCOMPARE(h.closed, 0);
+        QVERIFY(h.messages.shown.empty());
+        QCOMPARE(h.state.MassFlow, 1e-200);
+        QCOMPARE(h.state.Velocity, 7.73);
+        QVERIFY(h.w->cmdJet()->isEnabled() && h.w->cmdOK()->isEnabled());
+        QVERIFY(h.w->slider(Slider::Mass)->isEnabled());
+        // A second cancel is the window's own.
+        QTest::mouseClick(h.w->cmdCancel(), Qt::LeftButton);
+        QCOMPARE(h.closed, 1);
+    }
+
+    // A flight longer than a slice reports from the event loop, the same
+    // report as in one piece; the step cap ends one that would go on.
+    void sliced_jet_experiment_reports_or_hits_the_cap() {
+        {
+            // From orbit, 8 kg/s: 2250 s of burn, 225001 steps, more than a slice.
+            Harness h(Rocket{20000, 0.1, 8, 5550, 1}, false);
+            h.state.Altitude = 300;
+            h.state.Velocity = 7.73;
+            QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
+            QVERIFY(h.w->jet_running());
+            QTRY_VERIFY(!h.w->jet_running());
+            sim::SimState whole = h.state;
+            testing::RecordingMessages m;
+            flight::jet_experiment(whole, m);
+            QCOMPARE(h.messages.shown.size(), m.shown.size());
+            QCOMPARE(h.messages.shown.back().text, m.shown.back().text);
+            QCOMPARE(h.state.FlightTime, whole.FlightTime); // the flight state it left
+        }
+        {
+            Harness h(Rocket{20000, 0.1, 50, 5550, 1}, false);
+            h.state.Altitude = 300;
+            h.state.Velocity = 7.73;
+            h.state.MassFlow = 1e-200;
+            h.state.MaxBurnSteps = 3 * FrmThrust::kJetSlice;
+            QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
+            QTRY_VERIFY(!h.w->jet_running());
+            QCOMPARE(h.messages.shown.size(), size_t(1));
+            QCOMPARE(h.messages.shown[0].text, flight::step_limit_message(3 * FrmThrust::kJetSlice));
+            QCOMPARE(h.state.MassFlow, 1e-200);
+        }
     }
 };
 

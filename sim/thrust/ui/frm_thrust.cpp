@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,14 @@ void FrmThrust::build() {
     connect(cmdJet_, &QPushButton::clicked, this, &FrmThrust::jet_clicked);
     connect(cmdCancel_, &QPushButton::clicked, this, &FrmThrust::cancel_clicked);
     connect(cmdOK_, &QPushButton::clicked, this, &FrmThrust::ok_clicked);
+
+    jet_timer_ = new QTimer(this);
+    jet_timer_->setSingleShot(true);
+    jet_timer_->setInterval(0);
+    connect(jet_timer_, &QTimer::timeout, this, &FrmThrust::jet_slice);
 }
+
+FrmThrust::~FrmThrust() = default;
 
 void FrmThrust::thrustset() {
     ChartControls c{chart_.picThrust, chart_.shaMR, chart_.shaEV, chart_.shaEL, {}};
@@ -113,6 +121,11 @@ void FrmThrust::ok_clicked() {
 }
 
 void FrmThrust::cancel_clicked() {
+    if (jet_) {
+        // Cancel stops a running experiment; a second cancel closes the window.
+        if (!in_slice_) jet_done(false);
+        return;
+    }
     cancel_values();
     finish();
 }
@@ -129,15 +142,48 @@ void FrmThrust::finish() {
 }
 
 void FrmThrust::jet_clicked() {
-    // The flight runs to its end inside this click; the three commands stay
-    // disabled meanwhile, also while its message boxes are open.
+    if (jet_) return;
     cmdJet_->setEnabled(false);
-    cmdCancel_->setEnabled(false);
     cmdOK_->setEnabled(false);
-    if (hooks_.jet_experiment)
+    if (hooks_.jet_experiment) {
+        // A stand-in runs to its end inside this click, cancel disabled too.
+        cmdCancel_->setEnabled(false);
         hooks_.jet_experiment();
+        cmdJet_->setEnabled(true);
+        cmdCancel_->setEnabled(true);
+        cmdOK_->setEnabled(true);
+        return;
+    }
+    for (SliderBox* b : sliders_)
+        b->setEnabled(false);
+    // A copy: the parameter window stays usable meanwhile, and a preset
+    // chosen there must not change the rocket in flight.
+    jet_state_ = std::make_unique<sim::SimState>(state_);
+    jet_ = std::make_unique<flight::JetFlight>(*jet_state_);
+    jet_slice();
+}
+
+void FrmThrust::jet_slice() {
+    if (!jet_ || in_slice_) return;
+    in_slice_ = true;
+    const bool ended = jet_->run(kJetSlice, messages_);
+    in_slice_ = false;
+    if (ended)
+        jet_done(true);
     else
-        flight::jet_experiment(state_, messages_);
+        jet_timer_->start();
+}
+
+void FrmThrust::jet_done(bool completed) {
+    jet_timer_->stop();
+    if (completed)
+        flight::take_jet_flight_state(state_, *jet_state_);
+    else
+        jet_->cancel();
+    jet_.reset();
+    jet_state_.reset();
+    for (SliderBox* b : sliders_)
+        b->setEnabled(true);
     cmdJet_->setEnabled(true);
     cmdCancel_->setEnabled(true);
     cmdOK_->setEnabled(true);
@@ -147,6 +193,12 @@ void FrmThrust::jet_clicked() {
 // opening come back and the parameter window's commands are enabled again,
 // instead of leaving them disabled with no way back.
 void FrmThrust::closeEvent(QCloseEvent* event) {
+    if (in_slice_) {
+        // A message of the experiment is open: it ends first.
+        event->ignore();
+        return;
+    }
+    if (jet_) jet_done(false);
     if (!finished_) {
         cancel_values();
         finished_ = true;

@@ -14,11 +14,18 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTimer;
+
+namespace ruvo::flight {
+class JetFlight;
+}
 
 namespace ruvo::thrust {
 
@@ -36,7 +43,8 @@ struct ThrustHooks {
     std::function<void()> closed;
     // "jet exp" in place of the engine's jet experiment (one flight with the
     // current values, reported through the window's Messages, the rocket
-    // values left as they were), which runs when this is empty.
+    // values left as they were), which runs when this is empty. It runs to
+    // its end inside the click, with jet exp, cancel and OK disabled.
     std::function<void()> jet_experiment;
 };
 
@@ -46,6 +54,7 @@ class FrmThrust : public QDialog {
     // Loads the window: the five values go into their saved copies and the
     // chart is drawn. Message boxes go to `messages`.
     FrmThrust(sim::SimState& state, Messages& messages, ThrustHooks hooks, QWidget* parent = nullptr);
+    ~FrmThrust() override;
 
     // The redraw of the chart, the slider marks and the labels.
     void thrustset();
@@ -70,6 +79,16 @@ class FrmThrust : public QDialog {
     QPushButton* cmdCancel() const { return cmdCancel_; }
     QPushButton* cmdOK() const { return cmdOK_; }
 
+    // The engine's jet experiment flies a copy of the shared state in slices
+    // of kJetSlice steps: the first inside the click, so that an ordinary
+    // flight (tens of thousands of steps) reports at once, the rest from the
+    // event loop, so that a burn of up to MaxBurnSteps steps never blocks the
+    // windows. Meanwhile jet exp, OK and the sliders are disabled and cancel
+    // stops the experiment (no report; the window stays open). At its end
+    // the flight state it left is copied into the shared state.
+    static constexpr std::int64_t kJetSlice = 200000;
+    bool jet_running() const { return jet_ != nullptr; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -83,6 +102,8 @@ class FrmThrust : public QDialog {
     void ok_clicked();
     void cancel_clicked();
     void jet_clicked();
+    void jet_slice();
+    void jet_done(bool completed);
     void cancel_values();
     void finish();
 
@@ -95,6 +116,12 @@ class FrmThrust : public QDialog {
     std::array<QLabel*, kSliderCount> captions_{}, values_{};
     std::array<SliderBox*, kSliderCount> sliders_{};
     QPushButton *cmdJet_ = nullptr, *cmdCancel_ = nullptr, *cmdOK_ = nullptr;
+
+    // The experiment in progress: the state it flies and the flight.
+    std::unique_ptr<sim::SimState> jet_state_;
+    std::unique_ptr<flight::JetFlight> jet_;
+    QTimer* jet_timer_ = nullptr;
+    bool in_slice_ = false; // a slice (and perhaps its message box) is running
 };
 
 } // namespace ruvo::thrust

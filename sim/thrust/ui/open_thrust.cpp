@@ -19,12 +19,7 @@ FrmThrust* open_thrust_window(sim::FrmParameter& parameter) {
         p->txtExhaustVelocity()->setText(t.exhaust_velocity);
         p->txtElevation()->setText(t.elevation);
     };
-    hooks.closed = [p] {
-        p->cmdConfirm()->setEnabled(true);
-        p->cmdReset()->setEnabled(true);
-        p->cmdOK()->setEnabled(true);
-        p->cmdThrust()->setEnabled(true);
-    };
+    hooks.closed = [p] { p->hold_buttons(sim::ButtonHolder::Thrust, false); };
     // Its own top-level window, beside the parameter window; it goes with it.
     auto* w = new FrmThrust(parameter.state(), parameter.messages(), std::move(hooks), &parameter);
     w->setWindowFlag(Qt::Window);
