@@ -30,7 +30,7 @@ namespace ruvo::sim {
 
 class FrmParameter : public QWidget, public AccelerationLabels {
     Q_OBJECT
-public:
+  public:
     explicit FrmParameter(SimState& state, QWidget* parent = nullptr);
     ~FrmParameter() override;
 
@@ -110,11 +110,11 @@ public:
     FrmAzimuth* frmAzimuth() const { return frmAzimuth_; }
     FrmElevation* frmElevation() const { return frmElevation_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void build();
     void thrust_clicked();
     void azimuth_clicked();
@@ -123,6 +123,7 @@ private:
     void explan_clicked();
     void version_clicked();
     void quit();
+    void fit_preset_list();
 
     SimState& state_;
     std::unique_ptr<Messages> own_messages_;
@@ -138,9 +139,9 @@ private:
               *txtElevation_ = nullptr;
     QComboBox* cmbOrbit_ = nullptr;
     QLabel *lblVE_ = nullptr, *lblAT_ = nullptr, *lblAG_ = nullptr;
-    QPushButton *cmdThrust_ = nullptr, *cmdAzimuth_ = nullptr, *cmdElevation_ = nullptr, *cmdExplan_ = nullptr,
-                *cmdConfirm_ = nullptr, *cmdReset_ = nullptr, *cmdOK_ = nullptr, *cmdHelp_ = nullptr,
-                *cmdVersion_ = nullptr, *cmdQuit_ = nullptr;
+    QPushButton *cmdThrust_ = nullptr, *cmdAzimuth_ = nullptr, *cmdElevation_ = nullptr,
+                *cmdExplan_ = nullptr, *cmdConfirm_ = nullptr, *cmdReset_ = nullptr, *cmdOK_ = nullptr,
+                *cmdHelp_ = nullptr, *cmdVersion_ = nullptr, *cmdQuit_ = nullptr;
     QPointer<FrmAzimuth> frmAzimuth_;
     QPointer<FrmElevation> frmElevation_;
 };
