@@ -85,9 +85,9 @@ void FrmThrust::build() {
         captions_[i] = new QLabel(thrust::slider_caption(s), this);
         captions_[i]->setGeometry(twips_rect(240, top, 1215, 255));
         captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        sliders_[i] =
-            new thrust::SliderBox(twips_px(thrust::twips::kSliderWidth), twips_px(thrust::twips::kSliderHeight),
-                                  twips_px(thrust::twips::kMarkWidth), twips_px(thrust::twips::kMarkLeft), this);
+        sliders_[i] = new thrust::SliderBox(
+            twips_px(thrust::twips::kSliderWidth), twips_px(thrust::twips::kSliderHeight),
+            twips_px(thrust::twips::kMarkWidth), twips_px(thrust::twips::kMarkLeft), this);
         sliders_[i]->move(twips_px(1560), twips_px(top));
         sliders_[i]->setToolTip(thrust::slider_tooltip(s));
         values_[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font);
@@ -308,11 +308,24 @@ void FrmThrust::help_clicked() {
 }
 
 void FrmThrust::version_clicked() {
+    // The box holds a search in progress while it is open: no new flight
+    // starts, and the bar and the result wait (the poll timer would otherwise
+    // show the result over it). Closed, the search goes on where it stood.
+    const bool hold = static_cast<bool>(run_);
+    if (hold) {
+        poll_timer_.stop();
+        run_->set_paused(true);
+    }
     const QString text =
         QStringLiteral("vexaro %1.%2%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision) +
         QStringLiteral("ロケットの噴射実験シミュレーション\n") +
         QStringLiteral("Ruvo SAT 付属の教材プログラムです。");
     messages_.show(text, MsgIcon::Information, QStringLiteral("version"));
+    // A search that ended meanwhile (quit drops it) is not resumed.
+    if (hold && run_) {
+        run_->set_paused(false);
+        poll_timer_.start(hooks_.poll_ms);
+    }
 }
 
 void FrmThrust::keyPressEvent(QKeyEvent* event) {
