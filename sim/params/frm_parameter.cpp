@@ -83,17 +83,16 @@ QPushButton* button(QWidget* parent, const QString& caption, const QRect& where)
     return b;
 }
 
-QLabel* indicator_label(QWidget* parent, const QString& tooltip, const QColor& text_color, int row) {
-    auto* l = new QLabel(parent);
-    l->setFont(gothic_font(9, true));
+ValueLabel* indicator_label(QWidget* parent, const QString& tooltip, const QColor& text_color, int row) {
+    auto* l = new ValueLabel(parent, tooltip);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setLineWidth(1);
     l->setAlignment(Qt::AlignCenter);
-    l->setToolTip(tooltip);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, text_color);
     l->setPalette(pal);
     l->setGeometry(kRightX, row_y(row), kRightW, kRowH);
+    l->set_design_font(gothic_font(9, true));
     return l;
 }
 
@@ -251,8 +250,8 @@ void FrmParameter::set_fields(const ParameterFields& f) {
 }
 
 void FrmParameter::show_accelerations(const QString& thrust_text, const QString& gravity_text) {
-    lblAT_->setText(thrust_text);
-    lblAG_->setText(gravity_text);
+    lblAT_->set_value(thrust_text);
+    lblAG_->set_value(gravity_text);
 }
 
 void FrmParameter::init() {
@@ -274,7 +273,7 @@ void FrmParameter::accelerationset() {
 }
 
 void FrmParameter::show_earth_spin() {
-    lblVE_->setText(earth_spin_text(state_));
+    lblVE_->set_value(earth_spin_text(state_));
 }
 
 int FrmParameter::load_presets(const QString& path) {

@@ -3,6 +3,7 @@
 // frames, the acceleration indicators, the preset list and the buttons that
 // open every other window.
 #include "base/ports.h"
+#include "base/ui/look.h"
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
 #include "parameter_fields.h"
@@ -92,9 +93,9 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     QLineEdit* txtVLatitude(int i) const { return txtVLatitude_.at(i); }
     QLineEdit* txtVLongitude(int i) const { return txtVLongitude_.at(i); }
     QComboBox* cmbOrbit() const { return cmbOrbit_; }
-    QLabel* lblVE() const { return lblVE_; }
-    QLabel* lblAT() const { return lblAT_; }
-    QLabel* lblAG() const { return lblAG_; }
+    ValueLabel* lblVE() const { return lblVE_; }
+    ValueLabel* lblAT() const { return lblAT_; }
+    ValueLabel* lblAG() const { return lblAG_; }
     QPushButton* cmdThrust() const { return cmdThrust_; }
     QPushButton* cmdAzimuth() const { return cmdAzimuth_; }
     QPushButton* cmdElevation() const { return cmdElevation_; }
@@ -138,7 +139,7 @@ class FrmParameter : public QWidget, public AccelerationLabels {
               *txtMassFlow_ = nullptr, *txtExhaustVelocity_ = nullptr, *txtAzimuth_ = nullptr,
               *txtElevation_ = nullptr;
     QComboBox* cmbOrbit_ = nullptr;
-    QLabel *lblVE_ = nullptr, *lblAT_ = nullptr, *lblAG_ = nullptr;
+    ValueLabel *lblVE_ = nullptr, *lblAT_ = nullptr, *lblAG_ = nullptr;
     QPushButton *cmdThrust_ = nullptr, *cmdAzimuth_ = nullptr, *cmdElevation_ = nullptr,
                 *cmdExplan_ = nullptr, *cmdConfirm_ = nullptr, *cmdReset_ = nullptr, *cmdOK_ = nullptr,
                 *cmdHelp_ = nullptr, *cmdVersion_ = nullptr, *cmdQuit_ = nullptr;

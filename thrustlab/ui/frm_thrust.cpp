@@ -90,9 +90,9 @@ void FrmThrust::build() {
             twips_px(thrust::twips::kMarkWidth), twips_px(thrust::twips::kMarkLeft), this);
         sliders_[i]->move(twips_px(1560), twips_px(top));
         sliders_[i]->setToolTip(thrust::slider_tooltip(s));
-        values_[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font);
-        values_[i]->setToolTip(s == Slider::MassRatio ? QStringLiteral("0.05～0.15")
-                                                      : thrust::value_tooltip(s));
+        values_[i] =
+            box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font,
+                      s == Slider::MassRatio ? QStringLiteral("0.05～0.15") : thrust::value_tooltip(s));
         if (s == Slider::Mass) {
             connect(sliders_[i], &thrust::SliderBox::clicked, this, [this, s] { slider_clicked(s); });
             connect(sliders_[i], &thrust::SliderBox::typed, this,
@@ -152,10 +152,10 @@ void FrmThrust::thrustset() {
         c.marks[static_cast<size_t>(s)] = &sliders_[static_cast<size_t>(s)]->mark();
     const thrust::ChartReadout out = thrust::draw_thrust_chart(in, thrust::standard_geometry(), c);
     for (Slider s : kSliders)
-        values_[static_cast<size_t>(s)]->setText(out.values[static_cast<size_t>(s)]);
-    chart_.lblAT->setText(out.at);
-    chart_.lblAG->setText(out.ag);
-    chart_.lblET->setText(out.et);
+        values_[static_cast<size_t>(s)]->set_value(out.values[static_cast<size_t>(s)]);
+    chart_.lblAT->set_value(out.at);
+    chart_.lblAG->set_value(out.ag);
+    chart_.lblET->set_value(out.et);
 }
 
 void FrmThrust::slider_clicked(Slider s) {

@@ -5,6 +5,7 @@
 #include "thrustlab/report.h"
 
 #include "base/testing/recorders.h"
+#include "base/testing/value_box_checks.h"
 #include "base/textcode.h"
 
 #include <QCheckBox>
@@ -98,7 +99,8 @@ class FrmThrustLabTest : public QObject {
         QCOMPARE(w.picStatus()->geometry(), QRect(16, 312, 265, 9));
         // The window-background colour of the system (that of text fields), not the button face.
         QCOMPARE(w.picStatus()->composed().pixelColor(0, 0), w.palette().color(QPalette::Base));
-        QCOMPARE(w.value_label(Slider::MassRatio)->toolTip(), QStringLiteral("0.05～0.15"));
+        // The value, then what the box holds.
+        QCOMPARE(w.value_label(Slider::MassRatio)->toolTip(), QStringLiteral("0.10\n0.05～0.15"));
         QVERIFY(w.slider(Slider::Mass)->isEnabled());
         for (Slider s : {Slider::MassRatio, Slider::MassFlow, Slider::ExhaustVelocity, Slider::Elevation})
             QVERIFY(!w.slider(s)->isEnabled());
@@ -372,6 +374,30 @@ class FrmThrustLabTest : public QObject {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), plain);
+    }
+
+    // The heaviest rocket with the strongest thrust: every box shows whole.
+    void value_boxes_show_the_widest_values() {
+        Fixture f(100000, 80, 90);
+        f.state.MassRatio = 0.05;
+        f.state.MassFlow = 94999;
+        f.state.ExhaustVelocity = 8000;
+        f.state.Elevation = 90;
+        f.window->thrustset();
+        FrmThrust& w = *f.window;
+        QCOMPARE(w.lblAT()->text(), QStringLiteral("23964.3"));
+        QLabel* boxes[] = {w.value_label(Slider::Mass),
+                           w.value_label(Slider::MassRatio),
+                           w.value_label(Slider::MassFlow),
+                           w.value_label(Slider::ExhaustVelocity),
+                           w.value_label(Slider::Elevation),
+                           w.lblAT(),
+                           w.lblAG(),
+                           w.lblET()};
+        for (QLabel* b : boxes) {
+            QVERIFY2(testing::cut_text(*b).isEmpty(), qPrintable(testing::cut_text(*b)));
+            QVERIFY2(b->toolTip().startsWith(b->text() + u'\n'), qPrintable(b->toolTip()));
+        }
     }
 
     void help_opens_the_manual() {

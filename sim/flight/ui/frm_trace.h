@@ -5,6 +5,7 @@
 // run commit) and closed, ending the run, by its close button, its frame's
 // close box or a collision with the Earth.
 #include "base/ports.h"
+#include "base/ui/look.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 #include "sim/flight/trace_tick.h"
@@ -68,10 +69,10 @@ class FrmTrace : public QWidget, private TraceDrawing {
     PictureWidget* picMapR = nullptr;
     QFrame* fraMapR = nullptr; // the overlay's box: shown and hidden as a whole
     QLabel* lblCD = nullptr;
-    QLabel* lblLatitude = nullptr;
-    QLabel* lblLongitude = nullptr;
-    QLabel* lblLatitudeR = nullptr;
-    QLabel* lblLongitudeR = nullptr;
+    ValueLabel* lblLatitude = nullptr;
+    ValueLabel* lblLongitude = nullptr;
+    ValueLabel* lblLatitudeR = nullptr;
+    ValueLabel* lblLongitudeR = nullptr;
     std::array<LineWidget*, 12> linMap{};
     ShapeWidget* shaMap = nullptr;
     ShapeWidget* shaMap2 = nullptr;

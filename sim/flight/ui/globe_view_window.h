@@ -4,6 +4,7 @@
 // and site markers, two text lines under it and a close button. Open and
 // close set the window's flag in the shared state (ZoomOn, SatViewOn); the
 // drawings are made by the coast tick through the Screen it registers in.
+#include "base/ui/look.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 #include "sim/state/screen.h"
@@ -28,14 +29,16 @@ class GlobeViewWindow : public QWidget {
     PictureWidget* const picture;
     ShapeWidget* const shaMH;
     ShapeWidget* const shaOO;
-    QLabel* const upper_line;
-    QLabel* const lower_line;
+    // Two value lines ("caption = value"), fitted like every value box.
+    ValueLabel* const upper_line;
+    ValueLabel* const lower_line;
     QPushButton* const cmdClose;
 
   protected:
     // `flag` is the shared state's ZoomOn or SatViewOn; `code` the picture code.
-    GlobeViewWindow(sim::SimState& state, sim::Screen& screen, sim::PictureCode code, int sim::SimState::*flag,
-                    const QString& title, int top, const QString& tooltip, QWidget* parent);
+    GlobeViewWindow(sim::SimState& state, sim::Screen& screen, sim::PictureCode code,
+                    int sim::SimState::*flag, const QString& title, int top, const QString& tooltip,
+                    QWidget* parent);
 
     // The frame's close box acts as the close button: the window hides and
     // its flag drops to 0, so no tick draws into a window no one sees.

@@ -1,5 +1,6 @@
 // The parameter window, offscreen: its defaults, its buttons, its messages.
 #include "base/testing/recorders.h"
+#include "base/testing/value_box_checks.h"
 #include "base/textcode.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
@@ -96,7 +97,8 @@ class FrmParameterTest : public QObject {
         QCOMPARE(w.cmdThrust()->toolTip(), QString("推力加速度設定(高度=0kmのみ有効)"));
         QCOMPARE(w.cmdConfirm()->text(), QString("view"));
         QCOMPARE(w.cmdConfirm()->toolTip(), QString("視点の確認"));
-        QCOMPARE(w.lblVE()->toolTip(), QString("地球の自転慣性速度(km/s)"));
+        // The value, then what the box holds.
+        QCOMPARE(w.lblVE()->toolTip(), QString("0.381\n地球の自転慣性速度(km/s)"));
         QVERIFY(w.cmdOK()->isDefault());
         QCOMPARE(w.cmbOrbit()->currentText(), QString("-----"));
         QVERIFY(w.cmbOrbit()->isEditable());
@@ -161,6 +163,23 @@ class FrmParameterTest : public QObject {
             QVERIFY2(need + 4 <= v->viewport()->width(), qPrintable(name));
         }
         c->hidePopup();
+    }
+
+    // The strongest thrust the validation lets through shows whole.
+    void acceleration_boxes_show_the_widest_values() {
+        Fixture f;
+        f.state.Mass = 100000;
+        f.state.MassRatio = 0.05;
+        f.state.MassFlow = 94999;
+        f.state.ExhaustVelocity = 8000;
+        f.state.Elevation = 90;
+        f.window.accelerationset();
+        QCOMPARE(f.window.lblAT()->text(), QString("23964.3"));
+        for (QLabel* b : {f.window.lblVE(), f.window.lblAT(), f.window.lblAG()}) {
+            QVERIFY2(testing::cut_text(*b).isEmpty(), qPrintable(testing::cut_text(*b)));
+            QVERIFY2(b->toolTip().startsWith(b->text() + u'\n'), qPrintable(b->toolTip()));
+        }
+        QCOMPARE(f.window.lblAT()->toolTip(), QString("23964.3\nロケットの推力加速度(m/s^2)"));
     }
 
     void presets_missing_warns() {
