@@ -3,6 +3,7 @@
 #include "base/numfmt.h"
 #include "base/ui/look.h"
 #include "base/ui/qt_ports.h"
+#include "base/ui/window_places.h"
 #include "defaults.h"
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
@@ -336,9 +337,9 @@ void FrmParameter::azimuth_clicked() {
     if (!check_azimuth(state_, txtAzimuth_->text(), *messages_)) return;
     if (!frmAzimuth_) {
         frmAzimuth_ = new FrmAzimuth();
-        // To the right of this window, above the elevation indicator.
-        const QRect g = frameGeometry();
-        frmAzimuth_->move(g.right() + 1, g.top());
+        // Beside this window, clear of it and of the elevation indicator.
+        place_window_beside(*frmAzimuth_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
+                            {this, frmElevation_.data()});
     }
     frmAzimuth_->draw(state_.Azimuth, state_.Pi);
     frmAzimuth_->show();
@@ -348,9 +349,15 @@ void FrmParameter::elevation_clicked() {
     if (!check_elevation(state_, txtElevation_->text(), *messages_)) return;
     if (!frmElevation_) {
         frmElevation_ = new FrmElevation();
-        // To the right of this window, below the azimuth indicator.
-        const QRect g = frameGeometry();
-        frmElevation_->move(g.right() + 1, g.top() + g.height() / 2);
+        // Under the azimuth indicator when that is open, else beside this
+        // window; clear of both.
+        if (frmAzimuth_ && frmAzimuth_->isVisible())
+            place_window_beside(*frmElevation_, *frmAzimuth_,
+                                {Side::Below, Side::Above, Side::Right, Side::Left},
+                                {this, frmAzimuth_.data()});
+        else
+            place_window_beside(*frmElevation_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
+                                {this});
     }
     frmElevation_->draw(state_.Elevation, state_.Pi);
     frmElevation_->show();

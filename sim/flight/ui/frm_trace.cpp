@@ -10,6 +10,7 @@
 #include "sim/globe/wframe.h"
 
 #include "base/ui/look.h"
+#include "base/ui/window_places.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -103,6 +104,20 @@ FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, sim::GlobeMesh& me
 
     zoom_ = new Frm3DZoom(s_, screen_, this);
     sat_view_ = new FrmSatView(s_, screen_, this);
+    // Beside this window, clear of it and of the parameter window; the
+    // satellite view under the zoom when that is open.
+    zoom_->place = [this] {
+        place_window_beside(*zoom_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
+                            {keep_clear_.data(), this, sat_view_});
+    };
+    sat_view_->place = [this] {
+        if (zoom_->isVisible())
+            place_window_beside(*sat_view_, *zoom_, {Side::Below, Side::Above, Side::Right, Side::Left},
+                                {keep_clear_.data(), this, zoom_});
+        else
+            place_window_beside(*sat_view_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
+                                {keep_clear_.data(), this});
+    };
     register_screen();
 }
 

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -58,6 +59,10 @@ class FrmTrace : public QWidget, private TraceDrawing {
     // the globe with its markers on the 3D panel seen from the view point,
     // the Earth disc on the side view.
     void draw_run_start();
+
+    // A window the zoom and satellite views must not cover when they open
+    // (the parameter window).
+    void set_keep_clear(QWidget* window) { keep_clear_ = window; }
 
     // The timers' ticks, public so that a test can drive them.
     void count_down_tick();
@@ -173,6 +178,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
     std::unique_ptr<TrajectoryFile> file_;
     Frm3DZoom* zoom_ = nullptr;
     FrmSatView* sat_view_ = nullptr;
+    QPointer<QWidget> keep_clear_;
     bool in_tick_ = false; // a tick is running (or showing a message)
     bool ended_ = false;
 };

@@ -30,6 +30,7 @@ GlobeViewWindow::GlobeViewWindow(sim::SimState& state, sim::Screen& screen, sim:
       screen_(screen), code_(code), flag_(flag) {
     setWindowTitle(title);
     setFixedSize(px(3255), px(4065));
+    // Until placed beside the trace window: beside its designed place.
     move(kSideWindowX, top);
     setFont(ms_pgothic(9));
     picture->setToolTip(tooltip);
@@ -54,6 +55,9 @@ GlobeViewWindow::~GlobeViewWindow() {
 }
 
 void GlobeViewWindow::open() {
+    // Placed once: reopened, it comes back where the user left it.
+    if (!placed_ && place) place();
+    placed_ = true;
     show();
     raise();
     s_.*flag_ = 1;

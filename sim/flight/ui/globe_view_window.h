@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+
 namespace ruvo::flight {
 
 class GlobeViewWindow : public QWidget {
@@ -21,8 +23,10 @@ class GlobeViewWindow : public QWidget {
   public:
     ~GlobeViewWindow() override;
 
-    // Shows the window without blocking and sets the flag to 1.
+    // Shows the window without blocking and sets the flag to 1. The first
+    // time, `place` (when set) puts it where it opens.
     void open();
+    std::function<void()> place;
     // Its own "close": hides it (the drawing stays) and sets the flag to 0.
     void close_view();
 
@@ -52,6 +56,7 @@ class GlobeViewWindow : public QWidget {
   private:
     sim::PictureCode code_;
     int sim::SimState::*flag_;
+    bool placed_ = false;
 };
 
 } // namespace ruvo::flight

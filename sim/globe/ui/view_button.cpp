@@ -1,5 +1,7 @@
 #include "view_button.h"
 
+#include "base/ui/window_places.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,6 +40,8 @@ void ViewButton::clicked() {
         parameter_.cmdReset()->setEnabled(true);
         parameter_.cmdOK()->setEnabled(true);
     };
+    // Beside the parameter window, clear of it.
+    place_window_beside(*w, parameter_, {Side::Right, Side::Left, Side::Below, Side::Above}, {&parameter_});
     w->show();
 }
 
