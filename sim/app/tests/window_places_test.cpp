@@ -127,14 +127,19 @@ class WindowPlacesTest : public QObject {
         else
             QCOMPARE(trace->frameGeometry().right(), p.frameGeometry().left() - 1);
 
-        trace->cmdSatView->click();
+        // Opened in either order, the second goes under the first.
         trace->cmd3DZoom->setEnabled(true);
-        trace->cmd3DZoom->click();
-        QVERIFY(QTest::qWaitForWindowExposed(trace->zoom()));
-        QVERIFY(QTest::qWaitForWindowExposed(trace->sat_view()));
-        QVERIFY2(placed_clear("satellite view", trace->sat_view(), {&p, trace}, why), qPrintable(why));
-        QVERIFY2(placed_clear("3D zoom", trace->zoom(), {&p, trace, trace->sat_view()}, why),
-                 qPrintable(why));
+        flight::GlobeViewWindow* first = trace->sat_view();
+        flight::GlobeViewWindow* second = trace->zoom();
+        if (!moved_to.isNull()) std::swap(first, second);
+        first->open();
+        second->open();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QVERIFY2(placed_clear("first globe view", first, {&p, trace}, why), qPrintable(why));
+        QVERIFY2(placed_clear("second globe view", second, {&p, trace, first}, why), qPrintable(why));
+        QCOMPARE(second->frameGeometry().topLeft(),
+                 QPoint(first->frameGeometry().left(), first->frameGeometry().bottom() + 1));
         trace->cmdClose->click();
     }
 

@@ -105,19 +105,17 @@ FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, sim::GlobeMesh& me
     zoom_ = new Frm3DZoom(s_, screen_, this);
     sat_view_ = new FrmSatView(s_, screen_, this);
     // Beside this window, clear of it and of the parameter window; the
-    // satellite view under the zoom when that is open.
-    zoom_->place = [this] {
-        place_window_beside(*zoom_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
-                            {keep_clear_.data(), this, sat_view_});
-    };
-    sat_view_->place = [this] {
-        if (zoom_->isVisible())
-            place_window_beside(*sat_view_, *zoom_, {Side::Below, Side::Above, Side::Right, Side::Left},
-                                {keep_clear_.data(), this, zoom_});
+    // second of the two to open goes under the first.
+    auto place_side_view = [this](GlobeViewWindow* view, GlobeViewWindow* other) {
+        if (other->isVisible())
+            place_window_beside(*view, *other, {Side::Below, Side::Above, Side::Right, Side::Left},
+                                {keep_clear_.data(), this, other});
         else
-            place_window_beside(*sat_view_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
+            place_window_beside(*view, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
                                 {keep_clear_.data(), this});
     };
+    zoom_->place = [this, place_side_view] { place_side_view(zoom_, sat_view_); };
+    sat_view_->place = [this, place_side_view] { place_side_view(sat_view_, zoom_); };
     register_screen();
 }
 
