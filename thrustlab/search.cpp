@@ -3,6 +3,7 @@
 #include "sim/flight/powered_step.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -358,6 +359,10 @@ void SearchRun::abort() {
 void SearchRun::work(std::stop_token stop, Local& local) {
     const std::int64_t n = total();
     while (!cancelled_.load(std::memory_order_relaxed) && !stop.stop_requested()) {
+        if (paused_.load(std::memory_order_relaxed)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
         const std::int64_t k = next_.fetch_add(1, std::memory_order_relaxed);
         if (k >= n) break;
         const std::int64_t i = order_[static_cast<size_t>(k)];

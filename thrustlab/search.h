@@ -117,6 +117,9 @@ class SearchRun {
     bool done() const { return running_.load(std::memory_order_acquire) == 0; }
     // No new flight starts; the flights in progress are finished.
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+    // While paused no new flight starts (the flights in progress are
+    // finished); resumed, the search goes on to the same result.
+    void set_paused(bool paused) { paused_.store(paused, std::memory_order_relaxed); }
     // Stops at once, dropping the flights in progress (the program quits).
     void abort();
     // Flights left early because they could not win.
@@ -137,6 +140,7 @@ class SearchRun {
     std::atomic<std::int64_t> finished_{0};
     std::atomic<int> running_{0};
     std::atomic<bool> cancelled_{false};
+    std::atomic<bool> paused_{false};
     std::atomic<double> record_{kNoRecord}; // the highest altitude flown so far, km
     std::atomic<std::int64_t> pruned_{0};
     std::vector<std::int64_t> order_; // grid indices in the order they are flown

@@ -2,15 +2,21 @@
 
 #include "picture_widget.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QStringList>
+#include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ruvo {
 
-int twips_px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int twips_px(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 QRect twips_rect(int left, int top, int width, int height) {
     return QRect(twips_px(left), twips_px(top), twips_px(width), twips_px(height));
@@ -29,13 +35,14 @@ QFont make_font(const QStringList& families, double points, bool bold) {
 } // namespace
 
 QFont gothic_font(double points, bool bold) {
-    return make_font({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")},
+    return make_font({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans Mono CJK JP")},
                      points, bold);
 }
 
 QFont pgothic_font(double points, bool bold) {
-    return make_font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans CJK JP")},
+    return make_font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")},
                      points, bold);
 }
 
@@ -45,13 +52,93 @@ void set_text_color(QWidget* widget, Rgb color) {
     widget->setPalette(pal);
 }
 
-QLabel* box_label(QWidget* parent, const QRect& geometry, Rgb text, const QFont& font) {
-    auto* l = new QLabel(parent);
+bool text_fits(const QFont& font, const QString& text, int room) {
+    // The advance, and one pixel for a glyph that reaches past it.
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(text) + 1 <= room;
+}
+
+QFont fitting_font(const QFont& design, const QString& text, int room) {
+    QFont f = design;
+    if (text.isEmpty() || design.pointSizeF() <= 0) return f;
+    for (double pt = design.pointSizeF(); pt > 1.0; pt -= 0.25) {
+        f.setPointSizeF(pt);
+        if (text_fits(f, text, room)) return f;
+    }
+    f.setPointSizeF(1.0);
+    return f;
+}
+
+QString value_tip(const QString& text, const QString& description) {
+    if (text.isEmpty()) return description;
+    if (description.isEmpty()) return text;
+    return text + u'\n' + description;
+}
+
+int text_room(const QLabel& box) {
+    return box.contentsRect().width() - 2 * box.margin();
+}
+
+int text_room(const QLineEdit& box) {
+    // A line edit keeps 2 px free on either side of its text, inside its
+    // text margins (and its frame, when it has one).
+    constexpr int kInner = 2;
+    const QMargins m = box.textMargins();
+    int room = box.contentsRect().width() - m.left() - m.right() - 2 * kInner;
+    if (box.hasFrame()) room -= 2 * box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+    return room;
+}
+
+void make_value_box(QLineEdit* box, const QString& description) {
+    const QFont design = box->font();
+    auto fit = [box, design, description](const QString& text) {
+        box->setFont(fitting_font(design, text, text_room(*box)));
+        box->setToolTip(value_tip(text, description));
+        // Read from its beginning should it ever not fit.
+        box->setCursorPosition(0);
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, fit);
+    fit(box->text());
+}
+
+ValueLabel::ValueLabel(QWidget* parent, const QString& description)
+    : QLabel(parent), design_(font()), description_(description) {
+    setToolTip(description_);
+}
+
+void ValueLabel::set_value(const QString& text) {
+    setText(text);
+    fit();
+}
+
+void ValueLabel::set_design_font(const QFont& font) {
+    design_ = font;
+    fit();
+}
+
+void ValueLabel::set_description(const QString& description) {
+    description_ = description;
+    fit();
+}
+
+void ValueLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void ValueLabel::fit() {
+    setFont(fitting_font(design_, text(), text_room(*this)));
+    setToolTip(value_tip(text(), description_));
+}
+
+ValueLabel* box_label(QWidget* parent, const QRect& geometry, Rgb text, const QFont& font,
+                      const QString& description) {
+    auto* l = new ValueLabel(parent, description);
     l->setGeometry(geometry);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setLineWidth(1);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(font);
+    l->set_design_font(font);
     set_text_color(l, text);
     return l;
 }

@@ -5,9 +5,10 @@
 #include "../palette.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QRect>
 
-class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace ruvo {
@@ -23,7 +24,55 @@ QFont pgothic_font(double points, bool bold);
 
 void set_text_color(QWidget* widget, Rgb color);
 
+// ---- Value boxes
+// A box that shows a computed value shows it whole, however wide the value:
+// the text is drawn in the box's design font when it fits the box's room
+// (its contents rectangle less its inner margins), else in the largest
+// smaller size that fits. The tool tip holds the whole text, then on a
+// second line the box's description (its unit, or what the value is).
+
+// The largest size of `design`, from its own size down in steps of 0.25 pt,
+// in which `text` fits `room` px (1 pt at the least).
+QFont fitting_font(const QFont& design, const QString& text, int room);
+
+// Whether `text` in `font` fits `room` px, the way the boxes measure it.
+bool text_fits(const QFont& font, const QString& text, int room);
+
+// The tool tip of a value box: the text, then the description.
+QString value_tip(const QString& text, const QString& description);
+
+// The room, px, that a label or a line edit gives its text.
+int text_room(const QLabel& box);
+int text_room(const QLineEdit& box);
+
+// A read-only line edit becomes a value box: from now on every text it gets
+// is fitted and its tool tip follows, in the box's current font.
+void make_value_box(QLineEdit* box, const QString& description);
+
+// A label that is a value box: its text is given by set_value().
+class ValueLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit ValueLabel(QWidget* parent, const QString& description = {});
+
+    // The text with the fitting size of the design font, and the tool tip.
+    void set_value(const QString& text);
+    // The font the box is designed with (the fitting starts from it).
+    void set_design_font(const QFont& font);
+    void set_description(const QString& description);
+    const QString& description() const { return description_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void fit();
+    QFont design_;
+    QString description_;
+};
+
 // A bordered, centred, read-only value box.
-QLabel* box_label(QWidget* parent, const QRect& geometry, Rgb text, const QFont& font);
+ValueLabel* box_label(QWidget* parent, const QRect& geometry, Rgb text, const QFont& font,
+                      const QString& description = {});
 
 } // namespace ruvo

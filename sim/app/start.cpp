@@ -1,6 +1,7 @@
 #include "start.h"
 
 #include "base/ui/shape_widget.h"
+#include "base/ui/window_places.h"
 #include "frm_launch.h"
 #include "frm_satellite.h"
 #include "sim/params/frm_parameter.h"
@@ -79,6 +80,9 @@ void Start::Main() {
 void Start::end_splash() {
     std::int16_t result = 0; // not looked at
     update::Tarvek(0, update::kProgramKey, result, frmParameter_->messages(), folder_);
+    // At the top left of the screen's free area: the windows it opens go
+    // beside it.
+    place_at_top_left(*frmParameter_);
     frmParameter_->show();
 }
 

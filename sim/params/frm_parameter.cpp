@@ -1,7 +1,9 @@
 #include "frm_parameter.h"
 
 #include "base/numfmt.h"
+#include "base/ui/look.h"
 #include "base/ui/qt_ports.h"
+#include "base/ui/window_places.h"
 #include "defaults.h"
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
@@ -10,7 +12,6 @@
 #include "presets.h"
 #include "sim/update/documents.h"
 #include "sim/update/qt_document_opener.h"
-#include "base/ui/look.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -21,6 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace ruvo::sim {
 
@@ -36,7 +40,9 @@ constexpr int kRightX = 206, kRightW = 60;
 constexpr int kRowH = 21, kFirstRow = 20, kRowStep = 26;
 constexpr int kButtonW = 62, kButtonH = 24;
 
-int row_y(int row) { return kFirstRow + row * kRowStep; }
+int row_y(int row) {
+    return kFirstRow + row * kRowStep;
+}
 
 QLabel* row_label(QWidget* frame, const QString& caption, int row) {
     auto* l = new QLabel(caption, frame);
@@ -58,7 +64,8 @@ QLineEdit* field(QWidget* frame, const QString& tooltip, int x, int row, int wid
 std::array<QLineEdit*, 3> dms_fields(QWidget* frame, const QString& degrees_tip, int row) {
     const QString tips[3] = {degrees_tip, QStringLiteral("0～59分"), QStringLiteral("0～59秒")};
     std::array<QLineEdit*, 3> out{};
-    for (int i = 0; i < 3; ++i) out[i] = field(frame, tips[i], kFieldX + i * kDmsStep, row, kDmsW);
+    for (int i = 0; i < 3; ++i)
+        out[i] = field(frame, tips[i], kFieldX + i * kDmsStep, row, kDmsW);
     return out;
 }
 
@@ -77,17 +84,16 @@ QPushButton* button(QWidget* parent, const QString& caption, const QRect& where)
     return b;
 }
 
-QLabel* indicator_label(QWidget* parent, const QString& tooltip, const QColor& text_color, int row) {
-    auto* l = new QLabel(parent);
-    l->setFont(gothic_font(9, true));
+ValueLabel* indicator_label(QWidget* parent, const QString& tooltip, const QColor& text_color, int row) {
+    auto* l = new ValueLabel(parent, tooltip);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setLineWidth(1);
     l->setAlignment(Qt::AlignCenter);
-    l->setToolTip(tooltip);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, text_color);
     l->setPalette(pal);
     l->setGeometry(kRightX, row_y(row), kRightW, kRowH);
+    l->set_design_font(gothic_font(9, true));
     return l;
 }
 
@@ -107,7 +113,9 @@ FrmParameter::~FrmParameter() {
     delete frmElevation_.data();
 }
 
-void FrmParameter::set_messages(Messages* messages) { messages_ = messages ? messages : own_messages_.get(); }
+void FrmParameter::set_messages(Messages* messages) {
+    messages_ = messages ? messages : own_messages_.get();
+}
 
 void FrmParameter::set_document_opener(update::DocumentOpener* opener) {
     opener_ = opener ? opener : own_opener_.get();
@@ -130,7 +138,8 @@ void FrmParameter::build() {
     cmbOrbit_->setInsertPolicy(QComboBox::NoInsert);
     cmbOrbit_->setFont(pgothic_font(9, false));
     cmbOrbit_->setGeometry(kFieldX + 68, row_y(2), kFrameW - kFieldX - 68 - 6, kRowH + 1);
-    cmbOrbit_->view()->setMinimumWidth(200);
+    // Names are never shortened in the drop-down; load_presets() widens it to the longest.
+    cmbOrbit_->view()->setTextElideMode(Qt::ElideNone);
     cmbOrbit_->setEditText(QStringLiteral("-----"));
     connect(cmbOrbit_, &QComboBox::activated, this, &FrmParameter::apply_preset);
 
@@ -138,9 +147,9 @@ void FrmParameter::build() {
     const int stage_y = fraLocation_->geometry().bottom() + 10;
     fraStage1_ = frame(this, QStringLiteral("変数"), stage_y, 7);
     row_label(fraStage1_, QStringLiteral("速度（km/s） ="), 0);
-    txtVelocity_ = field(fraStage1_,
-                         QStringLiteral("地表(高度=0km)から打ち上げる場合は 0km/s、地表以外の場合は 0km/s以上"),
-                         kFieldX, 0, kFieldW);
+    txtVelocity_ = field(
+        fraStage1_, QStringLiteral("地表(高度=0km)から打ち上げる場合は 0km/s、地表以外の場合は 0km/s以上"),
+        kFieldX, 0, kFieldW);
     lblVE_ = indicator_label(fraStage1_, QStringLiteral("地球の自転慣性速度(km/s)"), Qt::blue, 0);
     row_label(fraStage1_, QStringLiteral("質量（kg） ="), 1);
     txtMass_ = field(fraStage1_, QStringLiteral("10000～100000kg"), kFieldX, 1, kFieldW);
@@ -151,7 +160,8 @@ void FrmParameter::build() {
     row_label(fraStage1_, QStringLiteral("噴射後質量比 ="), 2);
     txtMassRatio_ = field(fraStage1_, QStringLiteral("0.05～0.5"), kFieldX, 2, kFieldW);
     row_label(fraStage1_, QStringLiteral("流量（kg/s） ="), 3);
-    txtMassFlow_ = field(fraStage1_, QStringLiteral("0超～質量x(1-噴射後質量比)kg/s未満"), kFieldX, 3, kFieldW);
+    txtMassFlow_ =
+        field(fraStage1_, QStringLiteral("0超～質量x(1-噴射後質量比)kg/s未満"), kFieldX, 3, kFieldW);
     lblAT_ = indicator_label(fraStage1_, QStringLiteral("ロケットの推力加速度(m/s^2)"), Qt::red, 3);
     row_label(fraStage1_, QStringLiteral("排気速度（m/s） ="), 4);
     txtExhaustVelocity_ = field(fraStage1_, QStringLiteral("1000～8000m/s"), kFieldX, 4, kFieldW);
@@ -241,8 +251,8 @@ void FrmParameter::set_fields(const ParameterFields& f) {
 }
 
 void FrmParameter::show_accelerations(const QString& thrust_text, const QString& gravity_text) {
-    lblAT_->setText(thrust_text);
-    lblAG_->setText(gravity_text);
+    lblAT_->set_value(thrust_text);
+    lblAG_->set_value(gravity_text);
 }
 
 void FrmParameter::init() {
@@ -259,17 +269,23 @@ std::int16_t FrmParameter::para_chk() {
     return status;
 }
 
-void FrmParameter::accelerationset() { sim::accelerationset(state_, this); }
+void FrmParameter::accelerationset() {
+    sim::accelerationset(state_, this);
+}
 
-void FrmParameter::show_earth_spin() { lblVE_->setText(earth_spin_text(state_)); }
+void FrmParameter::show_earth_spin() {
+    lblVE_->set_value(earth_spin_text(state_));
+}
 
 int FrmParameter::load_presets(const QString& path) {
     const int err = sim::load_presets(state_, path);
     cmbOrbit_->clear();
     cmbOrbit_->addItems(preset_names(state_));
     cmbOrbit_->setEditText(QStringLiteral("-----"));
-    if (state_.PresetCount == 0) messages_->show(no_presets_message(), MsgIcon::Exclamation, QStringLiteral("exclamation"));
+    if (state_.PresetCount == 0)
+        messages_->show(no_presets_message(), MsgIcon::Exclamation, QStringLiteral("exclamation"));
     cmbOrbit_->setToolTip(preset_tooltip(state_.PresetCount));
+    fit_preset_list();
     return err;
 }
 
@@ -277,6 +293,21 @@ void FrmParameter::apply_preset(int index) {
     ParameterFields f = fields();
     sim::apply_preset(state_, index + 1, f);
     set_fields(f);
+    // The closed box is narrower than most names: show the chosen one from
+    // its beginning (the edit line would otherwise scroll to its end).
+    cmbOrbit_->lineEdit()->setCursorPosition(0);
+}
+
+void FrmParameter::fit_preset_list() {
+    // The drop-down is as wide as the longest name needs, with the list's
+    // frame, item margins and scroll bar; never narrower than the box.
+    QAbstractItemView* v = cmbOrbit_->view();
+    const QFontMetrics fm(v->font());
+    int widest = 0;
+    for (int i = 0; i < cmbOrbit_->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(cmbOrbit_->itemText(i)));
+    const int extra = 2 * v->frameWidth() + 16 + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    v->setMinimumWidth(std::max(cmbOrbit_->width(), widest + extra));
 }
 
 void FrmParameter::thrust_clicked() {
@@ -288,7 +319,8 @@ void FrmParameter::thrust_clicked() {
     state_.Altitude = *v;
     if (state_.Altitude != 0) {
         // The thrust window serves ground launches only.
-        messages_->show(QStringLiteral("[高度≠0km]です。"), MsgIcon::Information, QStringLiteral("informationr"));
+        messages_->show(QStringLiteral("[高度≠0km]です。"), MsgIcon::Information,
+                        QStringLiteral("informationr"));
         return;
     }
     // Without a thrust window to open (and to let them go again), the
@@ -318,9 +350,9 @@ void FrmParameter::azimuth_clicked() {
     if (!check_azimuth(state_, txtAzimuth_->text(), *messages_)) return;
     if (!frmAzimuth_) {
         frmAzimuth_ = new FrmAzimuth();
-        // To the right of this window, above the elevation indicator.
-        const QRect g = frameGeometry();
-        frmAzimuth_->move(g.right() + 1, g.top());
+        // Beside this window, clear of it and of the elevation indicator.
+        place_window_beside(*frmAzimuth_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
+                            {this, frmElevation_.data()});
     }
     frmAzimuth_->draw(state_.Azimuth, state_.Pi);
     frmAzimuth_->show();
@@ -330,19 +362,31 @@ void FrmParameter::elevation_clicked() {
     if (!check_elevation(state_, txtElevation_->text(), *messages_)) return;
     if (!frmElevation_) {
         frmElevation_ = new FrmElevation();
-        // To the right of this window, below the azimuth indicator.
-        const QRect g = frameGeometry();
-        frmElevation_->move(g.right() + 1, g.top() + g.height() / 2);
+        // Under the azimuth indicator when that is open, else beside this
+        // window; clear of both.
+        if (frmAzimuth_ && frmAzimuth_->isVisible())
+            place_window_beside(*frmElevation_, *frmAzimuth_,
+                                {Side::Below, Side::Above, Side::Right, Side::Left},
+                                {this, frmAzimuth_.data()});
+        else
+            place_window_beside(*frmElevation_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
+                                {this});
     }
     frmElevation_->draw(state_.Elevation, state_.Pi);
     frmElevation_->show();
 }
 
-void FrmParameter::help_clicked() { update::open_documents(update::help_addresses(), *opener_, *messages_); }
+void FrmParameter::help_clicked() {
+    update::open_documents(update::help_addresses(), *opener_, *messages_);
+}
 
-void FrmParameter::explan_clicked() { update::open_documents(update::explan_addresses(), *opener_, *messages_); }
+void FrmParameter::explan_clicked() {
+    update::open_documents(update::explan_addresses(), *opener_, *messages_);
+}
 
-void FrmParameter::version_clicked() { update::show_version(*messages_); }
+void FrmParameter::version_clicked() {
+    update::show_version(*messages_);
+}
 
 void FrmParameter::quit() {
     if (quitting_) return;

@@ -3,6 +3,7 @@
 // frames, the acceleration indicators, the preset list and the buttons that
 // open every other window.
 #include "base/ports.h"
+#include "base/ui/look.h"
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
 #include "parameter_fields.h"
@@ -36,7 +37,7 @@ enum class ButtonHolder { View, Thrust, Run };
 
 class FrmParameter : public QWidget, public AccelerationLabels {
     Q_OBJECT
-public:
+  public:
     explicit FrmParameter(SimState& state, QWidget* parent = nullptr);
     ~FrmParameter() override;
 
@@ -106,9 +107,9 @@ public:
     QLineEdit* txtVLatitude(int i) const { return txtVLatitude_.at(i); }
     QLineEdit* txtVLongitude(int i) const { return txtVLongitude_.at(i); }
     QComboBox* cmbOrbit() const { return cmbOrbit_; }
-    QLabel* lblVE() const { return lblVE_; }
-    QLabel* lblAT() const { return lblAT_; }
-    QLabel* lblAG() const { return lblAG_; }
+    ValueLabel* lblVE() const { return lblVE_; }
+    ValueLabel* lblAT() const { return lblAT_; }
+    ValueLabel* lblAG() const { return lblAG_; }
     QPushButton* cmdThrust() const { return cmdThrust_; }
     QPushButton* cmdAzimuth() const { return cmdAzimuth_; }
     QPushButton* cmdElevation() const { return cmdElevation_; }
@@ -124,11 +125,11 @@ public:
     FrmAzimuth* frmAzimuth() const { return frmAzimuth_; }
     FrmElevation* frmElevation() const { return frmElevation_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void build();
     void thrust_clicked();
     void azimuth_clicked();
@@ -137,6 +138,7 @@ private:
     void explan_clicked();
     void version_clicked();
     void quit();
+    void fit_preset_list();
 
     SimState& state_;
     std::unique_ptr<Messages> own_messages_;
@@ -152,10 +154,10 @@ private:
               *txtMassFlow_ = nullptr, *txtExhaustVelocity_ = nullptr, *txtAzimuth_ = nullptr,
               *txtElevation_ = nullptr;
     QComboBox* cmbOrbit_ = nullptr;
-    QLabel *lblVE_ = nullptr, *lblAT_ = nullptr, *lblAG_ = nullptr;
-    QPushButton *cmdThrust_ = nullptr, *cmdAzimuth_ = nullptr, *cmdElevation_ = nullptr, *cmdExplan_ = nullptr,
-                *cmdConfirm_ = nullptr, *cmdReset_ = nullptr, *cmdOK_ = nullptr, *cmdHelp_ = nullptr,
-                *cmdVersion_ = nullptr, *cmdQuit_ = nullptr;
+    ValueLabel *lblVE_ = nullptr, *lblAT_ = nullptr, *lblAG_ = nullptr;
+    QPushButton *cmdThrust_ = nullptr, *cmdAzimuth_ = nullptr, *cmdElevation_ = nullptr,
+                *cmdExplan_ = nullptr, *cmdConfirm_ = nullptr, *cmdReset_ = nullptr, *cmdOK_ = nullptr,
+                *cmdHelp_ = nullptr, *cmdVersion_ = nullptr, *cmdQuit_ = nullptr;
     QPointer<FrmAzimuth> frmAzimuth_;
     QPointer<FrmElevation> frmElevation_;
 };

@@ -88,14 +88,14 @@ void FrmThrust::build() {
         captions_[i] = new QLabel(thrust::slider_caption(s), this);
         captions_[i]->setGeometry(twips_rect(240, top, 1215, 255));
         captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        sliders_[i] =
-            new thrust::SliderBox(twips_px(thrust::twips::kSliderWidth), twips_px(thrust::twips::kSliderHeight),
-                                  twips_px(thrust::twips::kMarkWidth), twips_px(thrust::twips::kMarkLeft), this);
+        sliders_[i] = new thrust::SliderBox(
+            twips_px(thrust::twips::kSliderWidth), twips_px(thrust::twips::kSliderHeight),
+            twips_px(thrust::twips::kMarkWidth), twips_px(thrust::twips::kMarkLeft), this);
         sliders_[i]->move(twips_px(1560), twips_px(top));
         sliders_[i]->setToolTip(thrust::slider_tooltip(s));
-        values_[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font);
-        values_[i]->setToolTip(s == Slider::MassRatio ? QStringLiteral("0.05～0.15")
-                                                      : thrust::value_tooltip(s));
+        values_[i] =
+            box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font,
+                      s == Slider::MassRatio ? QStringLiteral("0.05～0.15") : thrust::value_tooltip(s));
         if (s == Slider::Mass) {
             connect(sliders_[i], &thrust::SliderBox::clicked, this, [this, s] { slider_clicked(s); });
             connect(sliders_[i], &thrust::SliderBox::typed, this,
@@ -155,10 +155,10 @@ void FrmThrust::thrustset() {
         c.marks[static_cast<size_t>(s)] = &sliders_[static_cast<size_t>(s)]->mark();
     const thrust::ChartReadout out = thrust::draw_thrust_chart(in, thrust::standard_geometry(), c);
     for (Slider s : kSliders)
-        values_[static_cast<size_t>(s)]->setText(out.values[static_cast<size_t>(s)]);
-    chart_.lblAT->setText(out.at);
-    chart_.lblAG->setText(out.ag);
-    chart_.lblET->setText(out.et);
+        values_[static_cast<size_t>(s)]->set_value(out.values[static_cast<size_t>(s)]);
+    chart_.lblAT->set_value(out.at);
+    chart_.lblAG->set_value(out.ag);
+    chart_.lblET->set_value(out.et);
 }
 
 void FrmThrust::slider_clicked(Slider s) {
@@ -326,11 +326,24 @@ void FrmThrust::help_clicked() {
 }
 
 void FrmThrust::version_clicked() {
+    // The box holds a search in progress while it is open: no new flight
+    // starts, and the bar and the result wait (the poll timer would otherwise
+    // show the result over it). Closed, the search goes on where it stood.
+    const bool hold = static_cast<bool>(run_);
+    if (hold) {
+        poll_timer_.stop();
+        run_->set_paused(true);
+    }
     const QString text =
         QStringLiteral("vexaro %1.%2%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision) +
         QStringLiteral("ロケットの噴射実験シミュレーション\n") +
         QStringLiteral("Ruvo SAT 付属の教材プログラムです。");
     messages_.show(text, MsgIcon::Information, QStringLiteral("version"));
+    // A search that ended meanwhile (quit drops it) is not resumed.
+    if (hold && run_) {
+        run_->set_paused(false);
+        poll_timer_.start(hooks_.poll_ms);
+    }
 }
 
 void FrmThrust::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,7 @@
 #include "thrustlab/search.h"
 
 #include "base/ports.h"
+#include "base/ui/look.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 #include "sim/thrust/rocket_sliders.h"
@@ -69,10 +70,10 @@ class FrmThrust : public QWidget {
     PictureWidget* picThrust() const { return chart_.picThrust; }
     PictureWidget* picStatus() const { return picStatus_; }
     thrust::SliderBox* slider(thrust::Slider s) const { return sliders_[static_cast<size_t>(s)]; }
-    QLabel* value_label(thrust::Slider s) const { return values_[static_cast<size_t>(s)]; }
-    QLabel* lblAT() const { return chart_.lblAT; }
-    QLabel* lblAG() const { return chart_.lblAG; }
-    QLabel* lblET() const { return chart_.lblET; }
+    ValueLabel* value_label(thrust::Slider s) const { return values_[static_cast<size_t>(s)]; }
+    ValueLabel* lblAT() const { return chart_.lblAT; }
+    ValueLabel* lblAG() const { return chart_.lblAG; }
+    ValueLabel* lblET() const { return chart_.lblET; }
     QPushButton* cmdJet() const { return cmdJet_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
     QPushButton* cmdQuit() const { return cmdQuit_; }
@@ -113,7 +114,8 @@ class FrmThrust : public QWidget {
 
     thrust::ChartArea chart_; // the chart area and what lies on it
     PictureWidget* picStatus_ = nullptr;
-    std::array<QLabel*, thrust::kSliderCount> captions_{}, values_{};
+    std::array<QLabel*, thrust::kSliderCount> captions_{};
+    std::array<ValueLabel*, thrust::kSliderCount> values_{};
     std::array<thrust::SliderBox*, thrust::kSliderCount> sliders_{};
     QPushButton *cmdJet_ = nullptr, *cmdCancel_ = nullptr, *cmdQuit_ = nullptr, *cmdHelp_ = nullptr,
                 *cmdVersion_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "base/testing/planted_files.h"
 #include "base/testing/recorders.h"
+#include "base/testing/value_box_checks.h"
 #include "base/textcode.h"
 
 #include <QCheckBox>
@@ -28,9 +29,12 @@ class BoxMessages : public testing::RecordingMessages {
   public:
     QString watched;
     std::vector<bool> file_there;
+    // Runs while a box is open (a modal box's own event loop goes on meanwhile).
+    std::function<void(const QString& title)> while_open;
     void show(const QString& text, MsgIcon icon, const QString& title) override {
         file_there.push_back(!watched.isEmpty() && QFile::exists(watched));
         RecordingMessages::show(text, icon, title);
+        if (while_open) while_open(title);
     }
 };
 
@@ -96,7 +100,8 @@ class FrmThrustLabTest : public QObject {
         QCOMPARE(w.picStatus()->geometry(), QRect(16, 312, 265, 9));
         // The window-background colour of the system (that of text fields), not the button face.
         QCOMPARE(w.picStatus()->composed().pixelColor(0, 0), w.palette().color(QPalette::Base));
-        QCOMPARE(w.value_label(Slider::MassRatio)->toolTip(), QStringLiteral("0.05～0.15"));
+        // The value, then what the box holds.
+        QCOMPARE(w.value_label(Slider::MassRatio)->toolTip(), QStringLiteral("0.10\n0.05～0.15"));
         QVERIFY(w.slider(Slider::Mass)->isEnabled());
         for (Slider s : {Slider::MassRatio, Slider::MassFlow, Slider::ExhaustVelocity, Slider::Elevation})
             QVERIFY(!w.slider(s)->isEnabled());
@@ -302,6 +307,98 @@ class FrmThrustLabTest : public QObject {
         const QStringList lines = f.messages.shown[0].text.split(u'\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QStringLiteral("vexaro 1.10"));
+    }
+
+    // The version box holds the search where it stands: while it is open no
+    // flight starts, the bar stands still and no result box opens. Once it is
+    // closed the search goes on to the same report, or can be cancelled.
+    void version_box_pauses_the_search_data() {
+        QTest::addColumn<bool>("cancel_after");
+        QTest::newRow("runs on to the result") << false;
+        QTest::newRow("cancelled after the box") << true;
+    }
+    void version_box_pauses_the_search() {
+        QFETCH(bool, cancel_after);
+        const QString path = report("###_vexaro_85_85.txt");
+        // The report of the same search without a pause.
+        QByteArray plain;
+        {
+            Fixture f(20000, 85, 85);
+            QFile::remove(path);
+            f.window->jet_clicked();
+            QVERIFY(f.wait_end());
+            QCOMPARE(f.messages.shown.size(), size_t(1));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            plain = file.readAll();
+            QVERIFY(!plain.isEmpty());
+        }
+        QFile::remove(path);
+
+        Fixture f(20000, 85, 85);
+        std::int64_t before = -1, after = -1;
+        bool done_while_open = true;
+        QString bar_before, bar_after;
+        f.messages.while_open = [&](const QString& title) {
+            if (title != QStringLiteral("version")) return;
+            // Let the flights in progress end, then watch for a while.
+            QTest::qWait(200);
+            before = f.window->run()->finished_count();
+            bar_before = f.window->picStatus()->toolTip();
+            QTest::qWait(400);
+            after = f.window->run() ? f.window->run()->finished_count() : -2;
+            bar_after = f.window->picStatus()->toolTip();
+            done_while_open = !f.window->run() || f.window->run()->done();
+        };
+        f.window->jet_clicked();
+        QTRY_VERIFY(f.window->run()->finished_count() > 0);
+        f.window->version_clicked();
+        QCOMPARE(f.messages.shown.size(), size_t(1)); // no result box over the version box
+        QVERIFY(f.window->searching());
+        QCOMPARE(after, before);
+        QVERIFY(before < f.window->run()->total());
+        QVERIFY(!done_while_open);
+        QCOMPARE(bar_after, bar_before);
+        QVERIFY(f.window->cmdCancel()->isEnabled());
+
+        if (cancel_after) {
+            f.window->cancel_clicked();
+            QVERIFY(f.wait_end());
+            QCOMPARE(f.messages.shown.size(), size_t(1));
+            QVERIFY(!QFile::exists(path));
+            QCOMPARE(f.value(Slider::MassFlow), QStringLiteral("50.0"));
+            return;
+        }
+        QVERIFY(f.wait_end());
+        QCOMPARE(f.messages.shown.size(), size_t(2));
+        QCOMPARE(f.messages.shown[1].title, QStringLiteral("information"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), plain);
+    }
+
+    // The heaviest rocket with the strongest thrust: every box shows whole.
+    void value_boxes_show_the_widest_values() {
+        Fixture f(100000, 80, 90);
+        f.state.MassRatio = 0.05;
+        f.state.MassFlow = 94999;
+        f.state.ExhaustVelocity = 8000;
+        f.state.Elevation = 90;
+        f.window->thrustset();
+        FrmThrust& w = *f.window;
+        QCOMPARE(w.lblAT()->text(), QStringLiteral("23964.3"));
+        QLabel* boxes[] = {w.value_label(Slider::Mass),
+                           w.value_label(Slider::MassRatio),
+                           w.value_label(Slider::MassFlow),
+                           w.value_label(Slider::ExhaustVelocity),
+                           w.value_label(Slider::Elevation),
+                           w.lblAT(),
+                           w.lblAG(),
+                           w.lblET()};
+        for (QLabel* b : boxes) {
+            QVERIFY2(testing::cut_text(*b).isEmpty(), qPrintable(testing::cut_text(*b)));
+            QVERIFY2(b->toolTip().startsWith(b->text() + u'\n'), qPrintable(b->toolTip()));
+        }
     }
 
     void help_opens_the_manual() {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -42,11 +43,12 @@ void write(const QTemporaryDir& dir, const QString& name, const QString& content
 
 class StartTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void main_then_ten_ticks() {
         QTemporaryDir dir;
-        write(dir, "orbit_p7.csv", "\"低軌道\",35,0,0,137,0,0,0,0,20000,0.1,50,5550,30,85\r\n"
-                                   "\"極軌道\",35,0,0,137,0,0,0,0,20000,0.1,50,5550,90,85\r\n");
+        write(dir, "orbit_p7.csv",
+              "\"低軌道\",35,0,0,137,0,0,0,0,20000,0.1,50,5550,30,85\r\n"
+              "\"極軌道\",35,0,0,137,0,0,0,0,20000,0.1,50,5550,90,85\r\n");
         write(dir, "dim.csv", "\"人工衛星の軌道(ruvo-sat)\",\"2.9\"\r\n");
         SimState state;
         Screen screen;
@@ -103,11 +105,16 @@ private slots:
         QCOMPARE(marker->fill_color(), qbcolor(12));
         QVERIFY(launch->isVisible());
 
-        launch->tick(); // the tenth
+        start.frmParameter().move(300, 200); // wherever the window system would put it
+        launch->tick();                      // the tenth
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!start.frmLaunch());
         QVERIFY(!start.frmSatellite());
         QVERIFY(start.frmParameter().isVisible());
+        // At the top left of the screen's free area, where the windows it
+        // opens go beside it.
+        QCOMPARE(start.frmParameter().frameGeometry().topLeft(),
+                 start.frmParameter().screen()->availableGeometry().topLeft());
         // The update check ran before the window was shown, and read the index.
         QCOMPARE(messages.texts, QStringList{"新しいﾊﾞｰｼﾞｮﾝ(2.9)があります。"});
         QCOMPARE(messages.window_shown, QList<bool>{false});
@@ -128,7 +135,8 @@ private slots:
         QVERIFY(start.frmLaunch() && start.frmLaunch()->isVisible());
         QCOMPARE(start.frmParameter().cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(0件)"));
         QCOMPARE(start.frmParameter().txtMass()->text(), QString("20000.0"));
-        for (int tick = 1; tick <= 10; ++tick) start.frmLaunch()->tick();
+        for (int tick = 1; tick <= 10; ++tick)
+            start.frmLaunch()->tick();
         QCOMPARE(messages.texts.size(), 2);
         QCOMPARE(messages.texts[1], QString("ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへのｱｸｾｽができません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。"));
         QVERIFY(start.frmParameter().isVisible());
@@ -158,7 +166,8 @@ private slots:
         messages.window = &start.frmParameter();
         start.Main();
         QPointer<FrmLaunch> launch = start.frmLaunch();
-        for (int tick = 0; tick < ticks_before; ++tick) launch->tick();
+        for (int tick = 0; tick < ticks_before; ++tick)
+            launch->tick();
 
         if (close_galaxy) {
             launch->close();
@@ -167,7 +176,8 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!start.frmSatellite());
             QVERIFY(!start.frmParameter().isVisible());
-            while (launch && state.SplashTicks < 10) launch->tick();
+            while (launch && state.SplashTicks < 10)
+                launch->tick();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!start.frmLaunch());

@@ -18,8 +18,8 @@ class Frm3DZoom : public GlobeViewWindow {
     PictureWidget* const pic3DZoom = picture;
     LineWidget* const linR;
     ShapeWidget* const sha3Z;
-    QLabel* const lblRArea = upper_line;
-    QLabel* const lblARatio = lower_line;
+    ValueLabel* const lblRArea = upper_line;
+    ValueLabel* const lblARatio = lower_line;
 };
 
 } // namespace ruvo::flight

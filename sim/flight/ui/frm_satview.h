@@ -15,8 +15,8 @@ class FrmSatView : public GlobeViewWindow {
     FrmSatView(sim::SimState& state, sim::Screen& screen, QWidget* parent = nullptr);
 
     PictureWidget* const picSatView = picture;
-    QLabel* const lblSatVelocity = upper_line;
-    QLabel* const lblSatAltitude = lower_line;
+    ValueLabel* const lblSatVelocity = upper_line;
+    ValueLabel* const lblSatAltitude = lower_line;
 };
 
 } // namespace ruvo::flight

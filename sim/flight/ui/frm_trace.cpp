@@ -9,6 +9,9 @@
 #include "sim/globe/markers.h"
 #include "sim/globe/wframe.h"
 
+#include "base/ui/look.h"
+#include "base/ui/window_places.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
@@ -38,8 +41,8 @@ void set_text_colour(QWidget* w, const QColor& c) {
 
 // A label lying on a picture: red on white with a border (the map's
 // latitude and longitude).
-QLabel* map_label(QWidget* parent, const QString& text, int x, int y) {
-    auto* l = new QLabel(text, parent);
+ValueLabel* map_label(QWidget* parent, const QString& text, int x, int y) {
+    auto* l = new ValueLabel(parent);
     l->setGeometry(tw_rect(x, y, 1335, 225));
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAutoFillBackground(true);
@@ -47,19 +50,23 @@ QLabel* map_label(QWidget* parent, const QString& text, int x, int y) {
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, kRed);
     l->setPalette(p);
+    l->set_value(text);
     return l;
 }
 
-// A result box: right-aligned, without border, read only (the run writes it).
-QLineEdit* result_box(QWidget* parent, const QRect& r, const QColor& colour, const QString& unit) {
+// A result box: right-aligned, without border, read only (the run writes it);
+// a value box, so that every value shows whole, with the unit in its tool tip.
+QLineEdit* result_box(QWidget* parent, const QRect& r, const QColor& colour, const QString& unit,
+                      const QFont& font) {
     auto* t = new QLineEdit(parent);
     t->setGeometry(r);
     t->setFrame(false);
     t->setReadOnly(true);
     t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     t->setTextMargins(0, 0, 1, 0);
-    t->setToolTip(unit);
+    t->setFont(font);
     set_text_colour(t, colour);
+    make_value_box(t, unit);
     return t;
 }
 
@@ -97,6 +104,18 @@ FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, sim::GlobeMesh& me
 
     zoom_ = new Frm3DZoom(s_, screen_, this);
     sat_view_ = new FrmSatView(s_, screen_, this);
+    // Beside this window, clear of it and of the parameter window; the
+    // second of the two to open goes under the first.
+    auto place_side_view = [this](GlobeViewWindow* view, GlobeViewWindow* other) {
+        if (other->isVisible())
+            place_window_beside(*view, *other, {Side::Below, Side::Above, Side::Right, Side::Left},
+                                {keep_clear_.data(), this, other});
+        else
+            place_window_beside(*view, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
+                                {keep_clear_.data(), this});
+    };
+    zoom_->place = [this, place_side_view] { place_side_view(zoom_, sat_view_); };
+    sat_view_->place = [this, place_side_view] { place_side_view(sat_view_, zoom_); };
     register_screen();
 }
 
@@ -185,8 +204,8 @@ void FrmTrace::build_3d() {
     lblAZM = result_label(pic3D, QStringLiteral("飛行方位角="), QRect(2, y2, 76, 16));
     for (QLabel* l : {lblFPA, lblAZM})
         set_text_colour(l, kRed);
-    txtFPA = result_box(pic3D, QRect(80, y1, 48, 16), kRed, QStringLiteral("度"));
-    txtAZM = result_box(pic3D, QRect(80, y2, 48, 16), kRed, QStringLiteral("度"));
+    txtFPA = result_box(pic3D, QRect(80, y1, 48, 16), kRed, QStringLiteral("度"), font());
+    txtAZM = result_box(pic3D, QRect(80, y2, 48, 16), kRed, QStringLiteral("度"), font());
 }
 
 void FrmTrace::build_2d() {
@@ -220,20 +239,17 @@ void FrmTrace::build_results() {
     const QFont small = ms_pgothic(8);
     auto place = [&](int c, int r, const QString& label, const QColor& colour, const QString& unit) {
         result_label(this, label, QRect(col[c], top + r * row, label_w[c], row - 1))->setFont(small);
-        QLineEdit* t = result_box(
-            this, QRect(col[c] + label_w[c], top + r * row, col_w - label_w[c] - 1, row - 1), colour, unit);
-        t->setFont(small);
-        return t;
+        return result_box(this, QRect(col[c] + label_w[c], top + r * row, col_w - label_w[c] - 1, row - 1),
+                          colour, unit, small);
     };
-    // Hours, minutes and seconds under the time they split, right-aligned.
+    // Hours, minutes and seconds under the time they split, a third of the
+    // column each, so that hundreds of hours show whole.
     auto hms = [&](int c, int r, const QColor& colour, std::array<QLineEdit*, 3>& out) {
         const QString units[3] = {QStringLiteral("時"), QStringLiteral("分"), QStringLiteral("秒")};
-        const int w = 19, right = col[c] + col_w - 1;
-        for (int i = 0; i < 3; ++i) {
-            out[i] =
-                result_box(this, QRect(right - (3 - i) * w, top + r * row, w - 1, row - 1), colour, units[i]);
-            out[i]->setFont(small);
-        }
+        const int w = col_w / 3, right = col[c] + col_w - 1;
+        for (int i = 0; i < 3; ++i)
+            out[i] = result_box(this, QRect(right - (3 - i) * w, top + r * row, w - 1, row - 1), colour,
+                                units[i], small);
     };
     const QString km = QStringLiteral("km"), kms = QStringLiteral("km/s"), sec = QStringLiteral("s"),
                   deg = QStringLiteral("度");
@@ -472,13 +488,13 @@ void FrmTrace::range(const sim::SimState& s, double sat_lat, double sat_lon) {
     if (s.ZoomOn == 1) {
         draw_zoom_range(s, *zoom_->pic3DZoom);
         const Coverage c = coverage(s);
-        zoom_->lblRArea->setText(area_text(c));
-        zoom_->lblARatio->setText(ratio_text(c));
+        zoom_->lblRArea->set_value(area_text(c));
+        zoom_->lblARatio->set_value(ratio_text(c));
     }
     if (s.SatViewOn == 1) {
         draw_satview_range(s, chkShrink->isChecked(), *sat_view_->picSatView);
-        sat_view_->lblSatVelocity->setText(sat_velocity_text(s));
-        sat_view_->lblSatAltitude->setText(sat_altitude_text(s));
+        sat_view_->lblSatVelocity->set_value(sat_velocity_text(s));
+        sat_view_->lblSatAltitude->set_value(sat_altitude_text(s));
     }
 }
 
@@ -502,20 +518,20 @@ void FrmTrace::burnout_report(const BurnoutReport& b) {
     txtPeriod->setText(b.txtPeriod);
     for (int i = 0; i < 3; ++i)
         txtP[i]->setText(b.txtP[i]);
-    lblLatitude->setText(b.lblLatitude);
-    lblLatitudeR->setText(b.lblLatitude);
-    lblLongitude->setText(b.lblLongitude);
-    lblLongitudeR->setText(b.lblLongitude);
+    lblLatitude->set_value(b.lblLatitude);
+    lblLatitudeR->set_value(b.lblLatitude);
+    lblLongitude->set_value(b.lblLongitude);
+    lblLongitudeR->set_value(b.lblLongitude);
     txtFPA->setText(b.txtFPA);
     txtAZM->setText(b.txtAZM);
 }
 
 void FrmTrace::show_coast(const CoastReport& c) {
     const CoastTexts t = coast_texts(c);
-    lblLatitude->setText(t.latitude);
-    lblLatitudeR->setText(t.latitude);
-    lblLongitude->setText(t.longitude);
-    lblLongitudeR->setText(t.longitude);
+    lblLatitude->set_value(t.latitude);
+    lblLatitudeR->set_value(t.latitude);
+    lblLongitude->set_value(t.longitude);
+    lblLongitudeR->set_value(t.longitude);
     txtVelocity->setText(t.velocity);
     txtAltitude->setText(t.altitude);
     txtR->setText(t.radius);

@@ -5,6 +5,7 @@
 // run commit) and closed, ending the run, by its close button, its frame's
 // close box or a collision with the Earth.
 #include "base/ports.h"
+#include "base/ui/look.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 #include "sim/flight/trace_tick.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -58,6 +60,10 @@ class FrmTrace : public QWidget, private TraceDrawing {
     // the Earth disc on the side view.
     void draw_run_start();
 
+    // A window the zoom and satellite views must not cover when they open
+    // (the parameter window).
+    void set_keep_clear(QWidget* window) { keep_clear_ = window; }
+
     // The timers' ticks, public so that a test can drive them.
     void count_down_tick();
     void trace_tick();
@@ -68,10 +74,10 @@ class FrmTrace : public QWidget, private TraceDrawing {
     PictureWidget* picMapR = nullptr;
     QFrame* fraMapR = nullptr; // the overlay's box: shown and hidden as a whole
     QLabel* lblCD = nullptr;
-    QLabel* lblLatitude = nullptr;
-    QLabel* lblLongitude = nullptr;
-    QLabel* lblLatitudeR = nullptr;
-    QLabel* lblLongitudeR = nullptr;
+    ValueLabel* lblLatitude = nullptr;
+    ValueLabel* lblLongitude = nullptr;
+    ValueLabel* lblLatitudeR = nullptr;
+    ValueLabel* lblLongitudeR = nullptr;
     std::array<LineWidget*, 12> linMap{};
     ShapeWidget* shaMap = nullptr;
     ShapeWidget* shaMap2 = nullptr;
@@ -172,6 +178,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
     std::unique_ptr<TrajectoryFile> file_;
     Frm3DZoom* zoom_ = nullptr;
     FrmSatView* sat_view_ = nullptr;
+    QPointer<QWidget> keep_clear_;
     bool in_tick_ = false; // a tick is running (or showing a message)
     bool ended_ = false;
 };

@@ -9,25 +9,28 @@ namespace ruvo::flight {
 
 namespace {
 
-QLabel* text_line(QWidget* parent, int top_twips) {
+ValueLabel* text_line(QWidget* parent, int top_twips) {
     // Fixed pitch, so that the two texts' "=" stand one under the other.
-    auto* l = new QLabel(parent);
+    auto* l = new ValueLabel(parent);
     l->setGeometry(tw_rect(120, top_twips, 3015, 225));
-    l->setFont(ms_gothic(9));
+    l->set_design_font(ms_gothic(9));
     return l;
 }
 
 } // namespace
 
 GlobeViewWindow::GlobeViewWindow(sim::SimState& state, sim::Screen& screen, sim::PictureCode code,
-                                 int sim::SimState::*flag, const QString& title, int top, const QString& tooltip,
-                                 QWidget* parent)
-    : QWidget(parent, Qt::Window), picture(make_picture_box(this, tw_rect(120, 120, 3015, 3015), pale_blue())),
-      shaMH(make_marker(picture, 7, qbcolor(0), qbcolor(12))), shaOO(make_marker(picture, 7, qbcolor(0), qbcolor(10))),
-      upper_line(text_line(this, 3195)), lower_line(text_line(this, 3435)),
-      cmdClose(new QPushButton(QStringLiteral("close"), this)), s_(state), screen_(screen), code_(code), flag_(flag) {
+                                 int sim::SimState::*flag, const QString& title, int top,
+                                 const QString& tooltip, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      picture(make_picture_box(this, tw_rect(120, 120, 3015, 3015), pale_blue())),
+      shaMH(make_marker(picture, 7, qbcolor(0), qbcolor(12))),
+      shaOO(make_marker(picture, 7, qbcolor(0), qbcolor(10))), upper_line(text_line(this, 3195)),
+      lower_line(text_line(this, 3435)), cmdClose(new QPushButton(QStringLiteral("close"), this)), s_(state),
+      screen_(screen), code_(code), flag_(flag) {
     setWindowTitle(title);
     setFixedSize(px(3255), px(4065));
+    // Until placed beside the trace window: beside its designed place.
     move(kSideWindowX, top);
     setFont(ms_pgothic(9));
     picture->setToolTip(tooltip);
@@ -52,6 +55,9 @@ GlobeViewWindow::~GlobeViewWindow() {
 }
 
 void GlobeViewWindow::open() {
+    // Placed once: reopened, it comes back where the user left it.
+    if (!placed_ && place) place();
+    placed_ = true;
     show();
     raise();
     s_.*flag_ = 1;

@@ -4,6 +4,7 @@
 // and site markers, two text lines under it and a close button. Open and
 // close set the window's flag in the shared state (ZoomOn, SatViewOn); the
 // drawings are made by the coast tick through the Screen it registers in.
+#include "base/ui/look.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 #include "sim/state/screen.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+
 namespace ruvo::flight {
 
 class GlobeViewWindow : public QWidget {
@@ -20,22 +23,26 @@ class GlobeViewWindow : public QWidget {
   public:
     ~GlobeViewWindow() override;
 
-    // Shows the window without blocking and sets the flag to 1.
+    // Shows the window without blocking and sets the flag to 1. The first
+    // time, `place` (when set) puts it where it opens.
     void open();
+    std::function<void()> place;
     // Its own "close": hides it (the drawing stays) and sets the flag to 0.
     void close_view();
 
     PictureWidget* const picture;
     ShapeWidget* const shaMH;
     ShapeWidget* const shaOO;
-    QLabel* const upper_line;
-    QLabel* const lower_line;
+    // Two value lines ("caption = value"), fitted like every value box.
+    ValueLabel* const upper_line;
+    ValueLabel* const lower_line;
     QPushButton* const cmdClose;
 
   protected:
     // `flag` is the shared state's ZoomOn or SatViewOn; `code` the picture code.
-    GlobeViewWindow(sim::SimState& state, sim::Screen& screen, sim::PictureCode code, int sim::SimState::*flag,
-                    const QString& title, int top, const QString& tooltip, QWidget* parent);
+    GlobeViewWindow(sim::SimState& state, sim::Screen& screen, sim::PictureCode code,
+                    int sim::SimState::*flag, const QString& title, int top, const QString& tooltip,
+                    QWidget* parent);
 
     // The frame's close box acts as the close button: the window hides and
     // its flag drops to 0, so no tick draws into a window no one sees.
@@ -49,6 +56,7 @@ class GlobeViewWindow : public QWidget {
   private:
     sim::PictureCode code_;
     int sim::SimState::*flag_;
+    bool placed_ = false;
 };
 
 } // namespace ruvo::flight

@@ -3,6 +3,8 @@
 #include "sim/flight/run.h"
 #include "sim/params/frm_parameter.h"
 
+#include "base/ui/window_places.h"
+
 #include <QPushButton>
 
 namespace ruvo::flight {
@@ -40,6 +42,11 @@ void RunCommit::ok() {
         own_messages_.set_parent(nullptr);
     };
     trace->prepare_run();
+    // Beside the parameter window, whose preset list, help, version and quit
+    // stay usable during the run; the zoom and satellite views keep clear of both.
+    place_window_beside(*trace, parameter_, {Side::Right, Side::Left, Side::Below, Side::Above},
+                        {&parameter_});
+    trace->set_keep_clear(&parameter_);
     trace->show();
     trace->draw_run_start();
     set_run_buttons(false);

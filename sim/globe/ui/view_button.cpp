@@ -1,5 +1,7 @@
 #include "view_button.h"
 
+#include "base/ui/window_places.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,6 +34,8 @@ void ViewButton::clicked() {
             parameter_.txtVLongitude(i)->setText(texts[static_cast<size_t>(i)]);
     };
     w->on_close = [this] { parameter_.hold_buttons(ButtonHolder::View, false); };
+    // Beside the parameter window, clear of it.
+    place_window_beside(*w, parameter_, {Side::Right, Side::Left, Side::Below, Side::Above}, {&parameter_});
     w->show();
 }
 

@@ -1,13 +1,15 @@
 // The parameter window, offscreen: its defaults, its buttons, its messages.
 #include "base/testing/recorders.h"
+#include "base/testing/value_box_checks.h"
+#include "base/textcode.h"
+#include "base/ui/picture_widget.h"
+#include "base/ui/shape_widget.h"
 #include "sim/params/frm_azimuth.h"
 #include "sim/params/frm_elevation.h"
 #include "sim/params/frm_parameter.h"
 #include "sim/update/documents.h"
-#include "base/ui/picture_widget.h"
-#include "base/ui/shape_widget.h"
-#include "base/textcode.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -51,19 +53,22 @@ struct Fixture {
 
 QStringList texts(const FrmParameter& w) {
     QStringList out;
-    for (int i = 0; i < 3; ++i) out << w.txtLatitude(i)->text();
-    for (int i = 0; i < 3; ++i) out << w.txtLongitude(i)->text();
-    out << w.txtAltitude()->text() << w.txtVelocity()->text() << w.txtMass()->text() << w.txtMassRatio()->text()
-        << w.txtMassFlow()->text() << w.txtExhaustVelocity()->text() << w.txtAzimuth()->text()
-        << w.txtElevation()->text();
-    for (int i = 0; i < 3; ++i) out << w.txtVLatitude(i)->text();
-    for (int i = 0; i < 3; ++i) out << w.txtVLongitude(i)->text();
+    for (int i = 0; i < 3; ++i)
+        out << w.txtLatitude(i)->text();
+    for (int i = 0; i < 3; ++i)
+        out << w.txtLongitude(i)->text();
+    out << w.txtAltitude()->text() << w.txtVelocity()->text() << w.txtMass()->text()
+        << w.txtMassRatio()->text() << w.txtMassFlow()->text() << w.txtExhaustVelocity()->text()
+        << w.txtAzimuth()->text() << w.txtElevation()->text();
+    for (int i = 0; i < 3; ++i)
+        out << w.txtVLatitude(i)->text();
+    for (int i = 0; i < 3; ++i)
+        out << w.txtVLongitude(i)->text();
     return out;
 }
 
-const QStringList kDefaults = {"35",      "0",    "0",    "137",    "0",    "0",    "0.0",
-                               "0.000",   "20000.0", "0.10", "50.0", "5550.0", "30.0", "85.0",
-                               "15",      "0",    "0",    "90",     "0",    "0"};
+const QStringList kDefaults = {"35",   "0",      "0",    "137",  "0",  "0", "0.0", "0.000", "20000.0", "0.10",
+                               "50.0", "5550.0", "30.0", "85.0", "15", "0", "0",   "90",    "0",       "0"};
 
 QString write_presets(const QTemporaryDir& dir, const QString& content) {
     const QString path = dir.filePath("orbit_p7.csv");
@@ -77,7 +82,7 @@ QString write_presets(const QTemporaryDir& dir, const QString& content) {
 
 class FrmParameterTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void controls_and_captions() {
         Fixture f;
         FrmParameter& w = f.window;
@@ -92,7 +97,8 @@ private slots:
         QCOMPARE(w.cmdThrust()->toolTip(), QString("推力加速度設定(高度=0kmのみ有効)"));
         QCOMPARE(w.cmdConfirm()->text(), QString("view"));
         QCOMPARE(w.cmdConfirm()->toolTip(), QString("視点の確認"));
-        QCOMPARE(w.lblVE()->toolTip(), QString("地球の自転慣性速度(km/s)"));
+        // The value, then what the box holds.
+        QCOMPARE(w.lblVE()->toolTip(), QString("0.381\n地球の自転慣性速度(km/s)"));
         QVERIFY(w.cmdOK()->isDefault());
         QCOMPARE(w.cmbOrbit()->currentText(), QString("-----"));
         QVERIFY(w.cmbOrbit()->isEditable());
@@ -128,6 +134,54 @@ private slots:
         QCOMPARE(f.window.lblVE()->text(), QString("0.381"));
     }
 
+    // The shipped names are longer than the closed box: a chosen name shows
+    // from its first character, and the drop-down shows every name whole.
+    void preset_names_show_from_their_beginning() {
+        Fixture f;
+        f.window.show();
+        f.window.load_presets(QStringLiteral(RUVO_ASSETS "/orbit_p7.csv"));
+        QComboBox* c = f.window.cmbOrbit();
+        QVERIFY(c->count() >= 10);
+        QLineEdit* edit = c->lineEdit();
+        for (int i : {1, 9}) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+            const QString name = c->itemText(i);
+            QCOMPARE(edit->text(), name);
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(name) > edit->width(), qPrintable(name));
+            // The text cursor stands before the first character, so the line
+            // is scrolled to its beginning.
+            QCOMPARE(edit->cursorPosition(), 0);
+            QVERIFY2(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 8, qPrintable(name));
+        }
+        c->showPopup();
+        QAbstractItemView* v = c->view();
+        QVERIFY(v->isVisible());
+        for (int i = 0; i < c->count(); ++i) {
+            const QString name = c->itemText(i);
+            const int need = v->fontMetrics().horizontalAdvance(name);
+            QVERIFY2(need + 4 <= v->viewport()->width(), qPrintable(name));
+        }
+        c->hidePopup();
+    }
+
+    // The strongest thrust the validation lets through shows whole.
+    void acceleration_boxes_show_the_widest_values() {
+        Fixture f;
+        f.state.Mass = 100000;
+        f.state.MassRatio = 0.05;
+        f.state.MassFlow = 94999;
+        f.state.ExhaustVelocity = 8000;
+        f.state.Elevation = 90;
+        f.window.accelerationset();
+        QCOMPARE(f.window.lblAT()->text(), QString("23964.3"));
+        for (QLabel* b : {f.window.lblVE(), f.window.lblAT(), f.window.lblAG()}) {
+            QVERIFY2(testing::cut_text(*b).isEmpty(), qPrintable(testing::cut_text(*b)));
+            QVERIFY2(b->toolTip().startsWith(b->text() + u'\n'), qPrintable(b->toolTip()));
+        }
+        QCOMPARE(f.window.lblAT()->toolTip(), QString("23964.3\nロケットの推力加速度(m/s^2)"));
+    }
+
     void presets_missing_warns() {
         Fixture f;
         QTemporaryDir dir;
@@ -146,9 +200,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::addColumn<double>("stored");
-        QTest::newRow("0.0") << "0.0" << true << "" << "" << 0.0;
-        QTest::newRow("0.5") << "0.5" << false << "[高度≠0km]です。" << "informationr" << 0.5;
-        QTest::newRow("abc") << "abc" << false << "高度(位置)が不正です。" << "error" << 7.0;
+        QTest::newRow("0.0") << "0.0" << true << ""
+                             << "" << 0.0;
+        QTest::newRow("0.5") << "0.5" << false << "[高度≠0km]です。"
+                             << "informationr" << 0.5;
+        QTest::newRow("abc") << "abc" << false << "高度(位置)が不正です。"
+                             << "error" << 7.0;
     }
     void thrust_button() {
         QFETCH(QString, altitude);

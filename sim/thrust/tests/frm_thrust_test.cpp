@@ -1,4 +1,5 @@
 #include "base/testing/recorders.h"
+#include "base/testing/value_box_checks.h"
 #include "sim/flight/jet.h"
 #include "sim/flight/run.h"
 #include "sim/thrust/ui/frm_thrust.h"
@@ -68,6 +69,37 @@ struct Harness {
 class FrmThrustTest : public QObject {
     Q_OBJECT
   private slots:
+    // The widest values the boxes can get show whole, with the value in the
+    // tool tip: the heaviest rocket with the longest burn, and with the
+    // strongest thrust.
+    void value_boxes_show_the_widest_values_data() {
+        QTest::addColumn<double>("flow");
+        QTest::addColumn<QString>("widest");
+        QTest::newRow("burn of 950000 s") << 0.1 << QStringLiteral("950000.0");
+        QTest::newRow("thrust of 23964 m/s2") << 94999.0 << QStringLiteral("23964.3");
+    }
+    void value_boxes_show_the_widest_values() {
+        QFETCH(double, flow);
+        QFETCH(QString, widest);
+        Harness h(Rocket{100000, 0.05, flow, 8000, 90});
+        QLabel* boxes[] = {h.w->value_label(Slider::Mass),
+                           h.w->value_label(Slider::MassRatio),
+                           h.w->value_label(Slider::MassFlow),
+                           h.w->value_label(Slider::ExhaustVelocity),
+                           h.w->value_label(Slider::Elevation),
+                           h.w->lblAT(),
+                           h.w->lblAG(),
+                           h.w->lblET()};
+        QStringList texts;
+        for (QLabel* b : boxes) {
+            texts << b->text();
+            QVERIFY2(testing::cut_text(*b).isEmpty(), qPrintable(testing::cut_text(*b)));
+            QVERIFY2(b->toolTip().startsWith(b->text() + u'\n'), qPrintable(b->toolTip()));
+        }
+        QVERIFY2(texts.contains(widest), qPrintable(texts.join(u' ')));
+        QCOMPARE(h.w->value_label(Slider::Mass)->text(), QStringLiteral("100000.0"));
+    }
+
     void loading_saves_and_draws() {
         Harness h(Rocket{19000, 0.2, 70, 6000, 60});
         QCOMPARE(h.state.SavedMass, 19000.0);

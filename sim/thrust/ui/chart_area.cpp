@@ -24,8 +24,9 @@ ChartArea build_chart_area(QWidget* parent, int top) {
     c.picThrust = new PictureWidget(twips_px(4215), twips_px(4455), parent);
     c.picThrust->move(twips_px(120), twips_px(top));
     c.picThrust->set_back_color(parent->palette().color(QPalette::Window));
-    c.picThrust->setToolTip(QStringLiteral("赤線：ロケットの推力加速度(m/s^2)、青線：地球の重力加速度(m/s^2)、"
-                                          "赤○：現在の設定値による推力加速度(m/s^2)"));
+    c.picThrust->setToolTip(
+        QStringLiteral("赤線：ロケットの推力加速度(m/s^2)、青線：地球の重力加速度(m/s^2)、"
+                       "赤○：現在の設定値による推力加速度(m/s^2)"));
     auto at = [](int x, int y) {
         return QPointF(x / double(twips::kPerPixel), y / double(twips::kPerPixel));
     };
@@ -72,12 +73,12 @@ ChartArea build_chart_area(QWidget* parent, int top) {
     c.fraAcceleration = frame(QStringLiteral("加速度"), twips_rect(2520, 2400, 1335, 975));
     c.fraExhaustTime = frame(QStringLiteral("噴射時間"), twips_rect(2520, 3480, 1335, 615));
     const QFont label_font = pgothic_font(9, true);
-    c.lblAT = box_label(c.fraAcceleration, twips_rect(360, 210, 615, 255), kRed, label_font);
-    c.lblAT->setToolTip(QStringLiteral("ロケットの推力加速度(m/s^2)"));
-    c.lblAG = box_label(c.fraAcceleration, twips_rect(360, 570, 615, 255), kBlue, label_font);
-    c.lblAG->setToolTip(QStringLiteral("地球の重力加速度(m/s^2)"));
-    c.lblET = box_label(c.fraExhaustTime, twips_rect(360, 210, 615, 255), kRed, label_font);
-    c.lblET->setToolTip(QStringLiteral("ロケットの噴射時間(秒)"));
+    c.lblAT = box_label(c.fraAcceleration, twips_rect(360, 210, 615, 255), kRed, label_font,
+                        QStringLiteral("ロケットの推力加速度(m/s^2)"));
+    c.lblAG = box_label(c.fraAcceleration, twips_rect(360, 570, 615, 255), kBlue, label_font,
+                        QStringLiteral("地球の重力加速度(m/s^2)"));
+    c.lblET = box_label(c.fraExhaustTime, twips_rect(360, 210, 615, 255), kRed, label_font,
+                        QStringLiteral("ロケットの噴射時間(秒)"));
     return c;
 }
 

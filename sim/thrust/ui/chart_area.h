@@ -4,6 +4,7 @@
 // the current setting, and the acceleration and burn-time frames with their
 // value boxes. thrustset draws the curves into the picture and moves the
 // markers; the window owns everything through Qt's parent chain.
+#include "base/ui/look.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 
@@ -20,7 +21,7 @@ struct ChartArea {
     std::array<QLabel*, 3> lblH{};
     ShapeWidget *shaMR = nullptr, *shaEV = nullptr, *shaEL = nullptr;
     QGroupBox *fraAcceleration = nullptr, *fraExhaustTime = nullptr;
-    QLabel *lblAT = nullptr, *lblAG = nullptr, *lblET = nullptr;
+    ValueLabel *lblAT = nullptr, *lblAG = nullptr, *lblET = nullptr;
 };
 
 // Builds the chart area on `parent` with its picture's top at `top` twips

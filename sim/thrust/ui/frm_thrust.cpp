@@ -50,8 +50,8 @@ void FrmThrust::build() {
         captions_[i]->setGeometry(twips_rect(240, top, 1215, 255));
         captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-        sliders_[i] = new SliderBox(twips_px(twips::kSliderWidth), twips_px(twips::kSliderHeight), twips_px(twips::kMarkWidth),
-                                    twips_px(twips::kMarkLeft), this);
+        sliders_[i] = new SliderBox(twips_px(twips::kSliderWidth), twips_px(twips::kSliderHeight),
+                                    twips_px(twips::kMarkWidth), twips_px(twips::kMarkLeft), this);
         sliders_[i]->move(twips_px(1560), twips_px(top));
         sliders_[i]->setToolTip(slider_tooltip(s));
         connect(sliders_[i], &SliderBox::clicked, this, [this, s] { slider_clicked(s); });
@@ -59,8 +59,7 @@ void FrmThrust::build() {
         connect(sliders_[i], &SliderBox::focus_lost, this,
                 [this, i] { sliders_[i]->set_back_color(kSliderBlue); });
 
-        values_[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font);
-        values_[i]->setToolTip(value_tooltip(s));
+        values_[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font, value_tooltip(s));
     }
 
     auto button = [this](const QString& text, int left) {
@@ -91,10 +90,10 @@ void FrmThrust::thrustset() {
         c.marks[index(s)] = &sliders_[index(s)]->mark();
     const ChartReadout out = thrust::thrustset(state_, c, hooks_.accelerationset);
     for (Slider s : kSliders)
-        values_[index(s)]->setText(out.values[index(s)]);
-    chart_.lblAT->setText(out.at);
-    chart_.lblAG->setText(out.ag);
-    chart_.lblET->setText(out.et);
+        values_[index(s)]->set_value(out.values[index(s)]);
+    chart_.lblAT->set_value(out.at);
+    chart_.lblAG->set_value(out.ag);
+    chart_.lblET->set_value(out.et);
 }
 
 void FrmThrust::slider_clicked(Slider s) {

@@ -4,11 +4,12 @@
 // flies the rocket once, "OK" writes the values into the parameter window and
 // "cancel" puts back the values the window opened with.
 #include "base/ports.h"
+#include "base/ui/look.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
+#include "chart_area.h"
 #include "sim/state/sim_state.h"
 #include "sim/thrust/thrustset.h"
-#include "chart_area.h"
 #include "slider_box.h"
 
 #include <QDialog>
@@ -63,7 +64,7 @@ class FrmThrust : public QDialog {
     PictureWidget* picThrust() const { return chart_.picThrust; }
     SliderBox* slider(Slider s) const { return sliders_[index(s)]; }
     QLabel* caption(Slider s) const { return captions_[index(s)]; }
-    QLabel* value_label(Slider s) const { return values_[index(s)]; }
+    ValueLabel* value_label(Slider s) const { return values_[index(s)]; }
     ShapeWidget* shaMR() const { return chart_.shaMR; }
     ShapeWidget* shaEV() const { return chart_.shaEV; }
     ShapeWidget* shaEL() const { return chart_.shaEL; }
@@ -72,9 +73,9 @@ class FrmThrust : public QDialog {
     LineWidget* linV(int i) const { return chart_.linV.at(static_cast<size_t>(i)); }
     QGroupBox* fraAcceleration() const { return chart_.fraAcceleration; }
     QGroupBox* fraExhaustTime() const { return chart_.fraExhaustTime; }
-    QLabel* lblAT() const { return chart_.lblAT; }
-    QLabel* lblAG() const { return chart_.lblAG; }
-    QLabel* lblET() const { return chart_.lblET; }
+    ValueLabel* lblAT() const { return chart_.lblAT; }
+    ValueLabel* lblAG() const { return chart_.lblAG; }
+    ValueLabel* lblET() const { return chart_.lblET; }
     QPushButton* cmdJet() const { return cmdJet_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
     QPushButton* cmdOK() const { return cmdOK_; }
@@ -113,7 +114,8 @@ class FrmThrust : public QDialog {
     bool finished_ = false;
 
     ChartArea chart_; // the chart area and what lies on it
-    std::array<QLabel*, kSliderCount> captions_{}, values_{};
+    std::array<QLabel*, kSliderCount> captions_{};
+    std::array<ValueLabel*, kSliderCount> values_{};
     std::array<SliderBox*, kSliderCount> sliders_{};
     QPushButton *cmdJet_ = nullptr, *cmdCancel_ = nullptr, *cmdOK_ = nullptr;
 

@@ -3,6 +3,8 @@
 #include "frm_thrust.h"
 #include "sim/params/frm_parameter.h"
 
+#include "base/ui/window_places.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -23,8 +25,7 @@ FrmThrust* open_thrust_window(sim::FrmParameter& parameter) {
     // Its own top-level window, beside the parameter window; it goes with it.
     auto* w = new FrmThrust(parameter.state(), parameter.messages(), std::move(hooks), &parameter);
     w->setWindowFlag(Qt::Window);
-    const QRect g = parameter.frameGeometry();
-    w->move(g.right() + 1, g.top());
+    place_window_beside(*w, parameter, {Side::Right, Side::Left, Side::Below, Side::Above}, {&parameter});
     w->show();
     return w;
 }

@@ -8,6 +8,7 @@
 
 #include "base/numfmt.h"
 #include "base/testing/recorders.h"
+#include "base/testing/value_box_checks.h"
 
 #include <QPointer>
 
@@ -46,12 +47,15 @@ class ProbingMessages : public Messages {
 };
 
 struct Fixture {
-    Fixture() : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")) {
+    // `launch` changes the defaults before the run is committed.
+    explicit Fixture(const std::function<void(sim::SimState&)>& launch = {})
+        : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")) {
         sim::set_constants(s);
         sim::PictureSizes z;
         add_trace_picture_sizes(z);
         sim::set_screen_geometry(s, z);
         sim::init(s, nullptr);
+        if (launch) launch(s);
         commit_run(s);
         trace =
             new FrmTrace(s, screen, mesh, messages, launcher, dir.filePath(QStringLiteral("orb_data.csv")));
@@ -106,6 +110,57 @@ struct Fixture {
     QPointer<FrmTrace> trace;
     int run_ends = 0;
 };
+
+// Every value box of the run's three windows, named.
+std::vector<std::pair<QString, QWidget*>> value_boxes(FrmTrace& t) {
+    std::vector<std::pair<QString, QWidget*>> out = {{"txtVelocity", t.txtVelocity},
+                                                     {"txtAltitude", t.txtAltitude},
+                                                     {"txtR", t.txtR},
+                                                     {"txtAngle", t.txtAngle},
+                                                     {"txtTime", t.txtTime},
+                                                     {"txtE", t.txtE},
+                                                     {"txtA", t.txtA},
+                                                     {"txtB", t.txtB},
+                                                     {"txtL", t.txtL},
+                                                     {"txtPeriod", t.txtPeriod},
+                                                     {"txtINC", t.txtINC},
+                                                     {"txtLAN", t.txtLAN},
+                                                     {"txtPER", t.txtPER},
+                                                     {"txtAttainV", t.txtAttainV},
+                                                     {"txtAttainA", t.txtAttainA},
+                                                     {"txtShootT", t.txtShootT},
+                                                     {"txtIsp", t.txtIsp},
+                                                     {"txtFPA", t.txtFPA},
+                                                     {"txtAZM", t.txtAZM},
+                                                     {"lblLatitude", t.lblLatitude},
+                                                     {"lblLongitude", t.lblLongitude},
+                                                     {"lblRArea", t.zoom()->lblRArea},
+                                                     {"lblARatio", t.zoom()->lblARatio},
+                                                     {"lblSatVelocity", t.sat_view()->lblSatVelocity},
+                                                     {"lblSatAltitude", t.sat_view()->lblSatAltitude}};
+    for (int i = 0; i < 3; ++i) {
+        out.push_back({QStringLiteral("txtT(%1)").arg(i), t.txtT[i]});
+        out.push_back({QStringLiteral("txtP(%1)").arg(i), t.txtP[i]});
+    }
+    return out;
+}
+
+// Empty when the box shows its whole text and holds it in its tool tip.
+QString not_whole(const QString& name, QWidget* w) {
+    QString text, cut;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        text = e->text();
+        cut = testing::cut_text(*e);
+    } else {
+        auto* l = qobject_cast<QLabel*>(w);
+        text = l->text();
+        cut = testing::cut_text(*l);
+    }
+    if (!cut.isEmpty()) return name + u' ' + cut;
+    if (!text.isEmpty() && !w->toolTip().startsWith(text))
+        return name + QStringLiteral(": tool tip \"%1\"").arg(w->toolTip());
+    return {};
+}
 
 } // namespace
 
@@ -438,6 +493,86 @@ class FrmTraceTest : public QObject {
         QVERIFY(t.fraMapR->isHidden());
         QVERIFY(!t.ended());
         QCOMPARE(f.messages.shown.size(), size_t(1));
+    }
+
+    // The long orbit to the Moon's distance: a period of 255 h and, far out
+    // on the coast, 106 h of flight; hours, minutes and seconds show whole.
+    void moonDistanceOrbitShowsHoursWhole() {
+        Fixture f([](sim::SimState& s) {
+            s.LaunchLat = 30 + 24 / 60.0;
+            s.LaunchLon = 130 + 58 / 60.0;
+            s.MassRatio = 0.12;
+            s.MassFlow = 60;
+            s.ExhaustVelocity = 5870;
+            s.Azimuth = 0;
+            s.Elevation = 50;
+        });
+        FrmTrace& t = *f.trace;
+        t.zoom()->open();
+        t.sat_view()->open();
+        f.lift_off();
+        f.fly_to_burnout();
+        QCOMPARE(t.txtPeriod->text(), QStringLiteral("920201.7"));
+        QCOMPARE(t.txtP[0]->text(), QStringLiteral("255"));
+        QCOMPARE(t.txtP[1]->text(), QStringLiteral("36"));
+        QCOMPARE(t.txtP[2]->text(), QStringLiteral("41"));
+        // The coast tick that ends 383519.7 s after burnout.
+        f.s.FlightTime = 383519.7 - 7.18;
+        t.trace_tick();
+        QCOMPARE(t.txtTime->text(), QStringLiteral("383519.7"));
+        QCOMPARE(t.txtT[0]->text(), QStringLiteral("106"));
+        QCOMPARE(t.txtT[1]->text(), QStringLiteral("31"));
+        QCOMPARE(t.txtT[2]->text(), QStringLiteral("59"));
+        for (const auto& [name, box] : value_boxes(t))
+            QVERIFY2(not_whole(name, box).isEmpty(), qPrintable(not_whole(name, box)));
+        QCOMPARE(t.txtP[0]->toolTip(), QStringLiteral("255\n時"));
+    }
+
+    // 30 km/s from 50000 km up: a semi-latus rectum of seven million km.
+    void hyperbolaFromFarOutShowsItsElementsWhole() {
+        Fixture f([](sim::SimState& s) {
+            s.Altitude = 50000;
+            s.Velocity = 30;
+            s.Mass = 10000;
+            s.MassRatio = 0.5;
+            s.MassFlow = 4999;
+            s.ExhaustVelocity = 1000;
+            s.Elevation = 1;
+            s.EarthSpin = 0;
+        });
+        FrmTrace& t = *f.trace;
+        f.lift_off();
+        f.fly_to_burnout();
+        t.trace_tick();
+        QCOMPARE(t.txtL->text(), QStringLiteral("7515870.1"));
+        QCOMPARE(t.txtL->toolTip(), QStringLiteral("7515870.1\nkm"));
+        for (const auto& [name, box] : value_boxes(t))
+            QVERIFY2(not_whole(name, box).isEmpty(), qPrintable(not_whole(name, box)));
+    }
+
+    // Whatever a box receives shows whole: ten-digit distances, thousands of
+    // hours, the widest texts of the zoom and satellite views.
+    void everyValueBoxFitsAnyValue() {
+        Fixture f;
+        FrmTrace& t = *f.trace;
+        for (const auto& [name, box] : value_boxes(t)) {
+            QString text = QStringLiteral("-1234567890.1");
+            if (name.startsWith(QStringLiteral("txtT")) || name.startsWith(QStringLiteral("txtP")))
+                text = QStringLiteral("123456");
+            else if (name.startsWith(QStringLiteral("lblSat")) || name.startsWith(QStringLiteral("lblR")) ||
+                     name.startsWith(QStringLiteral("lblA")))
+                text = QStringLiteral("高度 (km)    = 1234567890.1");
+            else if (name.startsWith(QStringLiteral("lblL")))
+                text = QStringLiteral("経度 ＝ -179.9");
+            if (auto* e = qobject_cast<QLineEdit*>(box))
+                e->setText(text);
+            else
+                static_cast<ValueLabel*>(box)->set_value(text);
+            QVERIFY2(not_whole(name, box).isEmpty(), qPrintable(not_whole(name, box)));
+        }
+        // A value that fits keeps the box's own size.
+        t.txtT[0]->setText(QStringLiteral("7"));
+        QCOMPARE(t.txtT[0]->font().pointSizeF(), ms_pgothic(8).pointSizeF());
     }
 
     void noTickRunsWhileATicksMessageIsOpen() {

@@ -1,0 +1,195 @@
+// The simulator's windows on a 1280 x 800 screen with window frames, wired
+// as ruvo_sat wires them: the parameter window at the top left, and every
+// window it opens beside it, on the screen and clear of it; the run's zoom
+// and satellite views clear of the trace window too; after the parameter
+// window has been moved, the next windows follow it.
+#include "base/testing/recorders.h"
+#include "base/ui/window_places.h"
+#include "sim/flight/ui/frm_3dzoom.h"
+#include "sim/flight/ui/frm_satview.h"
+#include "sim/flight/ui/frm_trace.h"
+#include "sim/flight/ui/run_commit.h"
+#include "sim/flight/ui/trace_layout.h"
+#include "sim/globe/ui/view_button.h"
+#include "sim/params/frm_parameter.h"
+#include "sim/thrust/ui/frm_thrust.h"
+#include "sim/thrust/ui/open_thrust.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ruvo;
+
+namespace {
+
+struct Simulator {
+    Simulator() : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")), parameter(s) {
+        sim::set_constants(s);
+        sim::PictureSizes z;
+        z.vpoint_w = sim::FrmVPoint::kPictureSize;
+        flight::add_trace_picture_sizes(z);
+        sim::set_screen_geometry(s, z);
+        parameter.set_messages(&messages);
+        parameter.init();
+        commit = std::make_unique<flight::RunCommit>(s, screen, mesh, parameter, launcher, &messages);
+        commit->set_trajectory_path(dir.filePath(QStringLiteral("orb_data.csv")));
+        view = std::make_unique<sim::ViewButton>(parameter, s, mesh, screen);
+        thrust::connect_thrust_window(parameter);
+        place_at_top_left(parameter);
+        parameter.show();
+    }
+    ~Simulator() {
+        view.reset();
+        commit.reset();
+    }
+    template <class T> T* window() const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    sim::SimState s;
+    sim::Screen screen;
+    sim::GlobeMesh mesh;
+    testing::RecordingMessages messages;
+    testing::RecordingLauncher launcher;
+    sim::FrmParameter parameter;
+    std::unique_ptr<flight::RunCommit> commit;
+    std::unique_ptr<sim::ViewButton> view;
+};
+
+QString where(const char* name, const QRect& r) {
+    return QStringLiteral("%1 at (%2, %3) %4 x %5")
+        .arg(QString::fromLatin1(name))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+// On the screen's free area and clear of every frame in `clear`.
+bool placed_clear(const char* name, const QWidget* w, std::initializer_list<const QWidget*> clear,
+                  QString& why) {
+    const QRect f = w->frameGeometry();
+    if (!w->screen()->availableGeometry().contains(f)) {
+        why = where(name, f) + QStringLiteral(": off the screen");
+        return false;
+    }
+    for (const QWidget* c : clear)
+        if (f.intersects(c->frameGeometry())) {
+            why = where(name, f) + QStringLiteral(" covers ") + c->windowTitle();
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
+class WindowPlacesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theScreenIsTheClassroomOne() {
+        const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(a.size(), QSize(1280, 800));
+    }
+
+    void runWindowsBesideTheParameterWindow_data() {
+        QTest::addColumn<QPoint>("moved_to"); // where the user put the parameter window; null: left there
+        QTest::newRow("at the top left") << QPoint();
+        QTest::newRow("moved to the right") << QPoint(990, 60);
+    }
+    void runWindowsBesideTheParameterWindow() {
+        QFETCH(QPoint, moved_to);
+        Simulator sim;
+        QWidget& p = sim.parameter;
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QCOMPARE(p.frameGeometry().topLeft(), p.screen()->availableGeometry().topLeft());
+        QVERIFY(p.frameGeometry() != p.geometry()); // framed: the frames are what must not overlap
+        if (!moved_to.isNull()) {
+            p.move(moved_to);
+            QTRY_COMPARE(p.frameGeometry().topLeft(), moved_to);
+        }
+
+        QTest::mouseClick(sim.parameter.cmdOK(), Qt::LeftButton);
+        auto* trace = sim.window<flight::FrmTrace>();
+        QVERIFY(trace);
+        QVERIFY(QTest::qWaitForWindowExposed(trace));
+        QString why;
+        QVERIFY2(placed_clear("trace", trace, {&p}, why), qPrintable(why));
+        // Beside it: on its right from the top left, on its left when moved right.
+        if (moved_to.isNull())
+            QCOMPARE(trace->frameGeometry().left(), p.frameGeometry().right() + 1);
+        else
+            QCOMPARE(trace->frameGeometry().right(), p.frameGeometry().left() - 1);
+
+        // Opened in either order, the second goes under the first.
+        trace->cmd3DZoom->setEnabled(true);
+        flight::GlobeViewWindow* first = trace->sat_view();
+        flight::GlobeViewWindow* second = trace->zoom();
+        if (!moved_to.isNull()) std::swap(first, second);
+        first->open();
+        second->open();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QVERIFY2(placed_clear("first globe view", first, {&p, trace}, why), qPrintable(why));
+        QVERIFY2(placed_clear("second globe view", second, {&p, trace, first}, why), qPrintable(why));
+        QCOMPARE(second->frameGeometry().topLeft(),
+                 QPoint(first->frameGeometry().left(), first->frameGeometry().bottom() + 1));
+        trace->cmdClose->click();
+    }
+
+    void windowsOfTheParameterWindowBesideIt() {
+        Simulator sim;
+        QWidget& p = sim.parameter;
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        p.move(400, 200);
+        QTRY_COMPARE(p.frameGeometry().topLeft(), QPoint(400, 200));
+        QString why;
+
+        QTest::mouseClick(sim.parameter.cmdConfirm(), Qt::LeftButton);
+        auto* vpoint = sim.window<sim::FrmVPoint>();
+        QVERIFY(vpoint);
+        QVERIFY(QTest::qWaitForWindowExposed(vpoint));
+        QVERIFY2(placed_clear("view point", vpoint, {&p}, why), qPrintable(why));
+        vpoint->close();
+
+        sim.parameter.cmdConfirm()->setEnabled(true);
+        QTest::mouseClick(sim.parameter.cmdThrust(), Qt::LeftButton);
+        auto* thrust = sim.window<thrust::FrmThrust>();
+        QVERIFY(thrust);
+        QVERIFY(QTest::qWaitForWindowExposed(thrust));
+        QVERIFY2(placed_clear("thrust", thrust, {&p}, why), qPrintable(why));
+        thrust->close();
+
+        QTest::mouseClick(sim.parameter.cmdAzimuth(), Qt::LeftButton);
+        QTest::mouseClick(sim.parameter.cmdElevation(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(sim.parameter.frmAzimuth()));
+        QVERIFY(QTest::qWaitForWindowExposed(sim.parameter.frmElevation()));
+        QVERIFY2(placed_clear("azimuth", sim.parameter.frmAzimuth(), {&p}, why), qPrintable(why));
+        QVERIFY2(
+            placed_clear("elevation", sim.parameter.frmElevation(), {&p, sim.parameter.frmAzimuth()}, why),
+            qPrintable(why));
+    }
+};
+
+// A screen of 1280 x 800 with frames around the windows, as a classroom's.
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly)) return 2;
+    f.write(R"({"windowFrameMargins": true, "screens": [{"name": "classroom", "x": 0, "y": 0,
+        "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    QApplication app(argc, argv);
+    WindowPlacesTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "window_places_test.moc"
