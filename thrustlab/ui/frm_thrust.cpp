@@ -5,6 +5,7 @@
 #include "thrustlab/multi_task.h"
 #include "thrustlab/report.h"
 
+#include "base/app_paths.h"
 #include "base/numfmt.h"
 #include "sim/thrust/thrust_chart.h"
 
@@ -290,11 +291,10 @@ void FrmThrust::end_program() {
 }
 
 void FrmThrust::help_clicked() {
-    // The manual lies in the current folder; a copy beside the program serves
-    // when it is started from elsewhere.
+    // The manual lies in the working folder; the shipped copy serves when the
+    // user has deleted theirs.
     QString path = QDir::current().filePath(QStringLiteral("vexaro.txt"));
-    if (!QFileInfo::exists(path))
-        path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vexaro.txt"));
+    if (!QFileInfo::exists(path)) path = QDir(shared_data_dir()).filePath(QStringLiteral("vexaro.txt"));
     if (!QFileInfo::exists(path)) {
         messages_.show(QStringLiteral("使用説明書 vexaro.txt が見つかりません。"), MsgIcon::Exclamation,
                        QStringLiteral("help"));
