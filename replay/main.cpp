@@ -1,14 +1,17 @@
 // ruvo_obt: replays the powered ascent the simulator wrote to orb_data.csv in
-// the current folder.
+// the working folder.
 #include "frm_orbit.h"
 #include "orbit_file.h"
 
 #include "base/ui/qt_ports.h"
+#include "base/working_folder.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The folder ruvo_sat writes orb_data.csv into.
+    ruvo::enter_working_folder();
     ruvo::replay::ReplayState state;
     ruvo::QtMessages messages;
     ruvo::replay::FrmOrbit window(state, messages);

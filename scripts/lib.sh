@@ -5,7 +5,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-ipafont-gothic fonts-ipafont-mincho
-          xdg-utils)
+          xdg-utils
+          desktop-file-utils appstream)
 
 ensure_packages() {
     local missing=() p extra=("$@")

@@ -1,5 +1,6 @@
 // ruvo_sat: the simulator.
 #include "base/ui/qt_ports.h"
+#include "base/working_folder.h"
 #include "sim/app/start.h"
 #include "sim/flight/ui/run_commit.h"
 #include "sim/flight/ui/trace_layout.h"
@@ -14,6 +15,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Presets, mesh, orb_data.csv and dim.csv are read and written here.
+    ruvo::enter_working_folder();
     // The parameter window is the program: quit (or closing it) ends it, even
     // while a hidden window is still around.
     app.setQuitOnLastWindowClosed(false);

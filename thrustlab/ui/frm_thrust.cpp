@@ -5,6 +5,7 @@
 #include "thrustlab/multi_task.h"
 #include "thrustlab/report.h"
 
+#include "base/app_paths.h"
 #include "base/files.h"
 #include "base/items.h"
 #include "base/numfmt.h"
@@ -293,13 +294,13 @@ void FrmThrust::end_program() {
 }
 
 void FrmThrust::help_clicked() {
-    // The manual lies in the current folder; a copy beside the program serves
-    // when it is started from elsewhere.
+    // The manual lies in the working folder; the shipped copy serves when the
+    // user has deleted theirs.
     QString path = QDir::current().filePath(QStringLiteral("vexaro.txt"));
     FileHandle manual;
     int rc = open_regular_file(path, manual);
     if (rc == kErrNotFound) {
-        path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vexaro.txt"));
+        path = QDir(shared_data_dir()).filePath(QStringLiteral("vexaro.txt"));
         rc = open_regular_file(path, manual);
     }
     if (rc == kErrNotFound) {

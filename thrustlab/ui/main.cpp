@@ -6,6 +6,7 @@
 #include "thrustlab/lab_state.h"
 
 #include "base/ui/qt_ports.h"
+#include "base/working_folder.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
                                             .arg(ruvo::lab::kVersionMajor)
                                             .arg(ruvo::lab::kVersionMinor)
                                             .arg(ruvo::lab::kVersionRevision));
+    // The manual vexaro.txt is read here; Multi Task copies inherit the folder.
+    ruvo::enter_working_folder();
 
     ruvo::lab::LabState state;
     ruvo::lab::set_constants(state);

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# install_tree_test.sh BUILD_DIR SOURCE_DIR "PROGRAMS..."
+# Installs the build into a temporary prefix and checks that it holds what a
+# user's machine needs: every program (runnable from there), every shipped
+# data file as in assets/, the three desktop entries with their icons, the
+# AppStream metainfo, and the man page of `ruvo` covering what `ruvo --help`
+# lists. The documents (share/ruvo/docs) may or may not be there.
+set -uo pipefail
+build="$1" source="$2" programs=($3)
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+prefix="$tmp/usr"
+failed=0 passed=0
+check() { # check DESCRIPTION COMMAND...
+    local what="$1"; shift
+    if "$@" >"$tmp/out" 2>&1; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $what"
+        sed 's/^/    /' "$tmp/out"
+    fi
+}
+
+if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
+    echo "FAIL: cmake --install"; cat "$tmp/install.log"; exit 1
+fi
+share="$prefix/share"
+
+for p in "${programs[@]}"; do
+    check "program $p in bin" test -x "$prefix/bin/$p"
+    # An installed program must not look into the build tree for its libraries.
+    check "$p has no run path into the build tree" \
+        bash -c "! readelf -d '$prefix/bin/$p' | grep -E 'R(UN)?PATH' | grep -F '$build'"
+done
+check "installed ruvo runs" "$prefix/bin/ruvo" jet
+
+for f in "$source"/assets/*; do
+    [ -f "$f" ] || continue
+    check "data file $(basename "$f")" cmp "$f" "$share/ruvo/$(basename "$f")"
+done
+# Nothing but the data files and the documents' folder.
+for f in "$share"/ruvo/*; do
+    n="$(basename "$f")"
+    [ "$n" = docs ] && continue
+    check "share/ruvo/$n comes from assets/" test -f "$source/assets/$n"
+done
+
+for app in ruvo_sat vexaro ruvo_obt; do
+    entry="$share/applications/$app.desktop"
+    check "desktop entry $app" test -f "$entry"
+    check "desktop-file-validate $app" desktop-file-validate "$entry"
+    exec_prog="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")"
+    icon="$(sed -n 's/^Icon=//p' "$entry")"
+    check "$app starts an installed program ($exec_prog)" test -x "$prefix/bin/$exec_prog"
+    check "$app's icon $icon" test -s "$share/icons/hicolor/scalable/apps/$icon.svg"
+    check "$app has Japanese and English texts" \
+        bash -c "grep -q '^Name=' '$entry' && grep -q '^Name\[ja\]=' '$entry' &&
+                 grep -q '^Comment=' '$entry' && grep -q '^Comment\[ja\]=' '$entry'"
+done
+for svg in "$share"/icons/hicolor/scalable/apps/*.svg; do
+    check "icon $(basename "$svg") is well-formed SVG" \
+        bash -c "head -c 400 '$svg' | grep -q '<svg' && tail -c 20 '$svg' | grep -q '</svg>'"
+done
+
+shopt -s nullglob
+metainfo=("$share"/metainfo/*.metainfo.xml)
+check "AppStream metainfo present" test ${#metainfo[@]} -ge 1
+for m in "${metainfo[@]}"; do
+    check "appstreamcli validate $(basename "$m")" appstreamcli validate --no-net "$m"
+    for id in $(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$m"); do
+        check "metainfo launches an installed entry ($id)" test -f "$share/applications/$id"
+    done
+done
+
+man="$share/man/man1/ruvo.1"
+check "man page of ruvo" test -s "$man"
+# Every command and option that `ruvo --help` lists is in the man page.
+words="$("$prefix/bin/ruvo" --help | grep -oE -- '--[a-z-]+|^ +ruvo [a-z]+' | sed 's/^ *ruvo //' | sort -u)"
+for w in $words; do
+    check "man page mentions $w" grep -qF -- "$(printf '%s' "$w" | sed 's/-/\\-/g')" "$man"
+done
+# Each subcommand's own options as well.
+for c in $("$prefix/bin/ruvo" --help | sed -n 's/^ *ruvo \([a-z]\+\).*/\1/p' | sort -u); do
+    for w in $("$prefix/bin/ruvo" "$c" --help | grep -oE -- '--[a-z-]+' | sort -u); do
+        check "man page mentions $c $w" grep -qF -- "$(printf '%s' "$w" | sed 's/-/\\-/g')" "$man"
+    done
+done
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
