@@ -9,7 +9,7 @@
 #include "para_chk.h"
 #include "presets.h"
 #include "sim/update/documents.h"
-#include "sim/update/qt_document_opener.h"
+#include "sim/update/ui/qt_document_opener.h"
 #include "base/ui/look.h"
 
 #include <QAbstractItemView>

@@ -1,5 +1,7 @@
 #include "frm_thrust.h"
 
+#include "frm_help_text.h"
+
 #include "base/ui/look.h"
 
 #include "thrustlab/multi_task.h"
@@ -11,14 +13,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -300,8 +300,7 @@ void FrmThrust::help_clicked() {
                        QStringLiteral("help"));
         return;
     }
-    const bool opened = hooks_.open_document ? hooks_.open_document(path)
-                                             : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const bool opened = hooks_.open_document ? hooks_.open_document(path) : show_help_text(path);
     if (!opened)
         messages_.show(QStringLiteral("使用説明書 vexaro.txt を開けませんでした。"), MsgIcon::Exclamation,
                        QStringLiteral("help"));
