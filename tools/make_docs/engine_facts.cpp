@@ -165,8 +165,8 @@ QString td(const QStringList& cells) {
     return h + QStringLiteral("</tr>");
 }
 QString grid(const QString& rows) {
-    return QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                          "align=\"center\">") +
+    return QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+                          "cellpadding=\"4\" align=\"center\">") +
            rows + QStringLiteral("</table>");
 }
 QString pre(const QStringList& lines) {
@@ -192,21 +192,32 @@ void constants(EngineFacts& out) {
     v["trace.steps_per_tick"] = QString::number(s.StepsPerTick);
     v["trace.tick_seconds"] = f(s.StepsPerTick * 0.01, "0.00");
 
-    v["default.lat"] = fields.Latitude[0];
-    v["default.lon"] = fields.Longitude[0];
-    v["default.altitude"] = fields.Altitude;
-    v["default.velocity"] = fields.Velocity;
-    v["default.mass"] = fields.Mass;
-    v["default.ratio"] = fields.MassRatio;
-    v["default.flow"] = fields.MassFlow;
-    v["default.ve"] = fields.ExhaustVelocity;
-    v["default.az"] = fields.Azimuth;
-    v["default.el"] = fields.Elevation;
-    v["default.vlat"] = fields.VLatitude[0];
-    v["default.vlon"] = fields.VLongitude[0];
+    // The launch as the fields show it (field.*) and as plain numbers for the text (default.*).
+    v["field.lat"] = fields.Latitude[0];
+    v["field.lon"] = fields.Longitude[0];
+    v["field.altitude"] = fields.Altitude;
+    v["field.velocity"] = fields.Velocity;
+    v["field.mass"] = fields.Mass;
+    v["field.ratio"] = fields.MassRatio;
+    v["field.flow"] = fields.MassFlow;
+    v["field.ve"] = fields.ExhaustVelocity;
+    v["field.az"] = fields.Azimuth;
+    v["field.el"] = fields.Elevation;
+    v["field.vlat"] = fields.VLatitude[0];
+    v["field.vlon"] = fields.VLongitude[0];
+    v["default.lat"] = QString::number(s.LaunchLat);
+    v["default.lon"] = QString::number(s.LaunchLon);
+    v["default.mass"] = QString::number(s.Mass);
+    v["default.ratio"] = QString::number(s.MassRatio);
+    v["default.flow"] = QString::number(s.MassFlow);
+    v["default.ve"] = QString::number(s.ExhaustVelocity);
+    v["default.az"] = QString::number(s.Azimuth);
+    v["default.el"] = QString::number(s.Elevation);
     v["default.spin"] = sim::earth_spin_text(s);
-    v["default.thrust_accel"] = f(s.ThrustAccel, "##0.000");
-    v["default.gravity_accel"] = f(s.GravityAccel, "##0.000");
+    // lblAT and lblAG as the parameter window shows them.
+    v["default.thrust_accel"] = f(s.ThrustAccel, "0.0");
+    v["default.gravity_accel"] = f(s.GravityAccel, "0.0");
+    v["default.first_second"] = f(s.ExhaustVelocity * std::log(s.Mass / (s.Mass - s.MassFlow)), "0.00");
     // The rocket's own figures from its five values.
     const double thrust = s.MassFlow * s.ExhaustVelocity; // N
     v["default.thrust"] = f(thrust, "0");
@@ -520,6 +531,15 @@ bool search(EngineFacts& out, QString& error) {
     const lab::SearchResult r = run.wait();
     if (!r.has_record) {
         error = QStringLiteral("the search found nothing");
+        return false;
+    }
+    // The explanation of the result says why the exhaust velocity ends at the
+    // top of its range and the mass ratio at the bottom of its own; a search
+    // that no longer finds that needs the text revised.
+    if (r.best[4] != 8000 || std::abs(r.best[2] - 0.05) > 1e-9) {
+        error =
+            QStringLiteral("vexaro's best setting is no longer at the top exhaust velocity and lowest mass "
+                           "ratio: revise the explanation of it in rocket.md");
         return false;
     }
     const QStringList lines = lab::report_lines(setup, r.best);

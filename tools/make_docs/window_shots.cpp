@@ -16,6 +16,7 @@
 #include "sim/params/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
 #include "sim/thrust/ui/open_thrust.h"
+#include "sim/update/version.h"
 #include "thrustlab/lab_state.h"
 #include "thrustlab/ui/frm_thrust.h"
 
@@ -110,6 +111,9 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
             sim::FrmLaunch launch(sim.s);
             sim::FrmSatellite satellite;
             launch.set_marker(satellite.shaCDWN());
+            launch.lblSatellite()->setText(QStringLiteral("Velistra satellite ") +
+                                           QString::number(sim::update::kVersionMajor) + u'.' +
+                                           QString::number(sim::update::kVersionMinor));
             launch.show();
             satellite.show();
             shots["splash"] = framed(&launch);
