@@ -100,7 +100,10 @@ bool write_pdf(const PdfDocument& doc, const QString& path, QString& error) {
             p.setFont(head);
             p.setPen(QColor(0x55, 0x55, 0x55));
             const QRectF top(0, -10 * mm, body.width(), 6 * mm);
-            p.drawText(top, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Ruvo SAT　") + doc.title);
+            p.drawText(top, Qt::AlignRight | Qt::AlignBottom,
+                       doc.title.startsWith(QStringLiteral("Ruvo SAT"))
+                           ? doc.title
+                           : QStringLiteral("Ruvo SAT　") + doc.title);
             p.setPen(QPen(QColor(0x9a, 0xa8, 0xc4), 0.3 * mm));
             p.drawLine(QPointF(0, -3.5 * mm), QPointF(body.width(), -3.5 * mm));
             p.setPen(QColor(0x55, 0x55, 0x55));

@@ -62,9 +62,11 @@ class FrmDocumentTest : public QObject {
         FrmDocument w;
         QVERIFY(w.load(pdf_));
         w.search(QStringLiteral("Kepler"));
+        // The search runs through the pages in the background and shows the
+        // first hit once it is found.
         QTRY_VERIFY(w.hit_count() >= 1);
-        w.next_hit(); // the search runs page by page: step once it has found it
-        QCOMPARE(w.current_page(), 2);
+        QTRY_COMPARE(w.current_page(), 2);
+        QCOMPARE(w.current_hit(), 0);
         QCOMPARE(w.txtSearch()->text(), QStringLiteral("Kepler"));
         w.search(QStringLiteral("no such words"));
         QTest::qWait(200);

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPdfPageNavigator>
 #include <QPdfSearchModel>
 #include <QPdfView>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,7 +50,11 @@ FrmDocument::~FrmDocument() {
 }
 
 void FrmDocument::build() {
-    resize(760, 900);
+    // An A4 page across, as tall as the screen allows.
+    QSize size(760, 900);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
+    resize(size);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(6, 4, 6, 4);
     bar->setSpacing(4);
@@ -97,6 +103,14 @@ void FrmDocument::build() {
     view_->setDocument(&doc_);
     search_ = new QPdfSearchModel(this);
     search_->setDocument(&doc_);
+    // The search goes through the pages in the background: the first hit is
+    // shown as soon as it is found, and the count follows.
+    connect(search_, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (hit_ < 0)
+            next_hit();
+        else
+            show_hits();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -210,14 +224,24 @@ void FrmDocument::next_hit() {
         return;
     }
     if (n == 0) {
-        lblHits_->setText(QStringLiteral("見つかりません"));
+        show_hits();
         return;
     }
     hit_ = (hit_ + 1) % n;
     const QPdfLink link = search_->resultAtIndex(hit_);
     view_->pageNavigator()->jump(link.page(), link.location(), view_->zoomFactor());
     show_page(link.page());
-    lblHits_->setText(QStringLiteral("%1 / %2 件").arg(hit_ + 1).arg(n));
+    show_hits();
+}
+
+void FrmDocument::show_hits() {
+    const int n = hit_count();
+    if (search_->searchString().isEmpty())
+        lblHits_->clear();
+    else if (n == 0)
+        lblHits_->setText(QStringLiteral("見つかりません"));
+    else
+        lblHits_->setText(QStringLiteral("%1 / %2 件").arg(std::max(hit_, 0) + 1).arg(n));
 }
 
 void FrmDocument::keyPressEvent(QKeyEvent* event) {

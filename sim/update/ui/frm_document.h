@@ -59,6 +59,7 @@ class FrmDocument : public QWidget {
   private:
     void build();
     void show_page(int page);
+    void show_hits();
     void set_zoom_choice(int index);
 
     QPdfDocument doc_;
