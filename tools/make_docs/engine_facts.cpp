@@ -152,23 +152,47 @@ void put_elements(EngineFacts& out, const QString& prefix, const sim::SimState& 
     v[prefix + "circular"] = f(std::sqrt(s.EarthMu / r), "##0.000");
 }
 
-QString th(const QStringList& cells) {
-    QString h = QStringLiteral("<tr>");
-    for (const QString& c : cells)
-        h += QStringLiteral("<th>%1</th>").arg(c.toHtmlEscaped());
-    return h + QStringLiteral("</tr>");
-}
-QString td(const QStringList& cells) {
-    QString h = QStringLiteral("<tr>");
-    for (const QString& c : cells)
-        h += QStringLiteral("<td>%1</td>").arg(c.toHtmlEscaped());
-    return h + QStringLiteral("</tr>");
-}
-QString grid(const QString& rows) {
-    return QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                          "cellpadding=\"4\" align=\"center\">") +
-           rows + QStringLiteral("</table>");
-}
+// A table of the documents. Column widths follow the longest entry of each
+// column, so that numbers stay on one line and names wrap instead.
+struct Table {
+    QStringList head;
+    QList<QStringList> rows;
+
+    QString html() const {
+        const qsizetype n = head.size();
+        std::vector<double> weight(size_t(n), 4);
+        for (const QStringList& r : rows)
+            for (qsizetype i = 0; i < n && i < r.size(); ++i) {
+                // A wide (CJK) character takes about two narrow ones; a
+                // number gets room for its padding, a name wraps beyond 14.
+                double w = 0;
+                for (QChar ch : r[i]) w += ch.unicode() >= 0x2E80 ? 2 : 1;
+                w = w <= 10 ? w + 4 : 14.0;
+                weight[size_t(i)] = std::max(weight[size_t(i)], w);
+            }
+        double sum = 0;
+        for (double w : weight)
+            sum += w;
+        auto cell = [](const QString& text) {
+            return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+        };
+        QString h = QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+                                   "cellpadding=\"4\" align=\"center\"><tr>");
+        for (qsizetype i = 0; i < n; ++i)
+            h += QStringLiteral("<th width=\"%1%\">%2</th>")
+                     .arg(int(100 * weight[size_t(i)] / sum))
+                     .arg(cell(head[i]));
+        h += QStringLiteral("</tr>");
+        for (const QStringList& r : rows) {
+            h += QStringLiteral("<tr>");
+            for (const QString& c : r)
+                h += QStringLiteral("<td>%1</td>").arg(cell(c));
+            h += QStringLiteral("</tr>");
+        }
+        return h + QStringLiteral("</table>");
+    }
+};
+
 QString pre(const QStringList& lines) {
     QStringList esc;
     for (const QString& l : lines)
@@ -307,10 +331,11 @@ bool presets(const sim::SimState& base, EngineFacts& out, QString& error) {
     const QStringList names = sim::preset_names(base);
     auto& v = out.values;
     v["preset.count"] = QString::number(names.size());
-    QString rows =
-        th({QStringLiteral("番号"), QStringLiteral("プリセット名"), QStringLiteral("到達速度\n(km/s)"),
-            QStringLiteral("離心率"), QStringLiteral("近地点高度\n(km)"), QStringLiteral("遠地点高度\n(km)"),
-            QStringLiteral("傾斜角\n(度)"), QStringLiteral("結果")});
+    Table rows;
+    rows.head = QStringList({QStringLiteral("番号"), QStringLiteral("プリセット名"),
+                             QStringLiteral("到達速度\n(km/s)"), QStringLiteral("離心率"),
+                             QStringLiteral("近地点高度\n(km)"), QStringLiteral("遠地点高度\n(km)"),
+                             QStringLiteral("傾斜角\n(度)"), QStringLiteral("結果")});
     for (int i = 0; i < names.size(); ++i) {
         sim::ParameterFields fields;
         sim::SimState s = fresh(&fields);
@@ -331,8 +356,8 @@ bool presets(const sim::SimState& base, EngineFacts& out, QString& error) {
         const QString prefix = "preset." + n + ".";
         if (!fl.burned_out) {
             v[prefix + "result"] = QStringLiteral("噴射中に地球に衝突");
-            rows += td({n, names[i], QStringLiteral("―"), QStringLiteral("―"), QStringLiteral("―"),
-                        QStringLiteral("―"), QStringLiteral("―"), v[prefix + "result"]});
+            rows.rows.append({n, names[i], QStringLiteral("―"), QStringLiteral("―"), QStringLiteral("―"),
+                              QStringLiteral("―"), QStringLiteral("―"), v[prefix + "result"]});
             continue;
         }
         put_elements(out, prefix, fl.at_burnout, fl.burnout);
@@ -349,21 +374,23 @@ bool presets(const sim::SimState& base, EngineFacts& out, QString& error) {
             result = QStringLiteral("周回軌道");
         v[prefix + "result"] = result;
         const bool closed = b.Eccentricity < 1;
-        rows += td({n, names[i], fl.burnout.txtAttainV, fl.burnout.txtE,
-                    rp < b.EarthRadius ? QStringLiteral("（地表下）") : v[prefix + "perigee_alt"],
-                    closed ? v[prefix + "apogee_alt"] : QStringLiteral("―"), fl.burnout.txtINC, result});
+        rows.rows.append({n, names[i], fl.burnout.txtAttainV, fl.burnout.txtE,
+                          rp < b.EarthRadius ? QStringLiteral("（地表下）") : v[prefix + "perigee_alt"],
+                          closed ? v[prefix + "apogee_alt"] : QStringLiteral("―"), fl.burnout.txtINC,
+                          result});
     }
-    out.tables["presets"] = grid(rows).replace(u'\n', QStringLiteral("<br>"));
+    out.tables["presets"] = rows.html();
     return true;
 }
 
 void radio_range(EngineFacts& out) {
     sim::SimState s = fresh();
     auto& v = out.values;
-    QString rows =
-        th({QStringLiteral("高度 h (km)"), QStringLiteral("中心からの距離 r (km)"), QStringLiteral("R ÷ r"),
-            QStringLiteral("見通し角 α (度)"), QStringLiteral("範囲の半径（地表に沿って, km）"),
-            QStringLiteral("面積 (百万 km²)"), QStringLiteral("地表に占める割合")});
+    Table rows;
+    rows.head = QStringList({QStringLiteral("高度 h (km)"), QStringLiteral("中心からの距離 r (km)"),
+                             QStringLiteral("R ÷ r"), QStringLiteral("見通し角 α (度)"),
+                             QStringLiteral("範囲の半径（地表に沿って, km）"),
+                             QStringLiteral("面積 (百万 km²)"), QStringLiteral("地表に占める割合")});
     for (double h : {400.0, 1000.0, 20200.0, 35786.0}) {
         s.OrbitRadius = s.EarthRadius + h;
         const flight::Coverage c = flight::coverage(s);
@@ -376,8 +403,8 @@ void radio_range(EngineFacts& out) {
         v[k + "area"] = f(c.area, "##0.0");
         v[k + "share"] = f(c.ratio / 100, "0.0%");
         v[k + "cos"] = f(1 - s.EarthRadius / s.OrbitRadius, "0.0000");
-        rows += td({f(h, "0"), v[k + "r"], v[k + "ratio_rr"], v[k + "alpha"], v[k + "arc"], v[k + "area"],
-                    v[k + "share"]});
+        rows.rows.append({f(h, "0"), v[k + "r"], v[k + "ratio_rr"], v[k + "alpha"], v[k + "arc"],
+                          v[k + "area"], v[k + "share"]});
         if (h == 1000.0) {
             out.range_altitude = h;
             out.range_alpha = alpha;
@@ -388,17 +415,18 @@ void radio_range(EngineFacts& out) {
     // The limit far away: half the surface.
     s.OrbitRadius = 1e12;
     v["range.limit"] = f(flight::coverage(s).ratio / 100, "0%");
-    out.tables["range"] = grid(rows);
+    out.tables["range"] = rows.html();
 }
 
 // Inclination and node from the launch azimuth: the low-orbit preset's rocket
 // launched from its site in several directions.
 bool inclinations(EngineFacts& out, QString& error) {
     auto& v = out.values;
-    QString rows = th({QStringLiteral("方位角 (度)"), QStringLiteral("進む向き"),
-                       QStringLiteral("cos i = cos φ × cos(方位角) による i (度)"),
-                       QStringLiteral("シミュレーターの傾斜角 i (度)"), QStringLiteral("昇交点経度 (度)"),
-                       QStringLiteral("離心率")});
+    Table rows;
+    rows.head = QStringList({QStringLiteral("方位角 (度)"), QStringLiteral("進む向き"),
+                             QStringLiteral("cos i = cos φ × cos(方位角) による i (度)"),
+                             QStringLiteral("シミュレーターの傾斜角 i (度)"),
+                             QStringLiteral("昇交点経度 (度)"), QStringLiteral("離心率")});
     const struct {
         double az;
         const char* dir;
@@ -423,11 +451,11 @@ bool inclinations(EngineFacts& out, QString& error) {
         v[k + "engine"] = fl.burnout.txtINC;
         v[k + "lan"] = fl.burnout.txtLAN;
         v[k + "e"] = fl.burnout.txtE;
-        rows += td({f(c.az, "0"), QString::fromUtf8(c.dir), v[k + "formula"], fl.burnout.txtINC,
-                    fl.burnout.txtLAN, fl.burnout.txtE});
+        rows.rows.append({f(c.az, "0"), QString::fromUtf8(c.dir), v[k + "formula"], fl.burnout.txtINC,
+                          fl.burnout.txtLAN, fl.burnout.txtE});
     }
     v["inc.site_lat"] = f(30 + 24.0 / 60, "0.0");
-    out.tables["inclinations"] = grid(rows);
+    out.tables["inclinations"] = rows.html();
     return true;
 }
 
@@ -472,19 +500,23 @@ bool conics(const sim::SimState& shipped, EngineFacts& out, QString& error) {
     struct Case {
         const char* key;
         const char* label;
-        int preset; // the shipped preset flown, 0: the default rocket straight up
-    } cases[] = {{"circle", "円に近い楕円", 6},
-                 {"ellipse", "細長い楕円", 10},
-                 {"parabola", "放物線", 0},
-                 {"hyperbola", "双曲線", 11}};
-    QString rows =
-        th({QStringLiteral("軌道"), QStringLiteral("飛ばし方"), QStringLiteral("離心率 e"),
-            QStringLiteral("半直弦 p (km)"), QStringLiteral("長半径 a (km)"), QStringLiteral("遠点距離 (km)"),
-            QStringLiteral("周期 (s)"), QStringLiteral("比エネルギー (km²/s²)")});
+        int preset;       // the shipped preset flown, 0: the default rocket
+        double elevation; // launch elevation of the default rocket, deg
+        bool horizontal;  // the coast starts horizontally (else at the elevation reached)
+        const char* how;
+    } cases[] = {{"circle", "円に近い楕円", 6, 0, false, "プリセット 6（燃焼終了時の仰角のまま）"},
+                 {"ellipse", "楕円", 0, 85, true, "標準設定（燃焼終了後に水平）"},
+                 {"parabola", "放物線", 0, 90, false, "標準のロケットを真上へ（仰角 90 度）"},
+                 {"hyperbola", "双曲線", 11, 0, false, "プリセット 11（燃焼終了時の仰角のまま）"}};
+    Table rows;
+    rows.head = QStringList({QStringLiteral("軌道"), QStringLiteral("飛ばし方"), QStringLiteral("離心率 e"),
+                             QStringLiteral("半直弦 p (km)"), QStringLiteral("長半径 a (km)"),
+                             QStringLiteral("遠点距離 (km)"), QStringLiteral("周期 (s)"),
+                             QStringLiteral("比エネルギー (km²/s²)")});
     for (const auto& c : cases) {
         sim::ParameterFields fields;
         sim::SimState s = fresh(&fields);
-        QString how;
+        const QString how = QString::fromUtf8(c.how);
         if (c.preset > 0) {
             s.Presets = shipped.Presets;
             s.PresetCount = shipped.PresetCount;
@@ -494,13 +526,11 @@ bool conics(const sim::SimState& shipped, EngineFacts& out, QString& error) {
                 return false;
             }
             sim::accelerationset(s, nullptr);
-            how = QStringLiteral("プリセット %1").arg(c.preset);
         } else {
-            s.Elevation = 90;
-            how = QStringLiteral("標準のロケットで真上（仰角 90 度）");
+            s.Elevation = c.elevation;
         }
         sim::TraceOptions keep;
-        keep.chkOrbitCont = false;
+        keep.chkOrbitCont = c.horizontal;
         Flight fl = fly(s, 0, keep);
         if (!fl.burned_out) {
             error = QStringLiteral("conic flight %1 did not burn out").arg(c.key);
@@ -509,15 +539,15 @@ bool conics(const sim::SimState& shipped, EngineFacts& out, QString& error) {
         const QString k = QStringLiteral("conic.") + c.key + ".";
         put_elements(out, k, fl.at_burnout, fl.burnout);
         v[k + "how"] = how;
-        out.conics.push_back(
-            {QString::fromUtf8(c.label), fl.at_burnout.Eccentricity, fl.at_burnout.SemiLatusRectum});
+        out.conics.push_back({QString::fromUtf8(c.label), fl.at_burnout.Eccentricity,
+                              fl.at_burnout.SemiLatusRectum, fl.burnout.txtE});
         const bool closed = fl.at_burnout.Eccentricity < 1;
-        rows += td({QString::fromUtf8(c.label), how, fl.burnout.txtE, fl.burnout.txtL,
-                    closed ? fl.burnout.txtA : QStringLiteral("―"),
-                    closed ? v[k + "apogee"] : QStringLiteral("―"),
-                    closed ? fl.burnout.txtPeriod : QStringLiteral("―"), v[k + "energy"]});
+        rows.rows.append({QString::fromUtf8(c.label), how, fl.burnout.txtE, fl.burnout.txtL,
+                          closed ? fl.burnout.txtA : QStringLiteral("―"),
+                          closed ? v[k + "apogee"] : QStringLiteral("―"),
+                          closed ? fl.burnout.txtPeriod : QStringLiteral("―"), v[k + "energy"]});
     }
-    out.tables["conics"] = grid(rows);
+    out.tables["conics"] = rows.html();
     return true;
 }
 
@@ -560,14 +590,15 @@ bool search(EngineFacts& out, QString& error) {
 // The thrust window's five steppers: caption, range and keys, as the window
 // shows them in its labels and tooltips.
 void sliders(EngineFacts& out) {
-    QString rows = th({QStringLiteral("行"), QStringLiteral("範囲"), QStringLiteral("キー操作")});
+    Table rows;
+    rows.head = QStringList({QStringLiteral("行"), QStringLiteral("範囲"), QStringLiteral("キー操作")});
     for (thrust::Slider sl : thrust::kSliders) {
         QString keys = thrust::slider_tooltip(sl);
         const qsizetype arrow = keys.indexOf(QStringLiteral("⇒"));
         if (arrow >= 0) keys = keys.mid(arrow + 1).trimmed();
-        rows += td({thrust::slider_caption(sl), thrust::value_tooltip(sl), keys});
+        rows.rows.append({thrust::slider_caption(sl), thrust::value_tooltip(sl), keys});
     }
-    out.tables["sliders"] = grid(rows);
+    out.tables["sliders"] = rows.html();
 }
 
 // What `ruvo` prints for a few command lines, for the manual's examples.

@@ -17,6 +17,7 @@ namespace ruvo::docs {
 struct Conic {
     QString label;
     double e = 0, p = 0; // eccentricity, semi-latus rectum km
+    QString e_text;      // e as the trace window shows it
 };
 
 struct EngineFacts {

@@ -248,46 +248,54 @@ QImage ground_track(const EngineFacts& f, const QString& assets) {
     return img;
 }
 
-// The four conics of the engine's flights around one focus, the Earth.
+// The four conics of the engine's flights around one focus, the Earth, each
+// scaled to the same perigee distance (perigee to the right) so that their
+// shapes compare.
 QImage conics(const EngineFacts& f) {
-    QImage img = canvas(1200, 800);
+    QImage img = canvas(1200, 880);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(560, 400);
-    const double scale = 330 / (3.2 * f.earth_radius);
+    const double rp = 1.4; // perigee distance in Earth radii
+    // The widest closed orbit fits between x = 60 and x = 1140.
+    double span = 2 * rp;
+    for (const Conic& cn : f.conics)
+        if (cn.e < 1) span = std::max(span, rp + rp * (1 + cn.e) / (1 - cn.e));
+    const double R = 1080 / span; // px per Earth radius
+    const QPointF c(1140 - rp * R, 440);
     const QColor colors[] = {kBlue, kGreen, QColor(0xd3, 0x8b, 0x00), kAccent};
-    p.setClipRect(QRect(0, 0, 1200, 800));
+    p.setClipRect(QRect(0, 0, 1200, 880));
     int k = 0;
     for (const Conic& cn : f.conics) {
-        // Each conic scaled to a common perigee distance so that the four
-        // shapes compare: r = rp (1 + e) / (1 + e cos t), whatever its p.
-        const double rp = 1.4 * f.earth_radius;
         QPainterPath path;
         bool started = false;
-        const double limit = cn.e >= 1 ? std::acos(-1 / cn.e) - 0.02 : kPi;
-        for (int i = -2000; i <= 2000; ++i) {
-            const double t = limit * i / 2000.0;
-            const double r = rp * (1 + cn.e) / (1 + cn.e * std::cos(t));
-            if (r < 0 || r > 40 * f.earth_radius) {
+        const double limit = cn.e >= 1 ? std::acos(-1 / cn.e) - 1e-3 : kPi;
+        for (int i = -3000; i <= 3000; ++i) {
+            const double t = limit * i / 3000.0;
+            const double r = rp * (1 + cn.e) / (1 + cn.e * std::cos(t)) * R;
+            if (r > 4000) {
                 started = false;
                 continue;
             }
-            const QPointF q = c + QPointF(r * std::cos(t) * scale, -r * std::sin(t) * scale);
+            const QPointF q = c + QPointF(r * std::cos(t), -r * std::sin(t));
             started ? path.lineTo(q) : path.moveTo(q);
             started = true;
         }
         p.setPen(QPen(colors[k % 4], 4));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
-        label(p, {880, 80.0 + 40 * k}, QStringLiteral("%1（e = %2）").arg(cn.label).arg(cn.e, 0, 'f', 5),
-              colors[k % 4], 24, true);
+        label(p, {40, 40.0 + 38 * k}, QStringLiteral("%1（e = %2）").arg(cn.label, cn.e_text), colors[k % 4],
+              26, true);
         ++k;
     }
     p.setBrush(kEarth);
     p.setPen(QPen(kEarthEdge, 2));
-    p.drawEllipse(c, f.earth_radius * scale, f.earth_radius * scale);
-    label(p, c + QPointF(-30, 0), QStringLiteral("地球"), kInk, 20, true);
-    label(p, {40, 760}, QStringLiteral("近地点距離をそろえて描いています（近地点は右）。"), kInk, 22);
+    p.drawEllipse(c, R, R);
+    label(p, c, QStringLiteral("地球"), kInk, 22, true, Qt::AlignHCenter | Qt::AlignVCenter);
+    p.setBrush(kInk);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(c + QPointF(rp * R, 0), 7, 7);
+    label(p, c + QPointF(rp * R - 10, 34), QStringLiteral("近地点"), kInk, 22, true,
+          Qt::AlignRight | Qt::AlignVCenter);
     return img;
 }
 
