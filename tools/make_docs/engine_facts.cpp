@@ -166,7 +166,8 @@ struct Table {
                 // A wide (CJK) character takes about two narrow ones; a
                 // number gets room for its padding, a name wraps beyond 14.
                 double w = 0;
-                for (QChar ch : r[i]) w += ch.unicode() >= 0x2E80 ? 2 : 1;
+                for (QChar ch : r[i])
+                    w += ch.unicode() >= 0x2E80 ? 2 : 1;
                 w = w <= 10 ? w + 4 : 14.0;
                 weight[size_t(i)] = std::max(weight[size_t(i)], w);
             }

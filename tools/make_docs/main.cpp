@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
             doc.images[resource] = *it;
             // Figures fill most of the column; a window keeps its own size
             // (one pixel of the screen to one of the page) unless too wide.
-            width =
-                kind == QStringLiteral("fig") ? column * 72 / 100 : std::min(it->width(), column * 80 / 100);
+            width = kind == QStringLiteral("fig") ? column * 72 / 100
+                                                  : std::min(it->width() / kShotScale, column * 80 / 100);
             return true;
         };
         hooks.table = [&](const QString& name, QString& html, QString& why) {

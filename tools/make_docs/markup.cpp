@@ -201,22 +201,29 @@ class Converter {
 
     // Escapes the text, then puts in the values and the inline marks.
     QString inline_text(const QString& text) {
-        QString out;
+        // The values go in after the marks, through stand-ins from the
+        // private use area, so that a mark may enclose a value.
         static const QRegularExpression value(QStringLiteral("\\{\\{([A-Za-z0-9_.]+)\\}\\}"));
+        QStringList values;
+        QString marked;
         qsizetype last = 0;
         auto it = value.globalMatch(text);
         while (it.hasNext()) {
             const auto m = it.next();
-            out += marks(html_escape(text.mid(last, m.capturedStart() - last)));
+            marked += text.mid(last, m.capturedStart() - last);
             QString v, why;
             if (!hooks_.value(m.captured(1), v, why)) {
                 fail(why);
                 return QString();
             }
-            out += html_escape(v);
+            marked += QChar(0xE000 + int(values.size()));
+            values << html_escape(v);
             last = m.capturedEnd();
         }
-        out += marks(html_escape(text.mid(last)));
+        marked += text.mid(last);
+        QString out = marks(html_escape(marked));
+        for (qsizetype i = 0; i < values.size(); ++i)
+            out.replace(QChar(0xE000 + int(i)), values[i]);
         return out;
     }
 

@@ -36,10 +36,21 @@ namespace ruvo::docs {
 namespace {
 
 // A grab in a simple window frame: a caption bar with the window's title.
+// Drawn at kShotScale pixels to one of the window.
 QImage framed(QWidget* w) {
     QCoreApplication::processEvents();
-    const QImage inside = w->grab().toImage();
-    const int border = 3, caption = 22;
+    // The window rendered at kShotScale: its texts and lines drawn at that
+    // scale, its pictures enlarged.
+    QImage inside(w->size() * kShotScale, QImage::Format_RGB32);
+    inside.fill(w->palette().window().color());
+    {
+        QPainter wp(&inside);
+        wp.setRenderHint(QPainter::SmoothPixmapTransform);
+        wp.scale(kShotScale, kShotScale);
+        w->render(&wp);
+    }
+    const int dpr = kShotScale;
+    const int border = int(3 * dpr), caption = int(22 * dpr);
     QImage out(inside.width() + 2 * border, inside.height() + caption + 2 * border, QImage::Format_RGB32);
     out.fill(QColor(0x8a, 0x9b, 0xb8));
     QPainter p(&out);
@@ -48,12 +59,12 @@ QImage framed(QWidget* w) {
     g.setColorAt(1, QColor(0x6f, 0x8f, 0xc6));
     p.fillRect(QRect(border, border, inside.width(), caption), g);
     QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(13);
+    font.setPixelSize(int(13 * dpr));
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRect(border + 6, border, inside.width() - 12, caption), Qt::AlignVCenter | Qt::AlignLeft,
-               w->windowTitle());
+    p.drawText(QRect(border + int(6 * dpr), border, inside.width() - int(12 * dpr), caption),
+               Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
     p.drawImage(border, border + caption, inside);
     p.end();
     return out;

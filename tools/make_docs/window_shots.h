@@ -11,6 +11,10 @@
 
 namespace ruvo::docs {
 
+// The windows are drawn at this many pixels to one of the screen, so that
+// their texts stay sharp in print; the page shows them at their screen size.
+inline constexpr int kShotScale = 2;
+
 // Names: splash, parameter, azimuth, elevation, vpoint, thrust, trace, zoom,
 // satview, vexaro, replay. `tables` gets "trajectory_head", the first lines
 // of the trajectory file the run wrote, and "run_messages", the notices the
