@@ -178,12 +178,12 @@ struct Table {
             return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
         };
         QString h = QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                                   "cellpadding=\"4\" align=\"center\"><tr>");
+                                   "cellpadding=\"4\" align=\"center\"><thead><tr>");
         for (qsizetype i = 0; i < n; ++i)
             h += QStringLiteral("<th width=\"%1%\">%2</th>")
                      .arg(int(100 * weight[size_t(i)] / sum))
                      .arg(cell(head[i]));
-        h += QStringLiteral("</tr>");
+        h += QStringLiteral("</tr></thead>");
         for (const QStringList& r : rows) {
             h += QStringLiteral("<tr>");
             for (const QString& c : r)

@@ -165,12 +165,13 @@ class Converter {
         bool head = true;
         for (const QString& row : rows) {
             if (rule.match(row).hasMatch()) continue;
-            html += QStringLiteral("<tr>");
+            // The heading row repeats at the top of a page the table runs onto.
+            html += head ? QStringLiteral("<thead><tr>") : QStringLiteral("<tr>");
             for (const QString& c : cells(row)) {
                 const QString tag = head ? QStringLiteral("th") : QStringLiteral("td");
                 html += QStringLiteral("<%1>%2</%1>").arg(tag, inline_text(c));
             }
-            html += QStringLiteral("</tr>");
+            html += head ? QStringLiteral("</tr></thead>") : QStringLiteral("</tr>");
             head = false;
         }
         block(html + QStringLiteral("</table>"));
