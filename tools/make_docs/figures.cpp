@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ruvo::docs {
@@ -242,9 +243,13 @@ QImage ground_track(const EngineFacts& f, const QString& assets) {
     }
     p.setFont(font(20));
     p.setPen(kInk);
-    for (int lon = -180; lon <= 180; lon += 60)
-        p.drawText(QRectF(at({double(lon), -90}).x() - 40, H + 4, 80, 30), Qt::AlignCenter,
+    // Longitudes under the map; the two ends kept inside the picture.
+    for (int lon = -180; lon <= 180; lon += 60) {
+        const double x = std::clamp(at({double(lon), -90}).x() - 40, 0.0, double(W - 80));
+        const int align = lon == -180 ? Qt::AlignLeft : lon == 180 ? Qt::AlignRight : Qt::AlignHCenter;
+        p.drawText(QRectF(x, H + 4, 80, 30), align | Qt::AlignVCenter,
                    QString::number(lon) + QStringLiteral("°"));
+    }
     return img;
 }
 
