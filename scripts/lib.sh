@@ -2,9 +2,9 @@
 # project builds with, installed when missing.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-base-dev-tools libgl-dev
+          qt6-base-dev qt6-base-dev-tools libgl-dev qt6-pdf-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-ipafont-gothic fonts-ipafont-mincho
+          fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils
           xdg-utils
           desktop-file-utils appstream)
 

@@ -11,7 +11,7 @@
 #include "para_chk.h"
 #include "presets.h"
 #include "sim/update/documents.h"
-#include "sim/update/qt_document_opener.h"
+#include "sim/update/ui/qt_document_opener.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>

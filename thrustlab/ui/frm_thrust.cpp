@@ -1,5 +1,7 @@
 #include "frm_thrust.h"
 
+#include "frm_help_text.h"
+
 #include "base/ui/look.h"
 
 #include "thrustlab/multi_task.h"
@@ -14,14 +16,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -310,8 +310,7 @@ void FrmThrust::help_clicked() {
     }
     // Only a regular file of a manual's size goes to the viewer: a pipe, a
     // device or a huge file in its place would hold the viewer or fill its
-    // memory. The shipped manual is some 7 KB; 1 MiB is the cap.
-    constexpr qint64 kMaxManualBytes = 1024 * 1024;
+    // memory.
     struct stat st {};
     if (rc != kFileOk || ::fstat(manual.fd(), &st) != 0 || st.st_size > kMaxManualBytes) {
         messages_.show(QStringLiteral("使用説明書 vexaro.txt を開けませんでした。"), MsgIcon::Exclamation,
@@ -319,8 +318,7 @@ void FrmThrust::help_clicked() {
         return;
     }
     manual.reset();
-    const bool opened = hooks_.open_document ? hooks_.open_document(path)
-                                             : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const bool opened = hooks_.open_document ? hooks_.open_document(path) : show_help_text(path);
     if (!opened)
         messages_.show(QStringLiteral("使用説明書 vexaro.txt を開けませんでした。"), MsgIcon::Exclamation,
                        QStringLiteral("help"));

@@ -41,8 +41,8 @@ struct LabHooks {
     // Ends the program (quit, the frame's close, after a Multi Task launch).
     // Empty: the application's event loop is left.
     std::function<void()> end_program;
-    // Opens a document with the desktop's default handler; false when it
-    // could not. Empty: QDesktopServices.
+    // Shows the help text file; false when it could not. Empty: the
+    // program's own read-only text window (show_help_text).
     std::function<bool(const QString& path)> open_document;
     // Narrows the grid before a search starts (the tests fly a part of it).
     std::function<void(SearchSetup&)> shape_setup;

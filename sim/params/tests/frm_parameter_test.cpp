@@ -8,6 +8,8 @@
 #include "sim/params/frm_elevation.h"
 #include "sim/params/frm_parameter.h"
 #include "sim/update/documents.h"
+#include "sim/update/tests/test_pdf.h"
+#include "sim/update/ui/qt_document_opener.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -26,12 +28,12 @@ using namespace ruvo::sim;
 namespace {
 
 struct RecordingOpener : update::DocumentOpener {
-    bool open(const QString& address) override {
+    update::OpenResult open(const QString& address) override {
         opened << address;
         return result;
     }
     QStringList opened;
-    bool result = true;
+    update::OpenResult result = update::OpenResult::Opened;
 };
 
 // A window on a fresh state with the constants and the defaults, its
@@ -347,6 +349,43 @@ class FrmParameterTest : public QObject {
         QVERIFY(f.messages.shown[0].text.startsWith("Ruvo SAT (衛星軌道ｼﾐｭﾚｰｼｮﾝ) 2.80\r\n"));
         QCOMPARE(f.messages.shown[0].title, QString("version"));
         QCOMPARE(f.messages.shown[0].icon, MsgIcon::Information);
+    }
+
+    // explan with the program's own viewer over a documents folder: four
+    // windows, R_range first and rocket last; a missing one is named.
+    void explan_opens_four_viewers_in_order() {
+        QTemporaryDir docs;
+        const QStringList names{"R_range", "orbit2", "orbit", "rocket"};
+        for (const QString& n : names)
+            QVERIFY(testing::write_test_pdf(docs.filePath(n + ".pdf"), n + " title", {n}));
+        qputenv("RUVO_DOCUMENT_BASE", docs.path().toUtf8());
+        Fixture f;
+        update::QtDocumentOpener viewer;
+        f.window.set_document_opener(&viewer);
+        QTest::mouseClick(f.window.cmdExplan(), Qt::LeftButton);
+        QVERIFY(f.messages.shown.empty());
+        QCOMPARE(viewer.windows().size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(viewer.windows()[i]->windowTitle(), names[i] + " title");
+            QVERIFY(viewer.windows()[i]->isVisible());
+        }
+        for (auto* w : viewer.windows())
+            w->close();
+        QTRY_VERIFY(viewer.windows().isEmpty());
+
+        // The manual is missing from this folder; orbit.pdf goes too.
+        QVERIFY(QFile::remove(docs.filePath("orbit.pdf")));
+        QTest::mouseClick(f.window.cmdHelp(), Qt::LeftButton);
+        QTest::mouseClick(f.window.cmdExplan(), Qt::LeftButton);
+        QCOMPARE(f.messages.shown.size(), size_t(2));
+        QCOMPARE(f.messages.shown[0].text, QStringLiteral("文書が見つかりません。\r\n") +
+                                               QDir(docs.path()).filePath("manual/ruvosat.pdf"));
+        QCOMPARE(f.messages.shown[1].text,
+                 QStringLiteral("文書が見つかりません。\r\n") + QDir(docs.path()).filePath("orbit.pdf"));
+        QCOMPARE(viewer.windows().size(), 3);
+        for (auto* w : viewer.windows())
+            delete w;
+        qunsetenv("RUVO_DOCUMENT_BASE");
     }
 
     void quit_and_title_bar_close_end_the_program() {

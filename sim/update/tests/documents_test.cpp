@@ -1,4 +1,5 @@
-// The document addresses and the version box.
+// The document addresses, the messages of documents that cannot be opened,
+// and the version box.
 #include "base/testing/recorders.h"
 #include "sim/update/documents.h"
 
@@ -8,34 +9,71 @@ namespace ruvo::sim::update {
 namespace {
 
 struct RecordingOpener : DocumentOpener {
-    bool open(const QString& address) override {
+    OpenResult open(const QString& address) override {
         opened << address;
-        return !address.endsWith("orbit2.pdf") || !fail_orbit2;
+        if (address.endsWith("orbit2.pdf")) return orbit2;
+        if (address.endsWith("orbit.pdf")) return orbit;
+        return OpenResult::Opened;
     }
     QStringList opened;
-    bool fail_orbit2 = false;
+    OpenResult orbit2 = OpenResult::Opened, orbit = OpenResult::Opened;
 };
 
-TEST(Documents, AddressesFromTheOneBase) {
-    EXPECT_EQ(help_addresses(), QStringList{kDocumentBase + "manual/ruvosat.pdf"});
-    EXPECT_EQ(explan_addresses(), (QStringList{kDocumentBase + "R_range.pdf", kDocumentBase + "orbit2.pdf",
-                                               kDocumentBase + "orbit.pdf", kDocumentBase + "rocket.pdf"}));
-    EXPECT_TRUE(kDocumentBase.endsWith('/'));
+TEST(Documents, AddressesUnderEachKindOfBase) {
+    struct Case {
+        const char* base;
+        const char* manual;
+        const char* first_explan;
+    } cases[] = {
+        {"/usr/share/ruvo/docs/", "/usr/share/ruvo/docs/manual/ruvosat.pdf",
+         "/usr/share/ruvo/docs/R_range.pdf"},
+        {"/opt/ruvo docs", "/opt/ruvo docs/manual/ruvosat.pdf", "/opt/ruvo docs/R_range.pdf"},
+        {"file:///srv/docs/", "/srv/docs/manual/ruvosat.pdf", "/srv/docs/R_range.pdf"},
+        {"file:///srv/my%20docs", "/srv/my docs/manual/ruvosat.pdf", "/srv/my docs/R_range.pdf"},
+        {"https://example.org/ruvo", "https://example.org/ruvo/manual/ruvosat.pdf",
+         "https://example.org/ruvo/R_range.pdf"},
+        {"HTTP://example.org/ruvo/", "HTTP://example.org/ruvo/manual/ruvosat.pdf",
+         "HTTP://example.org/ruvo/R_range.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        EXPECT_EQ(help_addresses(c.base), QStringList{c.manual});
+        const QStringList explan = explan_addresses(c.base);
+        ASSERT_EQ(explan.size(), 4);
+        EXPECT_EQ(explan[0], c.first_explan);
+        EXPECT_TRUE(explan[1].endsWith("/orbit2.pdf"));
+        EXPECT_TRUE(explan[2].endsWith("/orbit.pdf"));
+        EXPECT_TRUE(explan[3].endsWith("/rocket.pdf"));
+    }
+    EXPECT_TRUE(is_web_address("https://example.org/a.pdf"));
+    EXPECT_FALSE(is_web_address("/srv/https://a.pdf"));
 }
 
-TEST(Documents, EveryAddressIsOpenedAndAFailureIsNamed) {
+TEST(Documents, BaseFromTheEnvironment) {
+    qputenv("RUVO_DOCUMENT_BASE", "/somewhere/docs");
+    EXPECT_EQ(document_base(), "/somewhere/docs/");
+    EXPECT_EQ(help_addresses(), QStringList{"/somewhere/docs/manual/ruvosat.pdf"});
+    qunsetenv("RUVO_DOCUMENT_BASE");
+}
+
+TEST(Documents, EveryAddressIsOpenedAndEachFailureIsNamed) {
     RecordingOpener opener;
     testing::RecordingMessages msg;
-    open_documents(explan_addresses(), opener, msg);
-    EXPECT_EQ(opener.opened, explan_addresses());
+    const QStringList addresses = explan_addresses("/d/");
+    open_documents(addresses, opener, msg);
+    EXPECT_EQ(opener.opened, addresses);
     EXPECT_TRUE(msg.shown.empty());
 
     opener.opened.clear();
-    opener.fail_orbit2 = true;
-    open_documents(explan_addresses(), opener, msg);
-    EXPECT_EQ(opener.opened.size(), 4) << "one failure does not stop the others";
-    ASSERT_EQ(msg.shown.size(), 1u);
-    EXPECT_TRUE(msg.shown[0].text.endsWith(kDocumentBase + "orbit2.pdf"));
+    opener.orbit2 = OpenResult::Missing;
+    opener.orbit = OpenResult::Unreadable;
+    open_documents(addresses, opener, msg);
+    EXPECT_EQ(opener.opened, addresses) << "a failure does not stop the others";
+    ASSERT_EQ(msg.shown.size(), 2u);
+    EXPECT_EQ(msg.shown[0].text, "文書が見つかりません。\r\n/d/orbit2.pdf");
+    EXPECT_EQ(msg.shown[1].text, "文書を開けませんでした。\r\n/d/orbit.pdf");
+    EXPECT_EQ(msg.shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(msg.shown[0].title, "information");
 }
 
 TEST(Version, TitleVersionAndTwoNoticeLines) {

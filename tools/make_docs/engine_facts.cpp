@@ -1,0 +1,648 @@
+#include "engine_facts.h"
+
+#include "base/numfmt.h"
+#include "base/testing/recorders.h"
+#include "cli/cli_io.h"
+#include "cli/commands.h"
+#include "sim/flight/jet.h"
+#include "sim/flight/run.h"
+#include "sim/flight/trace_tick.h"
+#include "sim/flight/ui/trace_display.h"
+#include "sim/geometry/angles.h"
+#include "sim/params/defaults.h"
+#include "sim/params/para_chk.h"
+#include "sim/params/presets.h"
+#include "sim/state/sim_state.h"
+#include "sim/thrust/rocket_sliders.h"
+#include "thrustlab/lab_state.h"
+#include "thrustlab/report.h"
+#include "thrustlab/search.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <sstream>
+
+namespace ruvo::docs {
+
+namespace {
+
+using flight::BurnoutReport;
+using flight::TickResult;
+
+QString f(double v, const char* pattern) {
+    return format_number(v, pattern);
+}
+
+// The state as the start routine and init leave it, with the trace window's
+// picture sizes.
+sim::SimState fresh(sim::ParameterFields* fields = nullptr) {
+    sim::SimState s;
+    sim::set_constants(s);
+    sim::set_screen_geometry(s, {.vpoint_w = 197,
+                                 .pic3d_w = 301,
+                                 .pic2d_w = 293,
+                                 .pic2d_h = 221,
+                                 .map_w = 605,
+                                 .map_h = 301,
+                                 .zoom_w = 197,
+                                 .satview_w = 197});
+    const sim::ParameterFields defaults = sim::init(s, nullptr);
+    if (fields) *fields = defaults;
+    return s;
+}
+
+// One run as the trace window flies it, with recorders in place of its
+// pictures: to burnout (or a collision), then `coast_ticks` coast ticks.
+struct Flight {
+    bool collided = false;
+    bool burned_out = false;
+    BurnoutReport burnout;
+    sim::SimState at_burnout;
+    std::vector<flight::CoastReport> coast;
+    std::vector<QPointF> altitude, speed; // per powered tick
+    QStringList messages;
+};
+
+Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
+    using namespace ruvo::testing;
+    RecordingPicture map{605, 301}, mapR{605, 301}, pic2D{293, 221}, pic3D{301, 301};
+    RecordingShape shaMap, shaMap2, shaMapR, sha2D;
+    sim::Screen screen;
+    screen.picMap = &map;
+    screen.picMapR = &mapR;
+    screen.pic2D = &pic2D;
+    screen.globe[sim::kPic3D] = &pic3D;
+    screen.shaMap = &shaMap, screen.shaMap2 = &shaMap2, screen.shaMapR = &shaMapR, screen.sha2D = &sha2D;
+    screen.options = options;
+    RecordingMessages messages;
+    flight::TrajectoryFile file(QString{});
+    Flight out;
+    flight::commit_run(s);
+    const double burn = s.BurnTime;
+    for (int tick = 0; tick < 100000; ++tick) {
+        const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
+        if (o.result == TickResult::Collision) {
+            out.collided = true;
+            break;
+        }
+        if (o.result == TickResult::BurnedOut) {
+            out.burned_out = true;
+            out.burnout = *o.burnout;
+            out.at_burnout = s;
+            break;
+        }
+        out.altitude.push_back({burn - s.BurnTime, s.OrbitRadius - s.EarthRadius});
+        out.speed.push_back({burn - s.BurnTime, s.Speed});
+    }
+    for (int tick = 0; out.burned_out && tick < coast_ticks; ++tick) {
+        const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
+        if (o.result == TickResult::Collision) {
+            out.collided = true;
+            break;
+        }
+        if (o.coast_values) out.coast.push_back(*o.coast_values);
+    }
+    for (const auto& m : messages.shown)
+        out.messages << m.text;
+    return out;
+}
+
+// The elements of a burnout under `prefix`.
+void put_elements(EngineFacts& out, const QString& prefix, const sim::SimState& s, const BurnoutReport& b) {
+    auto& v = out.values;
+    const double R = s.EarthRadius;
+    v[prefix + "speed"] = b.txtAttainV;
+    v[prefix + "altitude"] = b.txtAttainA;
+    v[prefix + "burn_time"] = b.txtShootT;
+    v[prefix + "isp"] = b.txtIsp;
+    v[prefix + "fpa"] = b.txtFPA;
+    v[prefix + "azm"] = b.txtAZM;
+    v[prefix + "lat"] = f(b.latitude, "##0.0");
+    v[prefix + "lon"] = f(b.longitude, "##0.0");
+    v[prefix + "e"] = b.txtE;
+    v[prefix + "a"] = b.txtA;
+    v[prefix + "b"] = b.txtB;
+    v[prefix + "p"] = b.txtL;
+    v[prefix + "inc"] = b.txtINC;
+    v[prefix + "lan"] = b.txtLAN;
+    v[prefix + "per"] = b.txtPER;
+    v[prefix + "period"] = b.txtPeriod;
+    v[prefix + "period_h"] = b.txtP[0];
+    v[prefix + "period_m"] = b.txtP[1];
+    v[prefix + "period_s"] = b.txtP[2];
+    const double e = s.Eccentricity, p = s.SemiLatusRectum;
+    const double rp = p / (1 + e);
+    v[prefix + "perigee"] = f(rp, "#####0.0");
+    v[prefix + "perigee_alt"] = f(rp - R, "#####0.0");
+    v[prefix + "apogee"] = f(s.ApogeeDistance, "#####0.0");
+    v[prefix + "apogee_alt"] = f(s.ApogeeDistance - R, "#####0.0");
+    // Energy per kg and vis-viva from the burnout speed and distance.
+    const double r = R + b.altitude;
+    const double energy = b.speed * b.speed / 2 - s.EarthMu / r;
+    v[prefix + "r"] = f(r, "#####0.0");
+    v[prefix + "energy"] = f(energy, "##0.000");
+    if (e < 1) {
+        v[prefix + "energy_a"] = f(-s.EarthMu / (2 * s.SemiMajorAxis), "##0.000");
+        v[prefix + "visviva"] = f(std::sqrt(s.EarthMu * (2 / r - 1 / s.SemiMajorAxis)), "##0.000");
+        v[prefix + "kepler_period"] =
+            f(2 * s.Pi * std::sqrt(std::pow(s.SemiMajorAxis, 3) / s.EarthMu), "#######0.0");
+    }
+    v[prefix + "escape"] = f(std::sqrt(2 * s.EarthMu / r), "##0.000");
+    v[prefix + "circular"] = f(std::sqrt(s.EarthMu / r), "##0.000");
+}
+
+// A table of the documents. Column widths follow the longest entry of each
+// column, so that numbers stay on one line and names wrap instead.
+struct Table {
+    QStringList head;
+    QList<QStringList> rows;
+
+    QString html() const {
+        const qsizetype n = head.size();
+        std::vector<double> weight(size_t(n), 4);
+        for (const QStringList& r : rows)
+            for (qsizetype i = 0; i < n && i < r.size(); ++i) {
+                // A wide (CJK) character takes about two narrow ones; a
+                // number gets room for its padding, a name wraps beyond 14.
+                double w = 0;
+                for (QChar ch : r[i])
+                    w += ch.unicode() >= 0x2E80 ? 2 : 1;
+                w = w <= 10 ? w + 4 : 14.0;
+                weight[size_t(i)] = std::max(weight[size_t(i)], w);
+            }
+        double sum = 0;
+        for (double w : weight)
+            sum += w;
+        auto cell = [](const QString& text) {
+            return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+        };
+        QString h = QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+                                   "cellpadding=\"4\" align=\"center\"><thead><tr>");
+        for (qsizetype i = 0; i < n; ++i)
+            h += QStringLiteral("<th width=\"%1%\">%2</th>")
+                     .arg(int(100 * weight[size_t(i)] / sum))
+                     .arg(cell(head[i]));
+        h += QStringLiteral("</tr></thead>");
+        for (const QStringList& r : rows) {
+            h += QStringLiteral("<tr>");
+            for (const QString& c : r)
+                h += QStringLiteral("<td>%1</td>").arg(cell(c));
+            h += QStringLiteral("</tr>");
+        }
+        return h + QStringLiteral("</table>");
+    }
+};
+
+QString pre(const QStringList& lines) {
+    QStringList esc;
+    for (const QString& l : lines)
+        esc << l.toHtmlEscaped();
+    return QStringLiteral("<pre>") + esc.join(u'\n') + QStringLiteral("</pre>");
+}
+
+void constants(EngineFacts& out) {
+    sim::ParameterFields fields;
+    const sim::SimState s = fresh(&fields);
+    auto& v = out.values;
+    out.earth_radius = s.EarthRadius;
+    v["earth.radius"] = f(s.EarthRadius, "0");
+    v["earth.mu"] = f(s.EarthMu, "0.0");
+    v["earth.g"] = f(s.SurfaceGravity, "0.0##");
+    v["earth.day"] = f(s.SiderealDay, "0");
+    v["earth.equator_speed"] = f(s.EquatorSpeed, "0.000");
+    v["earth.geo"] = f(s.GeoRadius, "0");
+    v["earth.geo_alt"] = f(s.GeoRadius - s.EarthRadius, "0");
+    v["earth.area"] = f(4 * s.Pi * s.EarthRadius * s.EarthRadius / 1e6, "0.0");
+    v["trace.steps_per_tick"] = QString::number(s.StepsPerTick);
+    v["trace.tick_seconds"] = f(s.StepsPerTick * 0.01, "0.00");
+
+    // The launch as the fields show it (field.*) and as plain numbers for the text (default.*).
+    v["field.lat"] = fields.Latitude[0];
+    v["field.lon"] = fields.Longitude[0];
+    v["field.altitude"] = fields.Altitude;
+    v["field.velocity"] = fields.Velocity;
+    v["field.mass"] = fields.Mass;
+    v["field.ratio"] = fields.MassRatio;
+    v["field.flow"] = fields.MassFlow;
+    v["field.ve"] = fields.ExhaustVelocity;
+    v["field.az"] = fields.Azimuth;
+    v["field.el"] = fields.Elevation;
+    v["field.vlat"] = fields.VLatitude[0];
+    v["field.vlon"] = fields.VLongitude[0];
+    v["default.lat"] = QString::number(s.LaunchLat);
+    v["default.lon"] = QString::number(s.LaunchLon);
+    v["default.mass"] = QString::number(s.Mass);
+    v["default.ratio"] = QString::number(s.MassRatio);
+    v["default.flow"] = QString::number(s.MassFlow);
+    v["default.ve"] = QString::number(s.ExhaustVelocity);
+    v["default.az"] = QString::number(s.Azimuth);
+    v["default.el"] = QString::number(s.Elevation);
+    v["default.spin"] = sim::earth_spin_text(s);
+    // lblAT and lblAG as the parameter window shows them.
+    v["default.thrust_accel"] = f(s.ThrustAccel, "0.0");
+    v["default.gravity_accel"] = f(s.GravityAccel, "0.0");
+    v["default.first_second"] = f(s.ExhaustVelocity * std::log(s.Mass / (s.Mass - s.MassFlow)), "0.00");
+    // The rocket's own figures from its five values.
+    const double thrust = s.MassFlow * s.ExhaustVelocity; // N
+    v["default.thrust"] = f(thrust, "0");
+    v["default.thrust_kn"] = f(thrust / 1000, "0.0");
+    v["default.weight_n"] = f(s.Mass * s.SurfaceGravity, "0");
+    v["default.accel_start"] = f(thrust / s.Mass, "0.000");
+    v["default.accel_end"] = f(thrust / (s.Mass * s.MassRatio), "0.000");
+    v["default.propellant"] = f(s.Mass * (1 - s.MassRatio), "0");
+    v["default.mass_end"] = f(s.Mass * s.MassRatio, "0");
+    v["default.burn"] = f(s.Mass * (1 - s.MassRatio) / s.MassFlow, "0.0");
+    v["default.mass_ratio_inv"] = f(1 / s.MassRatio, "0.0#");
+    v["default.ln"] = f(std::log(1 / s.MassRatio), "0.0000");
+    const double dv = s.ExhaustVelocity * std::log(1 / s.MassRatio) / 1000;
+    v["default.dv"] = f(dv, "0.000");
+    v["default.isp_surface"] = f(s.ExhaustVelocity / s.SurfaceGravity, "0.0");
+    out.default_ratio = s.MassRatio;
+    out.default_dv_over_ve = std::log(1 / s.MassRatio);
+}
+
+bool jet(EngineFacts& out, QString& error) {
+    sim::SimState s = fresh();
+    const double start_speed = s.EarthSpin;
+    testing::RecordingMessages m;
+    const flight::JetResult r = flight::jet_experiment(s, m);
+    if (r.collided || r.report.isEmpty()) {
+        error = QStringLiteral("the default jet experiment did not reach burnout");
+        return false;
+    }
+    auto& v = out.values;
+    v["jet.steps"] = QString::number(r.steps);
+    out.tables["jet_report"] = pre(r.report.split(QStringLiteral("\r\n")));
+    // The same flight through the trace tick gives the burnout values and
+    // the powered curves; with the elevation reached kept, its orbit is
+    // the jet experiment's.
+    sim::TraceOptions keep;
+    keep.chkOrbitCont = false;
+    Flight fl = fly(fresh(), 0, keep);
+    if (!fl.burned_out) {
+        error = QStringLiteral("the default run did not reach burnout");
+        return false;
+    }
+    if (fl.at_burnout.Eccentricity != s.Eccentricity) {
+        error = QStringLiteral("the trace burnout and the jet experiment disagree");
+        return false;
+    }
+    put_elements(out, QStringLiteral("jet."), fl.at_burnout, fl.burnout);
+    out.powered_altitude = fl.altitude;
+    out.powered_speed = fl.speed;
+    const double dv = s.ExhaustVelocity * std::log(1 / s.MassRatio) / 1000;
+    v["jet.start_speed"] = f(start_speed, "0.000");
+    v["jet.gain"] = f(fl.burnout.speed - start_speed, "0.000");
+    v["jet.loss"] = f(dv - (fl.burnout.speed - start_speed), "0.000");
+    v["jet.loss_percent"] = f((dv - (fl.burnout.speed - start_speed)) / dv, "0%");
+    v["jet.g_times_t"] = f(s.SurfaceGravity * fl.burnout.burn_time / 1000, "0.000");
+    v["jet.gravity_at_burnout"] = f(s.ExhaustVelocity / fl.burnout.isp, "0.000");
+    // Halfway and at the end of the burn, from the curves.
+    if (!fl.altitude.empty()) {
+        const size_t half = fl.altitude.size() / 2;
+        v["jet.half_t"] = f(fl.altitude[half].x(), "0.0");
+        v["jet.half_alt"] = f(fl.altitude[half].y(), "0.0");
+        v["jet.half_speed"] = f(fl.speed[half].y(), "0.000");
+    }
+    return true;
+}
+
+bool default_run(EngineFacts& out, QString& error) {
+    // The run OK starts with the window's options as they open: the coast
+    // starts horizontally (optEL(0) with chkOrbitCont ticked).
+    Flight fl = fly(fresh(), 0);
+    if (!fl.burned_out) {
+        error = QStringLiteral("the default trace run did not reach burnout");
+        return false;
+    }
+    put_elements(out, QStringLiteral("run."), fl.at_burnout, fl.burnout);
+    out.values["run.ticks"] = QString::number(fl.altitude.size() + 1);
+    return true;
+}
+
+struct PresetRun {
+    QString name;
+    Flight flight;
+    bool refused = false;
+    QString refusal;
+};
+
+bool presets(const sim::SimState& base, EngineFacts& out, QString& error) {
+    const QStringList names = sim::preset_names(base);
+    auto& v = out.values;
+    v["preset.count"] = QString::number(names.size());
+    Table rows;
+    rows.head = QStringList({QStringLiteral("番号"), QStringLiteral("プリセット名"),
+                             QStringLiteral("到達速度\n(km/s)"), QStringLiteral("離心率"),
+                             QStringLiteral("近地点高度\n(km)"), QStringLiteral("遠地点高度\n(km)"),
+                             QStringLiteral("傾斜角\n(度)"), QStringLiteral("結果")});
+    for (int i = 0; i < names.size(); ++i) {
+        sim::ParameterFields fields;
+        sim::SimState s = fresh(&fields);
+        s.Presets = base.Presets;
+        s.PresetCount = base.PresetCount;
+        sim::apply_preset(s, i + 1, fields);
+        const QString n = QString::number(i + 1);
+        v["preset." + n + ".name"] = names[i];
+        if (const auto refused = sim::check_launch_entries(s, fields)) {
+            error = QStringLiteral("preset %1 is refused: %2").arg(n, *refused);
+            return false;
+        }
+        if (sim::thrust_test(s, nullptr)) {
+            error = QStringLiteral("preset %1 cannot lift off").arg(n);
+            return false;
+        }
+        Flight fl = fly(s, 0);
+        const QString prefix = "preset." + n + ".";
+        if (!fl.burned_out) {
+            v[prefix + "result"] = QStringLiteral("噴射中に地球に衝突");
+            rows.rows.append({n, names[i], QStringLiteral("―"), QStringLiteral("―"), QStringLiteral("―"),
+                              QStringLiteral("―"), QStringLiteral("―"), v[prefix + "result"]});
+            continue;
+        }
+        put_elements(out, prefix, fl.at_burnout, fl.burnout);
+        const sim::SimState& b = fl.at_burnout;
+        const double rp = b.SemiLatusRectum / (1 + b.Eccentricity);
+        QString result;
+        if (b.Eccentricity > 1)
+            result = QStringLiteral("双曲線：地球から離れていく");
+        else if (b.Eccentricity == 1)
+            result = QStringLiteral("放物線：地球から離れていく");
+        else if (rp < b.EarthRadius)
+            result = QStringLiteral("楕円が地球と交わる：落下");
+        else
+            result = QStringLiteral("周回軌道");
+        v[prefix + "result"] = result;
+        const bool closed = b.Eccentricity < 1;
+        rows.rows.append({n, names[i], fl.burnout.txtAttainV, fl.burnout.txtE,
+                          rp < b.EarthRadius ? QStringLiteral("（地表下）") : v[prefix + "perigee_alt"],
+                          closed ? v[prefix + "apogee_alt"] : QStringLiteral("―"), fl.burnout.txtINC,
+                          result});
+    }
+    out.tables["presets"] = rows.html();
+    return true;
+}
+
+void radio_range(EngineFacts& out) {
+    sim::SimState s = fresh();
+    auto& v = out.values;
+    Table rows;
+    rows.head = QStringList({QStringLiteral("高度 h (km)"), QStringLiteral("中心からの距離 r (km)"),
+                             QStringLiteral("R ÷ r"), QStringLiteral("見通し角 α (度)"),
+                             QStringLiteral("範囲の半径（地表に沿って, km）"),
+                             QStringLiteral("面積 (百万 km²)"), QStringLiteral("地表に占める割合")});
+    for (double h : {400.0, 1000.0, 20200.0, 35786.0}) {
+        s.OrbitRadius = s.EarthRadius + h;
+        const flight::Coverage c = flight::coverage(s);
+        const double alpha = geo::deg(geo::Acos(s.EarthRadius / s.OrbitRadius));
+        const QString k = "range." + f(h, "0") + ".";
+        v[k + "r"] = f(s.OrbitRadius, "0");
+        v[k + "ratio_rr"] = f(s.EarthRadius / s.OrbitRadius, "0.0000");
+        v[k + "alpha"] = f(alpha, "0.0");
+        v[k + "arc"] = f(s.EarthRadius * geo::rad(alpha), "0");
+        v[k + "area"] = f(c.area, "##0.0");
+        v[k + "share"] = f(c.ratio / 100, "0.0%");
+        v[k + "cos"] = f(1 - s.EarthRadius / s.OrbitRadius, "0.0000");
+        rows.rows.append({f(h, "0"), v[k + "r"], v[k + "ratio_rr"], v[k + "alpha"], v[k + "arc"],
+                          v[k + "area"], v[k + "share"]});
+        if (h == 1000.0) {
+            out.range_altitude = h;
+            out.range_alpha = alpha;
+            v["range.1000.area_text"] = flight::area_text(c);
+            v["range.1000.ratio_text"] = flight::ratio_text(c);
+        }
+    }
+    // The limit far away: half the surface.
+    s.OrbitRadius = 1e12;
+    v["range.limit"] = f(flight::coverage(s).ratio / 100, "0%");
+    out.tables["range"] = rows.html();
+}
+
+// Inclination and node from the launch azimuth: the low-orbit preset's rocket
+// launched from its site in several directions.
+bool inclinations(EngineFacts& out, QString& error) {
+    auto& v = out.values;
+    Table rows;
+    rows.head = QStringList({QStringLiteral("方位角 (度)"), QStringLiteral("進む向き"),
+                             QStringLiteral("cos i = cos φ × cos(方位角) による i (度)"),
+                             QStringLiteral("シミュレーターの傾斜角 i (度)"),
+                             QStringLiteral("昇交点経度 (度)"), QStringLiteral("離心率")});
+    const struct {
+        double az;
+        const char* dir;
+    } cases[] = {{0, "真東"}, {30, "東北東"}, {60, "北北東"}, {90, "真北"}, {103, "北北西"}, {180, "真西"}};
+    for (const auto& c : cases) {
+        sim::SimState s = fresh();
+        // The low-orbit rocket from Tanegashima (30°24'N): the second preset's values.
+        s.LaunchLat = 30 + 24.0 / 60;
+        s.LaunchLon = 130 + 58.0 / 60;
+        s.Mass = 20000, s.MassRatio = 0.2, s.MassFlow = 80, s.ExhaustVelocity = 5450, s.Elevation = 47;
+        s.Azimuth = c.az;
+        sim::accelerationset(s, nullptr);
+        Flight fl = fly(s, 0);
+        if (!fl.burned_out) {
+            error = QStringLiteral("the inclination flight at azimuth %1 did not burn out").arg(c.az);
+            return false;
+        }
+        const double lat = s.LaunchLat;
+        const double i_formula = geo::deg(geo::Acos(std::cos(geo::rad(lat)) * std::cos(geo::rad(c.az))));
+        const QString k = "inc." + f(c.az, "0") + ".";
+        v[k + "formula"] = f(i_formula, "0.0");
+        v[k + "engine"] = fl.burnout.txtINC;
+        v[k + "lan"] = fl.burnout.txtLAN;
+        v[k + "e"] = fl.burnout.txtE;
+        rows.rows.append({f(c.az, "0"), QString::fromUtf8(c.dir), v[k + "formula"], fl.burnout.txtINC,
+                          fl.burnout.txtLAN, fl.burnout.txtE});
+    }
+    v["inc.site_lat"] = f(30 + 24.0 / 60, "0.0");
+    out.tables["inclinations"] = rows.html();
+    return true;
+}
+
+// The ground track of the low-orbit preset over about three orbits.
+bool ground_track(EngineFacts& out, QString& error) {
+    sim::SimState s = fresh();
+    s.LaunchLat = 30 + 24.0 / 60;
+    s.LaunchLon = 130 + 58.0 / 60;
+    s.Mass = 20000, s.MassRatio = 0.2, s.MassFlow = 80, s.ExhaustVelocity = 5450, s.Elevation = 47,
+    s.Azimuth = 0;
+    sim::accelerationset(s, nullptr);
+    Flight first = fly(s, 0);
+    if (!first.burned_out || first.at_burnout.OrbitPeriod <= 0) {
+        error = QStringLiteral("the ground-track flight is not in orbit");
+        return false;
+    }
+    const double period = first.at_burnout.OrbitPeriod;
+    const int ticks = int(3 * period / (first.at_burnout.StepsPerTick * 0.01)) + 1;
+    Flight fl = fly(s, ticks);
+    if (fl.coast.size() < 10) {
+        error = QStringLiteral("the ground-track flight fell back");
+        return false;
+    }
+    for (const auto& c : fl.coast)
+        out.ground_track.push_back({c.sat_lon, c.sat_lat});
+    auto& v = out.values;
+    const double shift = 360 * period / first.at_burnout.SiderealDay;
+    v["track.period"] = f(period, "0.0");
+    v["track.period_min"] = f(period / 60, "0.0");
+    v["track.shift"] = f(shift, "0.0");
+    v["track.shift_km"] = f(2 * s.Pi * s.EarthRadius * shift / 360, "0");
+    v["track.orbits_per_day"] = f(first.at_burnout.SiderealDay / period, "0.0");
+    v["track.inc"] = first.burnout.txtINC;
+    v["track.minutes"] = f(fl.coast.back().time / 60, "0");
+    return true;
+}
+
+// Conics for the orbit figure and table: circular, elliptic, parabolic and
+// hyperbolic flights of the engine.
+bool conics(const sim::SimState& shipped, EngineFacts& out, QString& error) {
+    auto& v = out.values;
+    struct Case {
+        const char* key;
+        const char* label;
+        int preset;       // the shipped preset flown, 0: the default rocket
+        double elevation; // launch elevation of the default rocket, deg
+        bool horizontal;  // the coast starts horizontally (else at the elevation reached)
+        const char* how;
+    } cases[] = {{"circle", "円に近い楕円", 6, 0, false, "プリセット 6（燃焼終了時の仰角のまま）"},
+                 {"ellipse", "楕円", 0, 85, true, "標準設定（燃焼終了後に水平）"},
+                 {"parabola", "放物線", 0, 90, false, "標準のロケットを真上へ（仰角 90 度）"},
+                 {"hyperbola", "双曲線", 11, 0, false, "プリセット 11（燃焼終了時の仰角のまま）"}};
+    Table rows;
+    rows.head = QStringList({QStringLiteral("軌道"), QStringLiteral("飛ばし方"), QStringLiteral("離心率 e"),
+                             QStringLiteral("半直弦 p (km)"), QStringLiteral("長半径 a (km)"),
+                             QStringLiteral("遠点距離 (km)"), QStringLiteral("周期 (s)"),
+                             QStringLiteral("比エネルギー (km²/s²)")});
+    for (const auto& c : cases) {
+        sim::ParameterFields fields;
+        sim::SimState s = fresh(&fields);
+        const QString how = QString::fromUtf8(c.how);
+        if (c.preset > 0) {
+            s.Presets = shipped.Presets;
+            s.PresetCount = shipped.PresetCount;
+            sim::apply_preset(s, c.preset, fields);
+            if (sim::check_launch_entries(s, fields)) {
+                error = QStringLiteral("conic preset refused");
+                return false;
+            }
+            sim::accelerationset(s, nullptr);
+        } else {
+            s.Elevation = c.elevation;
+        }
+        sim::TraceOptions keep;
+        keep.chkOrbitCont = c.horizontal;
+        Flight fl = fly(s, 0, keep);
+        if (!fl.burned_out) {
+            error = QStringLiteral("conic flight %1 did not burn out").arg(c.key);
+            return false;
+        }
+        const QString k = QStringLiteral("conic.") + c.key + ".";
+        put_elements(out, k, fl.at_burnout, fl.burnout);
+        v[k + "how"] = how;
+        out.conics.push_back({QString::fromUtf8(c.label), fl.at_burnout.Eccentricity,
+                              fl.at_burnout.SemiLatusRectum, fl.burnout.txtE});
+        const bool closed = fl.at_burnout.Eccentricity < 1;
+        rows.rows.append({QString::fromUtf8(c.label), how, fl.burnout.txtE, fl.burnout.txtL,
+                          closed ? fl.burnout.txtA : QStringLiteral("―"),
+                          closed ? v[k + "apogee"] : QStringLiteral("―"),
+                          closed ? fl.burnout.txtPeriod : QStringLiteral("―"), v[k + "energy"]});
+    }
+    out.tables["conics"] = rows.html();
+    return true;
+}
+
+bool search(EngineFacts& out, QString& error) {
+    lab::LabState st;
+    lab::set_constants(st);
+    st.Mass = 20000;
+    st.ElevationFrom = st.ElevationTo = 85;
+    const lab::SearchSetup setup = lab::setup_of(st);
+    lab::SearchRun run(setup, 0);
+    const lab::SearchResult r = run.wait();
+    if (!r.has_record) {
+        error = QStringLiteral("the search found nothing");
+        return false;
+    }
+    // The explanation of the result says why the exhaust velocity ends at the
+    // top of its range and the mass ratio at the bottom of its own; a search
+    // that no longer finds that needs the text revised.
+    if (r.best[4] != 8000 || std::abs(r.best[2] - 0.05) > 1e-9) {
+        error =
+            QStringLiteral("vexaro's best setting is no longer at the top exhaust velocity and lowest mass "
+                           "ratio: revise the explanation of it in rocket.md");
+        return false;
+    }
+    const QStringList lines = lab::report_lines(setup, r.best);
+    out.tables["search_report"] = pre(lines);
+    auto& v = out.values;
+    v["search.flights"] = QString::number(setup.grid.size());
+    v["search.ratio"] = f(r.best[2], "0.00");
+    v["search.flow"] = f(r.best[3], "0.0");
+    v["search.ve"] = f(r.best[4], "0.0");
+    v["search.el"] = f(r.best[5], "0.0");
+    v["search.altitude"] = f(r.best[9], "0.0");
+    v["search.speed"] = f(r.best[10], "0.000");
+    v["search.burn"] = f(r.best[14], "0.0");
+    v["search.thrust_accel"] = f(r.best[6], "0.0");
+    return true;
+}
+
+// The thrust window's five steppers: caption, range and keys, as the window
+// shows them in its labels and tooltips.
+void sliders(EngineFacts& out) {
+    Table rows;
+    rows.head = QStringList({QStringLiteral("行"), QStringLiteral("範囲"), QStringLiteral("キー操作")});
+    for (thrust::Slider sl : thrust::kSliders) {
+        QString keys = thrust::slider_tooltip(sl);
+        const qsizetype arrow = keys.indexOf(QStringLiteral("⇒"));
+        if (arrow >= 0) keys = keys.mid(arrow + 1).trimmed();
+        rows.rows.append({thrust::slider_caption(sl), thrust::value_tooltip(sl), keys});
+    }
+    out.tables["sliders"] = rows.html();
+}
+
+// What `ruvo` prints for a few command lines, for the manual's examples.
+void command_lines(EngineFacts& out) {
+    const struct {
+        const char* table;
+        QStringList args;
+    } cases[] = {
+        {"cli_jet", {"jet"}},
+        {"cli_jet_north",
+         {"jet", "--latitude", "30.4", "--azimuth", "90", "--elevation", "40", "--ratio", "0.2", "--flow",
+          "80", "--exhaust", "5550"}},
+        {"cli_fly", {"fly", "--coast-ticks", "2"}},
+        {"cli_bad", {"jet", "--mass", "5000"}},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream o, e;
+        cli::CliIo io{o, e};
+        const int rc = cli::run_cli(c.args, io);
+        QStringList lines{QStringLiteral("$ ruvo ") + c.args.join(u' ')};
+        const QString text = QString::fromStdString(o.str() + e.str()).trimmed();
+        lines << text.split(u'\n');
+        lines << QStringLiteral("（終了コード %1）").arg(rc);
+        out.tables[QString::fromUtf8(c.table)] = pre(lines);
+    }
+}
+
+} // namespace
+
+bool compute_facts(const QString& assets, EngineFacts& out, QString& error) {
+    sim::SimState shipped = fresh();
+    if (sim::load_presets(shipped, QDir(assets).filePath(sim::kPresetFile)) != 0 ||
+        shipped.PresetCount == 0) {
+        error = QStringLiteral("cannot read the presets in ") + assets;
+        return false;
+    }
+    constants(out);
+    radio_range(out);
+    command_lines(out);
+    sliders(out);
+    return jet(out, error) && default_run(out, error) && presets(shipped, out, error) &&
+           inclinations(out, error) && ground_track(out, error) && conics(shipped, out, error) &&
+           search(out, error);
+}
+
+} // namespace ruvo::docs

@@ -1,0 +1,240 @@
+#include "window_shots.h"
+
+#include "base/testing/recorders.h"
+#include "base/textcode.h"
+#include "replay/frm_orbit.h"
+#include "replay/replay_state.h"
+#include "sim/app/frm_launch.h"
+#include "sim/app/frm_satellite.h"
+#include "sim/app/start.h"
+#include "sim/flight/ui/frm_3dzoom.h"
+#include "sim/flight/ui/frm_satview.h"
+#include "sim/flight/ui/run_commit.h"
+#include "sim/flight/ui/trace_layout.h"
+#include "sim/globe/mesh.h"
+#include "sim/globe/ui/view_button.h"
+#include "sim/params/frm_parameter.h"
+#include "sim/thrust/ui/frm_thrust.h"
+#include "sim/thrust/ui/open_thrust.h"
+#include "sim/update/version.h"
+#include "thrustlab/lab_state.h"
+#include "thrustlab/ui/frm_thrust.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+namespace ruvo::docs {
+
+namespace {
+
+// A grab in a simple window frame: a caption bar with the window's title.
+// Drawn at kShotScale pixels to one of the window.
+QImage framed(QWidget* w) {
+    QCoreApplication::processEvents();
+    // The window rendered at kShotScale: its texts and lines drawn at that
+    // scale, its pictures enlarged.
+    QImage inside(w->size() * kShotScale, QImage::Format_RGB32);
+    inside.fill(w->palette().window().color());
+    {
+        QPainter wp(&inside);
+        wp.setRenderHint(QPainter::SmoothPixmapTransform);
+        wp.scale(kShotScale, kShotScale);
+        w->render(&wp);
+    }
+    const int dpr = kShotScale;
+    const int border = int(3 * dpr), caption = int(22 * dpr);
+    QImage out(inside.width() + 2 * border, inside.height() + caption + 2 * border, QImage::Format_RGB32);
+    out.fill(QColor(0x8a, 0x9b, 0xb8));
+    QPainter p(&out);
+    QLinearGradient g(0, 0, out.width(), 0);
+    g.setColorAt(0, QColor(0x2c, 0x4f, 0x8c));
+    g.setColorAt(1, QColor(0x6f, 0x8f, 0xc6));
+    p.fillRect(QRect(border, border, inside.width(), caption), g);
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(int(13 * dpr));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(border + int(6 * dpr), border, inside.width() - int(12 * dpr), caption),
+               Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
+    p.drawImage(border, border + caption, inside);
+    p.end();
+    return out;
+}
+
+template <typename T> T* top_level() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w)) return t;
+    return nullptr;
+}
+
+// The simulator as main() builds it: constants, the hidden windows' sizes,
+// the parameter window with its defaults, its buttons hooked up.
+struct Simulator {
+    explicit Simulator(const QString& assets, const QString& folder)
+        : mesh(QDir(assets).filePath(QStringLiteral("planets2.csv"))), parameter(s) {
+        s.Pi = 4.0 * std::atan(1.0);
+        sim::set_constants(s);
+        sim::PictureSizes z = sim::Start::placeholder_sizes();
+        flight::add_trace_picture_sizes(z);
+        z.vpoint_w = sim::FrmVPoint::kPictureSize;
+        sim::set_screen_geometry(s, z);
+        s.GlobeRadius = s.EarthRadius;
+        s.GeoRadius = 42164;
+        parameter.set_messages(&messages);
+        parameter.load_presets(QDir(assets).filePath(QStringLiteral("orbit_p7.csv")));
+        parameter.init();
+        commit = std::make_unique<flight::RunCommit>(s, screen, mesh, parameter, launcher, &messages);
+        commit->set_trajectory_path(QDir(folder).filePath(QStringLiteral("orb_data.csv")));
+        view = std::make_unique<sim::ViewButton>(parameter, s, mesh, screen);
+        thrust::connect_thrust_window(parameter);
+    }
+    sim::SimState s;
+    sim::Screen screen;
+    sim::GlobeMesh mesh;
+    testing::RecordingMessages messages;
+    testing::RecordingLauncher launcher;
+    sim::FrmParameter parameter;
+    std::unique_ptr<flight::RunCommit> commit;
+    std::unique_ptr<sim::ViewButton> view;
+};
+
+} // namespace
+
+bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QString, QString>& tables,
+                  QString& error) {
+    QTemporaryDir folder;
+    {
+        Simulator sim(assets, folder.path());
+        sim.parameter.show();
+        shots["parameter"] = framed(&sim.parameter);
+
+        // The splash, as the start shows it, a few ticks in.
+        {
+            sim::FrmLaunch launch(sim.s);
+            sim::FrmSatellite satellite;
+            launch.set_marker(satellite.shaCDWN());
+            launch.lblSatellite()->setText(QStringLiteral("Velistra satellite ") +
+                                           QString::number(sim::update::kVersionMajor) + u'.' +
+                                           QString::number(sim::update::kVersionMinor));
+            launch.show();
+            satellite.show();
+            shots["splash"] = framed(&launch);
+            shots["splash_satellite"] = framed(&satellite);
+        }
+
+        // AZ and EL: the self-closing indicators.
+        sim.parameter.cmdAzimuth()->click();
+        if (auto* az = sim.parameter.frmAzimuth()) shots["azimuth"] = framed(az);
+        sim.parameter.cmdElevation()->click();
+        if (auto* el = sim.parameter.frmElevation()) shots["elevation"] = framed(el);
+        delete sim.parameter.frmAzimuth();
+        delete sim.parameter.frmElevation();
+
+        // view: the view point window.
+        sim.parameter.cmdConfirm()->click();
+        if (sim::FrmVPoint* vp = sim.view->window()) {
+            shots["vpoint"] = framed(vp);
+            vp->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // thrust: the thrust window over the default rocket.
+        sim.parameter.cmdThrust()->click();
+        if (auto* th = top_level<thrust::FrmThrust>()) {
+            shots["thrust"] = framed(th);
+            th->cmdCancel()->click();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // OK: the default run with the trajectory file and the radio range,
+        // flown through burnout to mid-coast with both extra views open.
+        sim.parameter.cmdOK()->click();
+        flight::FrmTrace* t = sim.commit->trace();
+        if (!t) {
+            error = QStringLiteral("OK opened no trace window");
+            return false;
+        }
+        t->chkOrbitData->setChecked(true);
+        t->chkRange->setChecked(true);
+        t->start_clicked();
+        for (int i = 0; i < 4; ++i)
+            t->count_down_tick();
+        for (int i = 0; i < 100000 && sim.s.BurnOver == 0; ++i)
+            t->trace_tick();
+        t->cmd3DZoom->click();
+        t->cmdSatView->click();
+        for (int i = 0; i < 240 && t; ++i)
+            t->trace_tick();
+        if (!sim.commit->trace()) {
+            error = QStringLiteral("the default run ended before mid-coast");
+            return false;
+        }
+        shots["trace"] = framed(t);
+        shots["zoom"] = framed(t->zoom());
+        shots["satview"] = framed(t->sat_view());
+        t->cmdClose->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sim.parameter.hide();
+        QStringList shown;
+        for (const auto& m : sim.messages.shown)
+            shown << m.text.toHtmlEscaped();
+        tables["run_messages"] = QStringLiteral("<pre>") + shown.join(u'\n') + QStringLiteral("</pre>");
+    }
+
+    // The head of the trajectory file: the header and the first rows.
+    {
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("orb_data.csv")));
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = QStringLiteral("the run wrote no trajectory file");
+            return false;
+        }
+        const QStringList lines = decode_text(file.readAll()).split(QStringLiteral("\r\n"));
+        QStringList head;
+        for (int i = 0; i < lines.size() && i < 4; ++i) {
+            // Each row in two halves, so that it fits the page.
+            const QStringList fields = lines[i].split(u',');
+            head << fields.mid(0, 7).join(u',').toHtmlEscaped()
+                 << QStringLiteral("    ") + fields.mid(7).join(u',').toHtmlEscaped();
+        }
+        tables["trajectory_head"] = QStringLiteral("<pre>") + head.join(u'\n') + QStringLiteral("</pre>");
+    }
+
+    // ruvo_obt replaying the file the run wrote, half way through.
+    {
+        replay::ReplayState st;
+        testing::RecordingMessages messages;
+        replay::FrmOrbit window(st, messages);
+        if (!window.load(QDir(folder.path()).filePath(QStringLiteral("orb_data.csv")))) {
+            error = QStringLiteral("ruvo_obt could not read the run's trajectory file");
+            return false;
+        }
+        window.show();
+        for (int i = 0; i < 300; ++i)
+            window.tick();
+        shots["replay"] = framed(&window);
+    }
+
+    // vexaro as it opens.
+    {
+        lab::LabState st;
+        lab::set_constants(st);
+        st.Mass = 20000, st.ElevationFrom = 80, st.ElevationTo = 90;
+        testing::RecordingMessages messages;
+        testing::RecordingLauncher launcher;
+        lab::FrmThrust window(st, messages, launcher);
+        window.show();
+        shots["vexaro"] = framed(&window);
+    }
+    return true;
+}
+
+} // namespace ruvo::docs
