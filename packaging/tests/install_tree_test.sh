@@ -4,7 +4,7 @@
 # user's machine needs: every program (runnable from there), every shipped
 # data file as in assets/, the three desktop entries with their icons, the
 # AppStream metainfo, and the man page of `ruvo` covering what `ruvo --help`
-# lists. The documents (share/ruvo/docs) may or may not be there.
+# lists, and the five documents in share/ruvo/docs.
 set -uo pipefail
 build="$1" source="$2" programs=($3)
 tmp="$(mktemp -d)"
@@ -38,6 +38,9 @@ check "installed ruvo runs" "$prefix/bin/ruvo" jet
 for f in "$source"/assets/*; do
     [ -f "$f" ] || continue
     check "data file $(basename "$f")" cmp "$f" "$share/ruvo/$(basename "$f")"
+done
+for d in manual/ruvosat.pdf R_range.pdf orbit2.pdf orbit.pdf rocket.pdf; do
+    check "document $d" bash -c "head -c 5 '$share/ruvo/docs/$d' | grep -q '%PDF-'"
 done
 # Nothing but the data files and the documents' folder.
 for f in "$share"/ruvo/*; do
