@@ -102,7 +102,7 @@ ValueLabel* indicator_label(QWidget* parent, const QString& tooltip, const QColo
 FrmParameter::FrmParameter(SimState& state, QWidget* parent) : QWidget(parent), state_(state) {
     own_messages_ = std::make_unique<QtMessages>(this);
     messages_ = own_messages_.get();
-    own_opener_ = std::make_unique<update::QtDocumentOpener>();
+    own_opener_ = std::make_unique<update::QtDocumentOpener>(this);
     opener_ = own_opener_.get();
     build();
 }

@@ -14,8 +14,11 @@
 #include "sim/params/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
 #include "sim/thrust/ui/open_thrust.h"
+#include "sim/update/tests/test_pdf.h"
+#include "sim/update/ui/qt_document_opener.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QScreen>
@@ -141,6 +144,32 @@ class WindowPlacesTest : public QObject {
         QCOMPARE(second->frameGeometry().topLeft(),
                  QPoint(first->frameGeometry().left(), first->frameGeometry().bottom() + 1));
         trace->cmdClose->click();
+    }
+
+    // help and explan: the five viewer windows stay clear of the parameter
+    // window, whose buttons remain usable while they are open.
+    void documentViewersBesideTheParameterWindow() {
+        QTemporaryDir docs;
+        QVERIFY(QDir(docs.path()).mkpath(QStringLiteral("manual")));
+        for (const char* n : {"manual/ruvosat", "R_range", "orbit2", "orbit", "rocket"})
+            QVERIFY(testing::write_test_pdf(docs.filePath(QString::fromLatin1(n) + ".pdf"),
+                                            QString::fromLatin1(n), {QStringLiteral("1")}));
+        qputenv("RUVO_DOCUMENT_BASE", docs.path().toUtf8());
+        Simulator sim;
+        QWidget& p = sim.parameter;
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        sim::update::QtDocumentOpener viewers(&p);
+        sim.parameter.set_document_opener(&viewers);
+        QTest::mouseClick(sim.parameter.cmdHelp(), Qt::LeftButton);
+        QTest::mouseClick(sim.parameter.cmdExplan(), Qt::LeftButton);
+        QCOMPARE(viewers.windows().size(), 5);
+        QString why;
+        for (QWidget* w : viewers.windows()) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QVERIFY2(placed_clear("viewer", w, {&p}, why), qPrintable(why));
+        }
+        qDeleteAll(viewers.windows());
+        qunsetenv("RUVO_DOCUMENT_BASE");
     }
 
     void windowsOfTheParameterWindowBesideIt() {

@@ -1,7 +1,10 @@
 #include "qt_document_opener.h"
 
+#include "base/ui/window_places.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QScreen>
 #include <QUrl>
 
 namespace ruvo::sim::update {
@@ -18,9 +21,19 @@ OpenResult QtDocumentOpener::open(const QString& address) {
         return OpenResult::Unreadable;
     }
     // Each window a little lower and to the right of the one before, so
-    // that the four of explan can all be seen.
+    // that the four of explan can all be seen; beside the anchor, clear of
+    // it, when there is one, as far as the screen leaves room for the step.
     const int n = int(windows().size());
-    window->move(40 + 28 * (n % 8), 30 + 28 * (n % 8));
+    const QPoint step(28 * (n % 8), 28 * (n % 8));
+    if (anchor_ && anchor_->isVisible()) {
+        const QRect frame =
+            place_window_beside(*window, *anchor_, {Side::Right, Side::Left}, {anchor_.data()});
+        const QScreen* screen = anchor_->screen();
+        const QRect room = screen ? screen->availableGeometry() : frame;
+        if (room.contains(frame.translated(step))) window->move(window->pos() + step);
+    } else {
+        window->move(QPoint(40, 30) + step);
+    }
     window->show();
     windows_.append(window);
     return OpenResult::Opened;

@@ -11,6 +11,11 @@ namespace ruvo::sim::update {
 
 class QtDocumentOpener : public DocumentOpener {
   public:
+    // `anchor` (the parameter window) is the window the viewers open beside,
+    // so that its buttons stay in reach; with none, or while it is hidden,
+    // they open near the screen's top left.
+    explicit QtDocumentOpener(QWidget* anchor = nullptr) : anchor_(anchor) {}
+
     // A missing file: Missing. A file the viewer cannot read: Unreadable, and
     // no window. Otherwise a new viewer window is shown, not modal, and stays
     // until the user closes it.
@@ -20,6 +25,7 @@ class QtDocumentOpener : public DocumentOpener {
     QList<FrmDocument*> windows() const;
 
   private:
+    QPointer<QWidget> anchor_;
     QList<QPointer<FrmDocument>> windows_;
 };
 
