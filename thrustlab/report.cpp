@@ -1,15 +1,11 @@
 #include "report.h"
 
+#include "base/files.h"
 #include "base/numfmt.h"
 #include "base/textcode.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace ruvo::lab {
 
@@ -73,19 +69,11 @@ QString write_report_file(const QString& path, const QByteArray& bytes) {
     // A folder of that name cannot be replaced by a rename; say so plainly.
     if (target.isDir() && !target.isSymLink()) return QStringLiteral("同じ名前のフォルダがあります: ") + path;
 
-    QTemporaryFile temp(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!temp.open()) return temp.errorString();
-    if (temp.write(bytes) != bytes.size() || !temp.flush()) return temp.errorString();
-    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    temp.close();
-
-    // rename() replaces the name itself: a link there is replaced, not followed.
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(temp.fileName().toStdString()),
-                            std::filesystem::path(target.absoluteFilePath().toStdString()), error);
-    if (error) return QString::fromLocal8Bit(error.message().c_str());
-    temp.setAutoRemove(false); // it is the report now
+    // Through a new file that is checked to the disk, then renamed over the
+    // name: a link there is replaced, not followed, and a failed write leaves
+    // the earlier report as it was.
+    QString why;
+    if (!replace_file(target.absoluteFilePath(), bytes, &why)) return why;
     return {};
 }
 
