@@ -20,7 +20,8 @@ const Command kCommands[] = {
 
 void print_usage(std::ostream& to) {
     to << "usage:\n";
-    for (const Command& c : kCommands) to << c.usage;
+    for (const Command& c : kCommands)
+        to << c.usage;
     to << "       ruvo --help | ruvo COMMAND --help\n";
 }
 
@@ -41,7 +42,9 @@ void print_overview(std::ostream& to) {
 
 } // namespace
 
-std::span<const Command> commands() { return kCommands; }
+std::span<const Command> commands() {
+    return kCommands;
+}
 
 void PrintMessages::show(const QString& text, MsgIcon icon, const QString&) {
     std::ostream& to = icon == MsgIcon::Critical && failures_ ? *failures_ : to_;
@@ -72,7 +75,7 @@ int run_cli(const QStringList& args, CliIo& io) {
         }
         return c.run(rest, io);
     }
-    io.err << "ruvo: unknown command '" << args[0].toStdString() << "'\n";
+    io.err << "ruvo: 不明なコマンドです: " << args[0].toStdString() << "\n";
     print_usage(io.err);
     return kExitUsage;
 }

@@ -177,7 +177,7 @@ int run_fly(const QStringList& args, CliIo& io) {
         screen.options.chkOrbitCont = true;
         screen.options.optEL = static_cast<int>(choices.indexOf(coast_el));
     } else {
-        io.err << "ruvo fly: --coast-elevation takes 0, 5, 10, 15, 20 or burnout\n";
+        io.err << "ruvo fly: --coast-elevation は 0、5、10、15、20 か burnout です。\n";
         return kExitUsage;
     }
     long long coast_ticks = 0;
@@ -185,14 +185,14 @@ int run_fly(const QStringList& args, CliIo& io) {
         bool ok = false;
         coast_ticks = values[QStringLiteral("coast-ticks")].trimmed().toLongLong(&ok);
         if (!ok || coast_ticks < 0) {
-            io.err << "ruvo fly: --coast-ticks takes a whole number of 0 or more\n";
+            io.err << "ruvo fly: --coast-ticks は 0 以上の整数です。\n";
             return kExitUsage;
         }
     }
     const bool json = values.count(QStringLiteral("json")) > 0;
     const bool data = values.count(QStringLiteral("data")) > 0;
     if (data && values[QStringLiteral("data")].isEmpty()) {
-        io.err << "ruvo fly: --data needs a file name\n";
+        io.err << "ruvo fly: --data のファイル名がありません。\n";
         return kExitUsage;
     }
     screen.options.chkOrbitData = data;

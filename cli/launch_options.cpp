@@ -100,7 +100,9 @@ std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& t) {
     return sim::check_launch_entries(s, f);
 }
 
-std::optional<QString> thrust_test(sim::SimState& s) { return sim::thrust_test(s, nullptr); }
+std::optional<QString> thrust_test(sim::SimState& s) {
+    return sim::thrust_test(s, nullptr);
+}
 
 bool take_max_steps(const std::map<QString, QString>& values, sim::SimState& s, QString& error) {
     const auto it = values.find(QStringLiteral("max-steps"));

@@ -54,8 +54,8 @@ int run_search(const QStringList& args, CliIo& io) {
         return given(name) ? values.at(QString::fromLatin1(name)) : QString::fromLatin1(fallback);
     };
     if (given("elevation") && (given("from") || given("to")))
-        return usage_error(io, "--elevation and --from/--to exclude each other");
-    if (given("from") != given("to")) return usage_error(io, "--from and --to go together");
+        return usage_error(io, "--elevation と --from/--to は一緒には使えません。");
+    if (given("from") != given("to")) return usage_error(io, "--from と --to は組で指定します。");
 
     // The same checks as vexaro's command line, in its order: mass, then elevation.
     lab::LabState s;
@@ -81,7 +81,7 @@ int run_search(const QStringList& args, CliIo& io) {
         bool ok = false;
         threads = values.at(QStringLiteral("threads")).trimmed().toInt(&ok);
         if (!ok || threads < 1 || threads > 256)
-            return usage_error(io, "--threads takes a whole number from 1 to 256");
+            return usage_error(io, "--threads は 1 から 256 までの整数です。");
     }
 
     s.Mass = mass;

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <sstream>
 
 namespace ruvo::cli {
@@ -123,6 +124,13 @@ TEST(Cli, UsageErrorsAndHelp) {
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
         EXPECT_EQ(r.out, "") << args.join(' ').toStdString();
         EXPECT_NE(r.err, "") << args.join(' ').toStdString();
+        // What is wrong is said in Japanese on the first line, as the
+        // windows say it; a bare `ruvo` gets the usage alone.
+        const std::string first = r.err.substr(0, r.err.find('\n'));
+        if (!args.isEmpty()) {
+            EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](char c) { return (c & 0x80) != 0; }))
+                << args.join(' ').toStdString() << ": " << first;
+        }
     }
     for (const QStringList& args :
          {QStringList{"--help"}, QStringList{"jet", "--help"}, QStringList{"fly", "--help"}}) {
