@@ -38,15 +38,7 @@ void expect_finite(const BurnoutReport& b, const char* what) {
         EXPECT_TRUE(shows_a_number(t)) << what << ": " << t.toStdString();
 }
 
-struct Flight : ::testing::Test {
-    Flight() : s(testing::default_launch()), file(dir.filePath("orb_data.csv")) {
-        screen.picMap = &map;
-        screen.picMapR = &mapR;
-        screen.pic2D = &pic2D;
-        screen.globe[sim::kPic3D] = &pic3D;
-        screen.shaMap = &shaMap, screen.shaMap2 = &shaMap2, screen.shaMapR = &shaMapR, screen.sha2D = &sha2D;
-    }
-    TickOutcome tick() { return trace_tick(s, screen, messages, file); }
+struct Flight : ::testing::Test, testing::TraceRig {
     // Ticks while flying, at most `limit` ticks; the last outcome.
     TickOutcome fly(int limit = 100000) {
         TickOutcome o;
@@ -94,14 +86,6 @@ struct Flight : ::testing::Test {
         QFile f(file.path());
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
     }
-
-    QTemporaryDir dir;
-    sim::SimState s;
-    sim::Screen screen;
-    RecordingMessages messages;
-    TrajectoryFile file;
-    RecordingPicture map{609, 305}, mapR{609, 305}, pic2D{297, 225}, pic3D{300, 300};
-    RecordingShape shaMap, shaMap2, shaMapR, sha2D;
 };
 
 // A preset chosen during the run flies from the next step on; its burn ends

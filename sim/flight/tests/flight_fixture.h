@@ -1,8 +1,14 @@
 #pragma once
 // A shared state with the program's constants and the default launch, as the
-// start routine and init leave it.
+// start routine and init leave it; and the trace window's drawing surfaces as
+// recorders, for flights through the trace tick.
+#include "base/testing/recorders.h"
+#include "sim/flight/trace_tick.h"
+#include "sim/flight/trajectory_file.h"
 #include "sim/params/defaults.h"
 #include "sim/state/sim_state.h"
+
+#include <QTemporaryDir>
 
 namespace ruvo::flight::testing {
 
@@ -20,5 +26,27 @@ inline sim::SimState default_launch() {
     sim::init(s, nullptr);
     return s;
 }
+
+// The default launch with a trace window's pictures and markers as recorders
+// and a trajectory file in a temporary folder: what the trace tick draws on
+// and writes to.
+struct TraceRig {
+    TraceRig() : s(default_launch()), file(dir.filePath("orb_data.csv")) {
+        screen.picMap = &map;
+        screen.picMapR = &mapR;
+        screen.pic2D = &pic2D;
+        screen.globe[sim::kPic3D] = &pic3D;
+        screen.shaMap = &shaMap, screen.shaMap2 = &shaMap2, screen.shaMapR = &shaMapR, screen.sha2D = &sha2D;
+    }
+    TickOutcome tick() { return trace_tick(s, screen, messages, file); }
+
+    QTemporaryDir dir;
+    sim::SimState s;
+    sim::Screen screen;
+    ruvo::testing::RecordingMessages messages;
+    TrajectoryFile file;
+    ruvo::testing::RecordingPicture map{609, 305}, mapR{609, 305}, pic2D{297, 225}, pic3D{300, 300};
+    ruvo::testing::RecordingShape shaMap, shaMap2, shaMapR, sha2D;
+};
 
 } // namespace ruvo::flight::testing

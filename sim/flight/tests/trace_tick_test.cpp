@@ -18,17 +18,8 @@ using ruvo::testing::RecordingMessages;
 using ruvo::testing::RecordingPicture;
 using ruvo::testing::RecordingShape;
 
-// A trace window's pictures and markers as recorders, a trajectory file in a
-// temporary folder, and the tick run until something other than flying happens.
-struct TraceRun : ::testing::Test {
-    TraceRun() : s(testing::default_launch()), file(dir.filePath("orb_data.csv")) {
-        screen.picMap = &map;
-        screen.picMapR = &mapR;
-        screen.pic2D = &pic2D;
-        screen.globe[sim::kPic3D] = &pic3D;
-        screen.shaMap = &shaMap, screen.shaMap2 = &shaMap2, screen.shaMapR = &shaMapR, screen.sha2D = &sha2D;
-    }
-    TickOutcome tick() { return trace_tick(s, screen, messages, file); }
+// The trace tick on recorders, run until something other than flying happens.
+struct TraceRun : ::testing::Test, testing::TraceRig {
     // Ticks until the burn ends or the flight collides; the number of ticks run.
     int run_powered(TickOutcome& last) {
         int ticks = 0;
@@ -38,14 +29,6 @@ struct TraceRun : ::testing::Test {
         } while (last.result == TickResult::Flying && ticks < 100000);
         return ticks;
     }
-
-    QTemporaryDir dir;
-    sim::SimState s;
-    sim::Screen screen;
-    RecordingMessages messages;
-    TrajectoryFile file;
-    RecordingPicture map{609, 305}, mapR{609, 305}, pic2D{297, 225}, pic3D{300, 300};
-    RecordingShape shaMap, shaMap2, shaMapR, sha2D;
 };
 
 TEST_F(TraceRun, DefaultRunBurnsOutInItsFiftyFirstTick) {
@@ -206,7 +189,9 @@ TEST_F(TraceRun, BurnoutShowsItsResultsInOrder) {
         void burnout_report(const BurnoutReport& b) override {
             calls.push_back("report e=" + b.txtE.toStdString() + " dots " + std::to_string(map.ops.size()));
         }
-        void show(const QString& text, MsgIcon, const QString&) override { calls.push_back(text.toStdString()); }
+        void show(const QString& text, MsgIcon, const QString&) override {
+            calls.push_back(text.toStdString());
+        }
         const RecordingPicture& map;
         std::vector<std::string> calls;
     };
@@ -215,10 +200,10 @@ TEST_F(TraceRun, BurnoutShowsItsResultsInOrder) {
         std::vector<std::string> calls;
     };
     const double r = 7000, circular = std::sqrt(s.EarthMu / r);
-    for (const Case& c :
-         {Case{1, {"reached 7.546 e=", "report e=0.00000 dots 0", "噴射が終了しました。"}},
-          Case{2, {"reached 15.092 e=", "衛星軌道が双曲線です。", "report e=3.00000 dots 0",
-                              "噴射が終了しました。"}}}) {
+    for (const Case& c : {Case{1, {"reached 7.546 e=", "report e=0.00000 dots 0", "噴射が終了しました。"}},
+                          Case{2,
+                               {"reached 15.092 e=", "衛星軌道が双曲線です。", "report e=3.00000 dots 0",
+                                "噴射が終了しました。"}}}) {
         sim::SimState st = testing::default_launch();
         st.PosX = 0, st.PosY = 0, st.PosZ = r;
         st.OrbitRadius = r;
