@@ -319,11 +319,13 @@ class FrmThrustLabTest : public QObject {
     }
     void version_box_pauses_the_search() {
         QFETCH(bool, cancel_after);
-        const QString path = report("###_vexaro_85_85.txt");
+        // The whole 80-90 range: long enough that the box opens well before
+        // its end, however fast the machine.
+        const QString path = report("###_vexaro_80_90.txt");
         // The report of the same search without a pause.
         QByteArray plain;
         {
-            Fixture f(20000, 85, 85);
+            Fixture f(20000, 80, 90);
             QFile::remove(path);
             f.window->jet_clicked();
             QVERIFY(f.wait_end());
@@ -335,15 +337,23 @@ class FrmThrustLabTest : public QObject {
         }
         QFile::remove(path);
 
-        Fixture f(20000, 85, 85);
+        Fixture f(20000, 80, 90);
         std::int64_t before = -1, after = -1;
         bool done_while_open = true;
         QString bar_before, bar_after;
         f.messages.while_open = [&](const QString& title) {
             if (title != QStringLiteral("version")) return;
-            // Let the flights in progress end, then watch for a while.
-            QTest::qWait(200);
-            before = f.window->run()->finished_count();
+            // Let the flights in progress end: the count stands still for
+            // 300 ms (a flight of this search is some 0.1 s at the longest,
+            // under the sanitizers). Then watch for a while.
+            std::int64_t seen = -1;
+            for (int i = 0; i < 100 && f.window->run(); ++i) {
+                const std::int64_t now = f.window->run()->finished_count();
+                if (now == seen) break;
+                seen = now;
+                QTest::qWait(300);
+            }
+            before = f.window->run() ? f.window->run()->finished_count() : -3;
             bar_before = f.window->picStatus()->toolTip();
             QTest::qWait(400);
             after = f.window->run() ? f.window->run()->finished_count() : -2;
@@ -351,7 +361,6 @@ class FrmThrustLabTest : public QObject {
             done_while_open = !f.window->run() || f.window->run()->done();
         };
         f.window->jet_clicked();
-        QTRY_VERIFY(f.window->run()->finished_count() > 0);
         f.window->version_clicked();
         QCOMPARE(f.messages.shown.size(), size_t(1)); // no result box over the version box
         QVERIFY(f.window->searching());
