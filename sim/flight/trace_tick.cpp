@@ -9,7 +9,6 @@
 #include "sim/geometry/orbit_track.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace ruvo::flight {
 
@@ -40,12 +39,6 @@ void end_flight(sim::SimState& s, Messages& messages, TrajectoryFile& trajectory
                       MsgIcon::Critical, QStringLiteral("error"));
     if (powered && options.chkOrbitData) trajectory.close();
     restore_committed(s);
-}
-
-bool all_finite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
 }
 
 } // namespace
