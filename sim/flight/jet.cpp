@@ -79,7 +79,6 @@ bool JetFlight::run(std::int64_t max_steps, Messages& messages) {
         if (s.OrbitRadius <= s.EarthRadius) {
             messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information,
                           QStringLiteral("information"));
-            result_.collided = true;
             finish(JetEnd::Collision);
             return true;
         }

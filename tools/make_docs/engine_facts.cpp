@@ -267,7 +267,7 @@ bool jet(EngineFacts& out, QString& error) {
     const double start_speed = s.EarthSpin;
     testing::RecordingMessages m;
     const flight::JetResult r = flight::jet_experiment(s, m);
-    if (r.collided || r.report.isEmpty()) {
+    if (r.collided() || r.report.isEmpty()) {
         error = QStringLiteral("the default jet experiment did not reach burnout");
         return false;
     }
