@@ -84,7 +84,6 @@ bool JetFlight::run(std::int64_t max_steps, Messages& messages) {
         }
         accept_step(s, o);
         ++s.BurnSteps;
-        result_.steps = s.BurnSteps;
         s.FlightTime += h;
         s.BurnTime -= h;
         s.Mass -= s.MassFlow * h;
