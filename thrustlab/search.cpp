@@ -139,6 +139,12 @@ inline bool advance(const SearchSetup& u, const Combination& c, Flight& f) {
     return true;
 }
 
+// The altitude, km, of a bounding radius `r`, with the margin of the bounds:
+// 0.1 % and 1 km more.
+double with_margin(double r, double R) {
+    return (r - R) * 1.001 + 1;
+}
+
 // An upper bound of the altitude, km, that the rest of a flight can reach.
 // Gravity is left out except through the energy the rocket has now, so the
 // bound holds whatever the direction of the thrust:
@@ -161,7 +167,7 @@ double altitude_bound(const SearchSetup& u, const Combination& c, const Flight& 
     const double u_max = u0 + gain;
     const double bind = mu / R - u_max * u_max / 2;
     if (bind > 0) bound = std::min(bound, mu / bind);
-    return (bound - R) * 1.001 + 1;
+    return with_margin(bound, R);
 }
 
 // A second, tighter bound that keeps gravity: an upper bound of the altitude,
@@ -216,7 +222,6 @@ double gravity_bound(const SearchSetup& u, const Combination& c, const Flight& f
     const double d = (f.burn + 2 * kStep) / N;
     const double k = mu / (R1 * R1 * R1);
     const double shrink = 1 - k * d * d / 2;
-    const auto altitude = [R](double r) { return (r - R) * 1.001 + 1; };
     double X = std::abs(f.x), VX = std::abs(f.vx), Z = f.z, VZ = f.vz;
     double m = f.mass;
     double best = f.r;
@@ -235,14 +240,14 @@ double gravity_bound(const SearchSetup& u, const Combination& c, const Flight& f
         const double Z1 = Z + VZ * d + dD - G * d * d / 2;
         const double zmax = std::max(Z, Z1) + G * d * d / 8;
         best = std::max(best, std::sqrt(Xhi * Xhi + zmax * zmax));
-        if (altitude(best) >= record) return altitude(best);
+        if (with_margin(best, R) >= record) return with_margin(best, R);
         VX += cosE * dA + k * Xhi * d;
         X = Xhi;
         VZ += dA - G * d;
         Z = Z1;
         m = m1;
     }
-    return altitude(best);
+    return with_margin(best, R);
 }
 
 // Whether the rest of a flight provably stays below `record`, km.

@@ -43,6 +43,11 @@ long long covered(const QRect& r, const QList<QRect>& keep_clear) {
     return area;
 }
 
+QRect available_area(const QWidget& window) {
+    const QScreen* s = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
 } // namespace
 
 QRect place_beside(const QRect& screen, const QRect& anchor, const QSize& size,
@@ -69,15 +74,6 @@ QMargins frame_margins(const QWidget& window) {
     const QRect f = window.frameGeometry(), g = window.geometry();
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
 }
-
-namespace {
-
-QRect available_area(const QWidget& window) {
-    const QScreen* s = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect();
-}
-
-} // namespace
 
 void place_at_top_left(QWidget& window) {
     // For a top-level window, move() places its frame.

@@ -7,7 +7,6 @@
 #include "sim/geometry/elements.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace ruvo::flight {
 
@@ -80,13 +79,11 @@ bool JetFlight::run(std::int64_t max_steps, Messages& messages) {
         if (s.OrbitRadius <= s.EarthRadius) {
             messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information,
                           QStringLiteral("information"));
-            result_.collided = true;
             finish(JetEnd::Collision);
             return true;
         }
         accept_step(s, o);
         ++s.BurnSteps;
-        result_.steps = s.BurnSteps;
         s.FlightTime += h;
         s.BurnTime -= h;
         s.Mass -= s.MassFlow * h;
@@ -112,14 +109,9 @@ bool JetFlight::burnout(Messages& messages) {
     // A burnout far enough out overflows the report's figures even when every
     // step was finite: no report then, only the notice.
     const double k = s.EarthRadius / s.OrbitRadius;
-    const auto finite = [](std::initializer_list<double> values) {
-        for (double v : values)
-            if (!std::isfinite(v)) return false;
-        return true;
-    };
-    if (finite({s.SemiLatusRectum, s.Eccentricity, s.ExhaustVelocity / (s.SurfaceGravity * (k * k))})) {
+    if (all_finite({s.SemiLatusRectum, s.Eccentricity, s.ExhaustVelocity / (s.SurfaceGravity * (k * k))})) {
         geo::ABQPSset(s, messages);
-        if (finite({s.SemiMajorAxis, s.SemiMinorAxis, s.ApogeeDistance, s.OrbitPeriod})) {
+        if (all_finite({s.SemiMajorAxis, s.SemiMinorAxis, s.ApogeeDistance, s.OrbitPeriod})) {
             result_.report = jet_report(s);
             messages.show(result_.report, MsgIcon::Information, QStringLiteral("information"));
             return true;

@@ -40,7 +40,7 @@ enum class JetEnd {
 
 struct JetResult {
     JetEnd end = JetEnd::Running;
-    bool collided = false;
+    bool collided() const { return end == JetEnd::Collision; }
     std::int64_t steps = 0; // accepted powered steps
     QString report;         // the 13 lines joined by CR LF; empty unless BurnedOut
 };

@@ -79,19 +79,12 @@ void accept_step(sim::SimState& s, const StepOut& o) {
     s.VelX = o.V.x, s.VelY = o.V.y, s.VelZ = o.V.z;
 }
 
-} // namespace ruvo::flight
-
-namespace ruvo::flight {
-
 bool is_finite(const StepOut& o) {
-    return std::isfinite(o.P.x) && std::isfinite(o.P.y) && std::isfinite(o.P.z) && std::isfinite(o.V.x) &&
-           std::isfinite(o.V.y) && std::isfinite(o.V.z) && std::isfinite(o.FE) && std::isfinite(o.r) &&
-           std::isfinite(o.speed);
+    return all_finite({o.P.x, o.P.y, o.P.z, o.V.x, o.V.y, o.V.z, o.FE, o.r, o.speed});
 }
 
 bool is_finite(const CoastOut& o) {
-    return std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.vx) && std::isfinite(o.vy) &&
-           std::isfinite(o.r) && std::isfinite(o.speed);
+    return all_finite({o.x, o.y, o.vx, o.vy, o.r, o.speed});
 }
 
 bool burn_over(const sim::SimState& s) {

@@ -11,7 +11,9 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 namespace ruvo::flight {
 
@@ -24,6 +26,14 @@ void restore_committed(sim::SimState& s);
 // accept (accept_step) or, on a collision, to drop.
 StepOut powered_step_of(sim::SimState& s, double h);
 void accept_step(sim::SimState& s, const StepOut& o);
+
+// Every one of `values` is a finite number (the checks of a flight's figures
+// before they are shown, reported or written).
+inline bool all_finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
 
 // Every value of a step's result is a finite number. A flight whose state
 // stops being finite ends at once with diverged_message(): nothing non-finite

@@ -9,7 +9,6 @@
 #include "sim/geometry/orbit_track.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace ruvo::flight {
 
@@ -40,12 +39,6 @@ void end_flight(sim::SimState& s, Messages& messages, TrajectoryFile& trajectory
                       MsgIcon::Critical, QStringLiteral("error"));
     if (powered && options.chkOrbitData) trajectory.close();
     restore_committed(s);
-}
-
-bool all_finite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
 }
 
 } // namespace
@@ -180,23 +173,21 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
     TickOutcome out;
     if (screen.picMapR) screen.picMapR->clear();
     const double dt = s.StepMs / 1000;
+    // The end of the run other than by the close button, in either phase.
+    const auto ended = [&](TickResult why) {
+        end_flight(s, messages, trajectory, !out.coast, options, why);
+        out.result = why;
+        return out;
+    };
 
     if (s.BurnOver == 1) {
         out.coast = true;
         for (int i = 0; i < s.StepsPerTick; ++i) {
             const CoastOut o = coast_step(s.PosX, s.PosY, s.VelX, s.VelY, s.OrbitRadius, s.EarthMu, dt);
-            if (!is_finite(o)) {
-                end_flight(s, messages, trajectory, false, options, TickResult::Diverged);
-                out.result = TickResult::Diverged;
-                return out;
-            }
+            if (!is_finite(o)) return ended(TickResult::Diverged);
             s.OrbitRadius = o.r;
             s.Speed = o.speed;
-            if (s.OrbitRadius <= s.EarthRadius) {
-                end_flight(s, messages, trajectory, false, options, TickResult::Collision);
-                out.result = TickResult::Collision;
-                return out;
-            }
+            if (s.OrbitRadius <= s.EarthRadius) return ended(TickResult::Collision);
             s.PosX = o.x, s.PosY = o.y, s.VelX = o.vx, s.VelY = o.vy;
             ++out.steps;
         }
@@ -212,11 +203,8 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
         if (s.SatViewOn == 1) draw.globe(sim::kPicSatView, sat_lat, sat_lon, true);
         draw.range(s, sat_lat, sat_lon);
         coast_values(s);
-        if (!all_finite({s.EarthAngle, sat_lat, sat_lon, s.SweptAngle, s.FlightPathAngle, s.CoastAzimuth})) {
-            end_flight(s, messages, trajectory, false, options, TickResult::Diverged);
-            out.result = TickResult::Diverged;
-            return out;
-        }
+        if (!all_finite({s.EarthAngle, sat_lat, sat_lon, s.SweptAngle, s.FlightPathAngle, s.CoastAzimuth}))
+            return ended(TickResult::Diverged);
 
         CoastReport c;
         c.time = s.FlightTime;
@@ -234,11 +222,6 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
 
     // A preset chosen during the run may have left no propellant at all.
     for (int i = 0; i < s.StepsPerTick && !burn_over(s); ++i) {
-        const auto ended = [&](TickResult why) {
-            end_flight(s, messages, trajectory, true, options, why);
-            out.result = why;
-            return out;
-        };
         if (s.BurnSteps >= s.MaxBurnSteps) return ended(TickResult::StepLimit);
         const StepOut o = powered_step_of(s, dt);
         if (!is_finite(o)) return ended(TickResult::Diverged);
@@ -258,11 +241,7 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
     draw.powered_plots(s);
     if (burn_over(s)) {
         BurnoutReport b = burnout(s, screen, messages, trajectory, &draw);
-        if (b.diverged) {
-            end_flight(s, messages, trajectory, true, options, TickResult::Diverged);
-            out.result = TickResult::Diverged;
-            return out;
-        }
+        if (b.diverged) return ended(TickResult::Diverged);
         out.burnout = std::move(b);
         out.result = TickResult::BurnedOut;
     }

@@ -332,11 +332,10 @@ void FrmParameter::thrust_clicked() {
 
 void FrmParameter::hold_buttons(ButtonHolder holder, bool hold) {
     held_[static_cast<size_t>(holder)] = hold;
-    const bool view = holds(ButtonHolder::View), thrust = holds(ButtonHolder::Thrust),
-               run = holds(ButtonHolder::Run);
-    cmdConfirm_->setEnabled(!(view || thrust || run));
-    cmdReset_->setEnabled(!(view || thrust || run));
-    cmdOK_->setEnabled(!(view || thrust || run));
+    const bool thrust = holds(ButtonHolder::Thrust), run = holds(ButtonHolder::Run);
+    const bool any = holds(ButtonHolder::View) || thrust || run;
+    for (QPushButton* b : {cmdConfirm_, cmdReset_, cmdOK_})
+        b->setEnabled(!any);
     cmdThrust_->setEnabled(!(thrust || run));
     cmdAzimuth_->setEnabled(!run);
     cmdElevation_->setEnabled(!run);

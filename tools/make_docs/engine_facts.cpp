@@ -53,9 +53,9 @@ sim::SimState fresh(sim::ParameterFields* fields = nullptr) {
 }
 
 // One run as the trace window flies it, with recorders in place of its
-// pictures: to burnout (or a collision), then `coast_ticks` coast ticks.
+// pictures: to burnout (or the run's end: a collision, a diverged state, the
+// step cap), then `coast_ticks` coast ticks.
 struct Flight {
-    bool collided = false;
     bool burned_out = false;
     BurnoutReport burnout;
     sim::SimState at_burnout;
@@ -82,10 +82,7 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
     const double burn = s.BurnTime;
     for (int tick = 0; tick < 100000; ++tick) {
         const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
-        if (o.result == TickResult::Collision) {
-            out.collided = true;
-            break;
-        }
+        if (flight::run_ended(o.result)) break;
         if (o.result == TickResult::BurnedOut) {
             out.burned_out = true;
             out.burnout = *o.burnout;
@@ -97,10 +94,7 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
     }
     for (int tick = 0; out.burned_out && tick < coast_ticks; ++tick) {
         const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
-        if (o.result == TickResult::Collision) {
-            out.collided = true;
-            break;
-        }
+        if (flight::run_ended(o.result)) break;
         if (o.coast_values) out.coast.push_back(*o.coast_values);
     }
     for (const auto& m : messages.shown)
@@ -267,7 +261,7 @@ bool jet(EngineFacts& out, QString& error) {
     const double start_speed = s.EarthSpin;
     testing::RecordingMessages m;
     const flight::JetResult r = flight::jet_experiment(s, m);
-    if (r.collided || r.report.isEmpty()) {
+    if (r.collided() || r.report.isEmpty()) {
         error = QStringLiteral("the default jet experiment did not reach burnout");
         return false;
     }

@@ -365,7 +365,6 @@ QImage powered(const EngineFacts& f) {
     amax = std::ceil(amax / 100) * 100;
     vmax = std::ceil(vmax);
     tmax = std::ceil(tmax / 60) * 60;
-    p.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 1));
     p.setFont(font(20));
     for (int i = 0; i <= 6; ++i) {
         const double x = area.left() + area.width() * i / 6;
@@ -397,8 +396,7 @@ QImage powered(const EngineFacts& f) {
         p.drawPath(path);
     };
     plot(f.powered_altitude, amax, kAccent);
-    std::vector<QPointF> speed = f.powered_speed;
-    plot(speed, vmax, kBlue);
+    plot(f.powered_speed, vmax, kBlue);
     label(p, {area.left() + 20, area.top() + 30}, QStringLiteral("高度 (km)：左目盛り"), kAccent, 24, true);
     label(p, {area.left() + 20, area.top() + 66}, QStringLiteral("速さ (km/s)：右目盛り"), kBlue, 24, true);
     label(p, {area.center().x(), area.bottom() + 60}, QStringLiteral("打ち上げからの時間 (s)"), kInk, 22,

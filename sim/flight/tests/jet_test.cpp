@@ -27,7 +27,7 @@ TEST(JetExperiment, DefaultRocketReport) {
     sim::SimState s = testing::default_launch();
     RecordingMessages m;
     const JetResult r = jet_experiment(s, m);
-    EXPECT_FALSE(r.collided);
+    EXPECT_FALSE(r.collided());
     EXPECT_EQ(r.steps, 36001);
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].text, QString::fromUtf8(kDefaultReport));
@@ -117,7 +117,7 @@ TEST(JetExperiment, TooWeakToLiftOffCollides) {
     const sim::SimState before = s;
     RecordingMessages m;
     const JetResult r = jet_experiment(s, m);
-    EXPECT_TRUE(r.collided);
+    EXPECT_TRUE(r.collided());
     EXPECT_EQ(r.steps, 0);
     EXPECT_TRUE(r.report.isEmpty());
     ASSERT_EQ(m.shown.size(), 1u);
