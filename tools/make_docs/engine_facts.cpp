@@ -300,7 +300,13 @@ bool jet(EngineFacts& out, QString& error) {
     v["jet.gravity_at_burnout"] = f(s.ExhaustVelocity / fl.burnout.isp, "0.000");
     // Halfway and at the end of the burn, from the curves.
     if (!fl.altitude.empty()) {
-        const size_t half = fl.altitude.size() / 2;
+        // The sample nearest to half the burn time (the samples are not
+        // evenly spaced in time, so the middle one is not halfway).
+        const double half_time = fl.burnout.burn_time / 2;
+        size_t half = 0;
+        for (size_t i = 1; i < fl.altitude.size(); ++i)
+            if (std::abs(fl.altitude[i].x() - half_time) < std::abs(fl.altitude[half].x() - half_time))
+                half = i;
         v["jet.half_t"] = f(fl.altitude[half].x(), "0.0");
         v["jet.half_alt"] = f(fl.altitude[half].y(), "0.0");
         v["jet.half_speed"] = f(fl.speed[half].y(), "0.000");
