@@ -288,8 +288,10 @@ QImage conics(const EngineFacts& f) {
         p.setPen(QPen(colors[k % 4], 4));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
-        label(p, {40, 40.0 + 38 * k}, QStringLiteral("%1（e = %2）").arg(cn.label, cn.e_text), colors[k % 4],
-              26, true);
+        // The legend inside the widest ellipse, left of the Earth's orbits,
+        // where no curve runs.
+        label(p, {160, 370.0 + 38 * k}, QStringLiteral("%1（e = %2）").arg(cn.label, cn.e_text),
+              colors[k % 4], 26, true);
         ++k;
     }
     p.setBrush(kEarth);
