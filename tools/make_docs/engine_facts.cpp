@@ -80,6 +80,10 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
     Flight out;
     flight::commit_run(s);
     const double burn = s.BurnTime;
+    // The curves start at the launch: the launch altitude, and the speed the
+    // Earth's spin already gives on the ground.
+    out.altitude.push_back({0, s.Altitude});
+    out.speed.push_back({0, s.Speed});
     for (int tick = 0; tick < 100000; ++tick) {
         const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
         if (o.result == TickResult::Collision) {

@@ -395,10 +395,11 @@ QImage powered(const EngineFacts& f) {
     p.drawRect(area);
     auto plot = [&](const std::vector<QPointF>& pts, double ymax, const QColor& c) {
         QPainterPath path;
-        path.moveTo(area.left(), area.bottom());
-        for (const QPointF& q : pts)
-            path.lineTo(area.left() + q.x() / tmax * area.width(),
-                        area.bottom() - q.y() / ymax * area.height());
+        for (const QPointF& q : pts) {
+            const QPointF at(area.left() + q.x() / tmax * area.width(),
+                             area.bottom() - q.y() / ymax * area.height());
+            path.elementCount() == 0 ? path.moveTo(at) : path.lineTo(at);
+        }
         p.setPen(QPen(c, 4));
         p.drawPath(path);
     };
