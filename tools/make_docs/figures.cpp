@@ -159,7 +159,7 @@ QImage launch_frame() {
     }
     p.setPen(QPen(kGreen, 4));
     p.drawPath(elp);
-    label(p, o + QPointF(-190, -60), QStringLiteral("仰角"), kGreen, 26, true);
+    label(p, o + QPointF(112, -66), QStringLiteral("仰角"), kGreen, 26, true);
     label(p, o + QPointF(-30, 40), QStringLiteral("発射地点"), kInk, 24);
     return img;
 }
