@@ -80,6 +80,10 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
     Flight out;
     flight::commit_run(s);
     const double burn = s.BurnTime;
+    // The curves start at the launch: the launch altitude, and the speed the
+    // Earth's spin already gives on the ground.
+    out.altitude.push_back({0, s.Altitude});
+    out.speed.push_back({0, s.Speed});
     for (int tick = 0; tick < 100000; ++tick) {
         const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
         if (flight::run_ended(o.result)) break;
@@ -294,7 +298,13 @@ bool jet(EngineFacts& out, QString& error) {
     v["jet.gravity_at_burnout"] = f(s.ExhaustVelocity / fl.burnout.isp, "0.000");
     // Halfway and at the end of the burn, from the curves.
     if (!fl.altitude.empty()) {
-        const size_t half = fl.altitude.size() / 2;
+        // The sample nearest to half the burn time (the samples are not
+        // evenly spaced in time, so the middle one is not halfway).
+        const double half_time = fl.burnout.burn_time / 2;
+        size_t half = 0;
+        for (size_t i = 1; i < fl.altitude.size(); ++i)
+            if (std::abs(fl.altitude[i].x() - half_time) < std::abs(fl.altitude[half].x() - half_time))
+                half = i;
         v["jet.half_t"] = f(fl.altitude[half].x(), "0.0");
         v["jet.half_alt"] = f(fl.altitude[half].y(), "0.0");
         v["jet.half_speed"] = f(fl.speed[half].y(), "0.000");

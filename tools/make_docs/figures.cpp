@@ -159,7 +159,7 @@ QImage launch_frame() {
     }
     p.setPen(QPen(kGreen, 4));
     p.drawPath(elp);
-    label(p, o + QPointF(-190, -60), QStringLiteral("仰角"), kGreen, 26, true);
+    label(p, o + QPointF(112, -66), QStringLiteral("仰角"), kGreen, 26, true);
     label(p, o + QPointF(-30, 40), QStringLiteral("発射地点"), kInk, 24);
     return img;
 }
@@ -192,20 +192,24 @@ QImage inclination() {
     // Polar axis.
     arrow(p, c + QPointF(0, R + 40), c + QPointF(0, -R - 90), kInk, 3);
     label(p, c + QPointF(12, -R - 80), QStringLiteral("北極"), kInk, 24, true);
-    // Nodes and the angle i.
-    const QPointF node = c + QPointF(R * 1.55, 0) * 0.0 + QPointF(-R * 1.27, R * 0.24);
+    // The nodes, where the orbit crosses the equator: the two ellipses are
+    // the same one turned by 35 degrees, so they meet on the bisector, at
+    // -17.5 degrees.
+    const double A = R * 1.55, B = R * 0.42, t = -17.5 * kPi / 180;
+    const double rn =
+        1 / std::sqrt(std::cos(t) * std::cos(t) / (A * A) + std::sin(t) * std::sin(t) / (B * B));
+    const QPointF node(rn * std::cos(t), rn * std::sin(t));
     p.setBrush(kBlue);
     p.setPen(Qt::NoPen);
-    p.drawEllipse(c + QPointF(-R * 1.29, R * 0.235), 9, 9);
-    p.drawEllipse(c + QPointF(R * 1.29, -R * 0.235), 9, 9);
-    Q_UNUSED(node);
-    label(p, c + QPointF(-R * 1.29 - 20, R * 0.235 + 40), QStringLiteral("昇交点（南→北へ横切る点）"), kBlue,
-          22, true, Qt::AlignHCenter | Qt::AlignVCenter);
-    label(p, c + QPointF(R * 1.29 - 10, -R * 0.235 - 36), QStringLiteral("降交点"), kBlue, 22, true);
+    p.drawEllipse(c - node, 9, 9);
+    p.drawEllipse(c + node, 9, 9);
+    label(p, c - node + QPointF(-26, 26), QStringLiteral("昇交点"), kBlue, 22, true,
+          Qt::AlignRight | Qt::AlignVCenter);
+    label(p, c + node + QPointF(44, -26), QStringLiteral("降交点"), kBlue, 22, true);
     p.setPen(QPen(kGreen, 4));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(c.x() - 140, c.y() - 140, 280, 280), 0, 35 * 16);
-    label(p, c + QPointF(150, -50), QStringLiteral("傾斜角 i"), kGreen, 26, true);
+    label(p, c + QPointF(10, -30), QStringLiteral("傾斜角 i"), kGreen, 26, true);
     return img;
 }
 
@@ -288,8 +292,10 @@ QImage conics(const EngineFacts& f) {
         p.setPen(QPen(colors[k % 4], 4));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
-        label(p, {40, 40.0 + 38 * k}, QStringLiteral("%1（e = %2）").arg(cn.label, cn.e_text), colors[k % 4],
-              26, true);
+        // The legend inside the widest ellipse, left of the Earth's orbits,
+        // where no curve runs.
+        label(p, {160, 370.0 + 38 * k}, QStringLiteral("%1（e = %2）").arg(cn.label, cn.e_text),
+              colors[k % 4], 26, true);
         ++k;
     }
     p.setBrush(kEarth);
@@ -388,10 +394,11 @@ QImage powered(const EngineFacts& f) {
     p.drawRect(area);
     auto plot = [&](const std::vector<QPointF>& pts, double ymax, const QColor& c) {
         QPainterPath path;
-        path.moveTo(area.left(), area.bottom());
-        for (const QPointF& q : pts)
-            path.lineTo(area.left() + q.x() / tmax * area.width(),
-                        area.bottom() - q.y() / ymax * area.height());
+        for (const QPointF& q : pts) {
+            const QPointF at(area.left() + q.x() / tmax * area.width(),
+                             area.bottom() - q.y() / ymax * area.height());
+            path.elementCount() == 0 ? path.moveTo(at) : path.lineTo(at);
+        }
         p.setPen(QPen(c, 4));
         p.drawPath(path);
     };
