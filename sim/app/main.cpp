@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     start.wire_parameter_window = [&](ruvo::sim::FrmParameter& frm) {
         frm.on_quit = [&app] { app.quit(); };
         run_commit = std::make_unique<ruvo::flight::RunCommit>(state, screen, mesh, frm, launcher); // OK
-        view_button = std::make_unique<ruvo::sim::ViewButton>(frm, state, mesh, screen); // view
+        view_button = std::make_unique<ruvo::sim::ViewButton>(frm, state, mesh, screen);            // view
         ruvo::thrust::connect_thrust_window(frm); // the thrust window (thrust)
     };
 
