@@ -1,7 +1,5 @@
 #include "frm_help_text.h"
 
-#include "base/files.h"
-#include "base/items.h"
 #include "base/textcode.h"
 #include "base/ui/look.h"
 
@@ -23,23 +21,16 @@ FrmHelpText::FrmHelpText(QWidget* parent) : QWidget(parent) {
     layout->addWidget(text_);
 }
 
-bool FrmHelpText::load(const QString& path) {
-    QByteArray bytes;
-    if (read_file(path, bytes, kMaxManualBytes) != kFileOk) return false;
+void FrmHelpText::set_text(const QString& path, const QByteArray& bytes) {
     text_->setPlainText(decode_text(bytes));
     setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - 使用説明書"));
-    return true;
 }
 
-bool show_help_text(const QString& path) {
+void show_help_text(const QString& path, const QByteArray& bytes) {
     auto* window = new FrmHelpText;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (!window->load(path)) {
-        delete window;
-        return false;
-    }
+    window->set_text(path, bytes);
     window->show();
-    return true;
 }
 
 } // namespace ruvo::lab

@@ -16,9 +16,9 @@ class FrmHelpText : public QWidget {
   public:
     explicit FrmHelpText(QWidget* parent = nullptr);
 
-    // Reads the file (UTF-8, or Shift_JIS as Japanese Windows saves it);
-    // false when it cannot be read.
-    bool load(const QString& path);
+    // Shows the text of the file `path` (UTF-8, or Shift_JIS as Japanese
+    // Windows saves it), with the file's name in the caption.
+    void set_text(const QString& path, const QByteArray& bytes);
 
     QPlainTextEdit* text() const { return text_; }
 
@@ -26,8 +26,8 @@ class FrmHelpText : public QWidget {
     QPlainTextEdit* text_ = nullptr;
 };
 
-// Opens `path` in a new help text window, shown and deleted when closed;
-// false (and no window) when the file cannot be read.
-bool show_help_text(const QString& path);
+// Shows the text read from `path` in a new help text window, deleted when
+// closed.
+void show_help_text(const QString& path, const QByteArray& bytes);
 
 } // namespace ruvo::lab

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sys/stat.h>
 
 namespace ruvo::lab {
 
@@ -294,30 +293,26 @@ void FrmThrust::end_program() {
 
 void FrmThrust::help_clicked() {
     // The manual lies in the working folder; the shipped copy serves when the
-    // user has deleted theirs.
+    // user has deleted theirs. It is read once, as a regular file of a
+    // manual's size: a pipe, a device or a huge file in its place would hold
+    // the window or fill its memory.
     QString path = QDir::current().filePath(QStringLiteral("vexaro.txt"));
-    FileHandle manual;
-    int rc = open_regular_file(path, manual);
+    QByteArray manual;
+    int rc = read_file(path, manual, kMaxManualBytes);
     if (rc == kErrNotFound) {
         path = QDir(shared_data_dir()).filePath(QStringLiteral("vexaro.txt"));
-        rc = open_regular_file(path, manual);
+        rc = read_file(path, manual, kMaxManualBytes);
     }
     if (rc == kErrNotFound) {
         messages_.show(QStringLiteral("使用説明書 vexaro.txt が見つかりません。"), MsgIcon::Exclamation,
                        QStringLiteral("help"));
         return;
     }
-    // Only a regular file of a manual's size goes to the viewer: a pipe, a
-    // device or a huge file in its place would hold the viewer or fill its
-    // memory.
-    struct stat st {};
-    if (rc != kFileOk || ::fstat(manual.fd(), &st) != 0 || st.st_size > kMaxManualBytes) {
-        messages_.show(QStringLiteral("使用説明書 vexaro.txt を開けませんでした。"), MsgIcon::Exclamation,
-                       QStringLiteral("help"));
-        return;
-    }
-    manual.reset();
-    const bool opened = hooks_.open_document ? hooks_.open_document(path) : show_help_text(path);
+    bool opened = rc == kFileOk;
+    if (opened && hooks_.open_document)
+        opened = hooks_.open_document(path);
+    else if (opened)
+        show_help_text(path, manual);
     if (!opened)
         messages_.show(QStringLiteral("使用説明書 vexaro.txt を開けませんでした。"), MsgIcon::Exclamation,
                        QStringLiteral("help"));
