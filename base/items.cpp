@@ -20,8 +20,12 @@ void ItemReader::open_bytes(const QByteArray& bytes) {
 }
 
 namespace {
-bool blank(QChar c) { return c == u' ' || c == u'\t'; }
-bool line_end(QChar c) { return c == u'\r' || c == u'\n'; }
+bool blank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool line_end(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
 } // namespace
 
 // Skips blanks and whole blank lines up to the first character of an item.
@@ -29,7 +33,8 @@ void ItemReader::skip_blank_lines() {
     const qsizetype n = text_.size();
     for (;;) {
         qsizetype p = pos_;
-        while (p < n && blank(text_[p])) ++p;
+        while (p < n && blank(text_[p]))
+            ++p;
         if (p < n && line_end(text_[p])) {
             if (text_[p] == u'\r' && p + 1 < n && text_[p + 1] == u'\n') ++p;
             pos_ = p + 1;
@@ -55,7 +60,8 @@ int ItemReader::next(QString& item) {
     if (eof()) return kErrPastEnd;
     const qsizetype n = text_.size();
     qsizetype p = pos_;
-    while (p < n && blank(text_[p])) ++p;
+    while (p < n && blank(text_[p]))
+        ++p;
     item_line_ = line_;
     if (text_[p] == u'"') {
         const qsizetype close = text_.indexOf(u'"', p + 1);
@@ -64,17 +70,20 @@ int ItemReader::next(QString& item) {
         // A line end inside the quotes still counts as a line.
         line_ += static_cast<int>(item.count(u'\n'));
         p = close < 0 ? n : close + 1;
-        while (p < n && text_[p] != u',' && !line_end(text_[p])) ++p;
+        while (p < n && text_[p] != u',' && !line_end(text_[p]))
+            ++p;
     } else {
         const qsizetype start = p;
-        while (p < n && text_[p] != u',' && !line_end(text_[p])) ++p;
+        while (p < n && text_[p] != u',' && !line_end(text_[p]))
+            ++p;
         item = text_.mid(start, p - start).trimmed();
     }
     if (p < n && text_[p] == u',') {
         ++p;
         // A comma followed by the end of the line (or file) owes an empty item.
         qsizetype q = p;
-        while (q < n && blank(text_[q])) ++q;
+        while (q < n && blank(text_[q]))
+            ++q;
         if (q >= n || line_end(text_[q])) {
             pending_empty_ = true;
             p = q;

@@ -12,12 +12,12 @@ namespace ruvo {
 // The error numbers shown to users in "(ｺｰﾄﾞ N)" messages.
 enum FileError : int {
     kFileOk = 0,
-    kErrSubscript = 9,     // a table index out of range
-    kErrNotFound = 53,     // file not found
-    kErrPastEnd = 62,      // reading past the end of a file
-    kErrPermission = 70,   // permission denied
-    kErrPathAccess = 75,   // path/file access error: not a regular file (a folder, a pipe, a
-                           // device), a file beyond its reader's cap, or another open failure
+    kErrSubscript = 9,   // a table index out of range
+    kErrNotFound = 53,   // file not found
+    kErrPastEnd = 62,    // reading past the end of a file
+    kErrPermission = 70, // permission denied
+    kErrPathAccess = 75, // path/file access error: not a regular file (a folder, a pipe, a
+                         // device), a file beyond its reader's cap, or another open failure
 };
 
 // Reads a whole file of items into memory (the files are small) and hands the
@@ -30,7 +30,7 @@ enum FileError : int {
 // that holds nothing but blanks gives no item at all, so blank lines never
 // shift the items that follow.
 class ItemReader {
-public:
+  public:
     // Opens and reads `path`, a regular file of at most `max_bytes` (see
     // files.h); returns kFileOk or an error number (53, 70, 75). A file beyond
     // the cap gives no item and sets `*too_large`.
@@ -45,7 +45,7 @@ public:
     // 1-based line of the item returned last.
     int line() const { return item_line_; }
 
-private:
+  private:
     void skip_blank_lines();
 
     QString text_;

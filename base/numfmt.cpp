@@ -1,11 +1,11 @@
 #include "numfmt.h"
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
-#include <cmath>
-#include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace ruvo {
@@ -88,7 +88,8 @@ QString format_number(double value, std::string_view pattern) {
     if (kept.size() < keep) kept += std::string(keep - kept.size(), '0');
     if (keep < d.digits.size() && d.digits[keep] >= '5') {
         size_t i = kept.size();
-        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
         if (i > 0) {
             ++kept[i - 1];
         } else {
@@ -122,7 +123,9 @@ QString format_number(double value, std::string_view pattern) {
 
 namespace {
 
-bool is_blank(QChar c) { return c == u' ' || c == u'\t'; }
+bool is_blank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 // Length of the decimal number at the start of s (0 when there is none):
 // [+-] digits [. digits] [(e|E) [+-] digits], at least one mantissa digit; an
@@ -132,17 +135,20 @@ qsizetype number_prefix(QStringView s) {
     auto digit = [&](qsizetype k) { return k < n && s[k] >= u'0' && s[k] <= u'9'; };
     if (i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
     qsizetype mant = 0;
-    while (digit(i)) ++i, ++mant;
+    while (digit(i))
+        ++i, ++mant;
     if (i < n && s[i] == u'.') {
         ++i;
-        while (digit(i)) ++i, ++mant;
+        while (digit(i))
+            ++i, ++mant;
     }
     if (mant == 0) return 0;
     if (i < n && (s[i] == u'e' || s[i] == u'E')) {
         qsizetype j = i + 1;
         if (j < n && (s[j] == u'+' || s[j] == u'-')) ++j;
         if (digit(j)) {
-            while (digit(j)) ++j;
+            while (digit(j))
+                ++j;
             i = j;
         }
     }
@@ -153,21 +159,24 @@ qsizetype number_prefix(QStringView s) {
 std::optional<double> convert(QStringView s) {
     std::string ascii;
     ascii.reserve(static_cast<size_t>(s.size()));
-    for (QChar c : s) ascii.push_back(static_cast<char>(c.unicode()));
+    for (QChar c : s)
+        ascii.push_back(static_cast<char>(c.unicode()));
     // The C locale, so that the point is the decimal separator whatever the
     // user's locale says.
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
     const double v = strtod_l(ascii.c_str(), nullptr, c_locale);
     if (!std::isfinite(v)) return std::nullopt; // beyond the range of a double
-    return v;                                     // an underflow reads as 0
+    return v;                                   // an underflow reads as 0
 }
 
 } // namespace
 
 std::optional<double> parse_number(QStringView text) {
     qsizetype b = 0, e = text.size();
-    while (b < e && is_blank(text[b])) ++b;
-    while (e > b && is_blank(text[e - 1])) --e;
+    while (b < e && is_blank(text[b]))
+        ++b;
+    while (e > b && is_blank(text[e - 1]))
+        --e;
     QStringView core = text.mid(b, e - b);
     if (core.isEmpty()) return std::nullopt;
     if (number_prefix(core) != core.size()) return std::nullopt;
@@ -176,7 +185,8 @@ std::optional<double> parse_number(QStringView text) {
 
 double leading_value(QStringView text) {
     qsizetype b = 0;
-    while (b < text.size() && (is_blank(text[b]) || text[b] == u'\r' || text[b] == u'\n')) ++b;
+    while (b < text.size() && (is_blank(text[b]) || text[b] == u'\r' || text[b] == u'\n'))
+        ++b;
     QStringView rest = text.mid(b);
     qsizetype n = number_prefix(rest);
     if (n == 0) return 0;

@@ -27,7 +27,9 @@ QString format_number(double value, std::string_view pattern);
 // numbers, nor is a value beyond the range of a double. Gives the value when
 // the text is a number.
 std::optional<double> parse_number(QStringView text);
-inline bool is_number(QStringView text) { return parse_number(text).has_value(); }
+inline bool is_number(QStringView text) {
+    return parse_number(text).has_value();
+}
 
 // The number at the start of a file item: leading blanks (spaces, tabs, line
 // ends) skipped, then the longest prefix that is a decimal number; 0 when the

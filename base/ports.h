@@ -12,7 +12,7 @@ namespace ruvo {
 // A persistent drawing surface measured in pixels, origin top left, y down.
 // Drawings stay until clear(); clear() keeps the background picture.
 class Picture {
-public:
+  public:
     virtual ~Picture() = default;
     virtual int width() const = 0;  // interior width, px
     virtual int height() const = 0; // interior height, px
@@ -29,7 +29,7 @@ public:
 
 // A marker lying on a picture: position and size in pixels of that picture.
 class Shape {
-public:
+  public:
     virtual ~Shape() = default;
     virtual void move(double left, double top) = 0;
     virtual void resize(double width, double height) = 0;
@@ -45,7 +45,7 @@ public:
 
 // A line control on a picture: its two ends in pixels of that picture.
 class Line {
-public:
+  public:
     virtual ~Line() = default;
     virtual void set_ends(double x1, double y1, double x2, double y2) = 0;
     virtual void set_visible(bool on) = 0;
@@ -57,7 +57,7 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 
 // A modal message box; show() returns when the user has closed it.
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     virtual void show(const QString& text, MsgIcon icon, const QString& title) = 0;
 };
@@ -68,7 +68,7 @@ enum class WindowState { Normal, MinimizedFocus };
 // wait for it. A program named without a folder is looked for first beside the
 // running program, then on PATH. Returns false when it could not be started.
 class Launcher {
-public:
+  public:
     virtual ~Launcher() = default;
     virtual bool start(const QString& program, const QStringList& args,
                        WindowState state = WindowState::Normal) = 0;

@@ -53,11 +53,10 @@ bool cheap(const QStringList& args) {
     if (args[0] == QStringLiteral("search")) {
         double mass = 0, elevation = 0;
         // Run only searches refused by their mass or first elevation.
-        return !ruvo::lab::check_mass_elevation(value("mass", "20000"),
-                                                values.count(QStringLiteral("elevation"))
-                                                    ? value("elevation", "")
-                                                    : value("from", "80"),
-                                                mass, elevation)
+        return !ruvo::lab::check_mass_elevation(
+                    value("mass", "20000"),
+                    values.count(QStringLiteral("elevation")) ? value("elevation", "") : value("from", "80"),
+                    mass, elevation)
                     .isEmpty();
     }
     if (args[0] != QStringLiteral("fly") && args[0] != QStringLiteral("jet")) return true;
@@ -75,8 +74,8 @@ bool cheap(const QStringList& args) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    QStringList args = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
-                           .split(u'\n');
+    QStringList args =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split(u'\n');
     if (args.size() > 24) return 0;
     // Any trajectory file goes to the temporary folder.
     for (qsizetype i = 0; i < args.size(); ++i) {

@@ -15,12 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // then the delimiter and the text.
     const std::int16_t n = static_cast<std::int16_t>(data[0] % 32) - 8;
     const std::size_t dlen = std::min<std::size_t>(data[1] % 4, size - 2);
-    const QString delimiter = QString::fromUtf8(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(dlen));
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char*>(data + 2 + dlen), static_cast<qsizetype>(size - 2 - dlen));
+    const QString delimiter =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(dlen));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 2 + dlen),
+                                           static_cast<qsizetype>(size - 2 - dlen));
 
     QStringList items;
-    for (int i = 0; i < 12; ++i) items << QString();
+    for (int i = 0; i < 12; ++i)
+        items << QString();
     std::int16_t status = -1;
     IT_split(n, text, delimiter, items, status);
     if (status != 0 && status != 1) __builtin_trap();

@@ -28,11 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.OrbitRadius = s.EarthRadius * 2;
     ruvo::testing::RecordingPicture pics[4];
     Screen screen;
-    for (int i = 0; i < 4; ++i) screen.globe[i] = &pics[i];
+    for (int i = 0; i < 4; ++i)
+        screen.globe[i] = &pics[i];
     screen.options.chkShrink = true;
     const double views[][2] = {{15, 90}, {-90, 0}, {90, 180}, {0, -137.5}};
     for (std::int16_t code = -1; code <= 4; ++code) {
-        for (const auto& v : views) wframe(mesh, s, screen, code, v[0], v[1], 1, 0, 0, 10);
+        for (const auto& v : views)
+            wframe(mesh, s, screen, code, v[0], v[1], 1, 0, 0, 10);
     }
     return 0;
 }

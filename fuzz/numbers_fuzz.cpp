@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto point = pattern.find('.');
     const std::string int_part = pattern.substr(0, point);
     const std::string frac = point == std::string::npos ? "" : pattern.substr(point + 1);
-    if (!int_part.empty() && int_part.back() == '0' && int_part.find_first_not_of("0#") == std::string::npos &&
+    if (!int_part.empty() && int_part.back() == '0' &&
+        int_part.find_first_not_of("0#") == std::string::npos &&
         (point == std::string::npos || (!frac.empty() && frac.find_first_not_of('0') == std::string::npos))) {
         if (!ruvo::is_number(shown)) __builtin_trap();
     }

@@ -6,7 +6,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils
           xdg-utils
-          desktop-file-utils appstream)
+          desktop-file-utils appstream clang-format)
 
 ensure_packages() {
     local missing=() p extra=("$@")
@@ -26,4 +26,15 @@ configure_and_build() {
     local dir="$1" type="$2"; shift 2
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# Every C++ source formatted with the project's .clang-format: lists the files
+# that differ and fails, so that an unformatted change never lands.
+check_format() {
+    local files
+    mapfile -t files < <(cd "$ROOT" && { git ls-files '*.cpp' '*.h' 2>/dev/null ||
+        find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print; })
+    (cd "$ROOT" && clang-format --dry-run -Werror "${files[@]}" 2>&1 | grep -E '^[^ ].*: (error|warning):' |
+        cut -d: -f1 | sort -u | sed 's/^/not formatted: /'
+     exit "${PIPESTATUS[0]}")
 }

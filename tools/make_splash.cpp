@@ -46,8 +46,8 @@ QImage galaxy() {
     auto plot = [&](double r, double a, double red, double green, double blue) {
         // A disc seen at a slant, turned in the picture.
         const double x = r * std::cos(a), y = r * std::sin(a) * tilt;
-        add(img, cx + x * std::cos(turn) - y * std::sin(turn), cy + x * std::sin(turn) + y * std::cos(turn), red,
-            green, blue);
+        add(img, cx + x * std::cos(turn) - y * std::sin(turn), cy + x * std::sin(turn) + y * std::cos(turn),
+            red, green, blue);
     };
     // Two logarithmic arms of young blue stars with a haze of fainter ones.
     auto gauss = [&rng] { return rng.generateDouble() + rng.generateDouble() + rng.generateDouble() - 1.5; };
@@ -63,7 +63,8 @@ QImage galaxy() {
         const int arm = i % 2;
         const double r = 25 + rng.generateDouble() * 90;
         const double a = arm * kPi + std::log(r / 10) * 2.4 + gauss() * 0.2;
-        for (int k = 0; k < 12; ++k) plot(r + gauss() * 2, a + gauss() * 0.03, 40, 12, 22);
+        for (int k = 0; k < 12; ++k)
+            plot(r + gauss() * 2, a + gauss() * 0.03, 40, 12, 22);
     }
     // The old yellow bulge.
     for (int i = 0; i < 30000; ++i) {
@@ -121,15 +122,19 @@ QImage earth(const QImage& map) {
                     const double c = std::asin(rho);
                     double lat = lat0, lon = lon0;
                     if (rho > 0) {
-                        lat = std::asin(std::cos(c) * std::sin(lat0) + y * std::sin(c) * std::cos(lat0) / rho);
-                        lon = lon0 + std::atan2(x * std::sin(c),
-                                                rho * std::cos(c) * std::cos(lat0) - y * std::sin(c) * std::sin(lat0));
+                        lat =
+                            std::asin(std::cos(c) * std::sin(lat0) + y * std::sin(c) * std::cos(lat0) / rho);
+                        lon = lon0 + std::atan2(x * std::sin(c), rho * std::cos(c) * std::cos(lat0) -
+                                                                     y * std::sin(c) * std::sin(lat0));
                     }
                     double lond = lon / kPi * 180;
-                    while (lond > 180) lond -= 360;
-                    while (lond < -180) lond += 360;
+                    while (lond > 180)
+                        lond -= 360;
+                    while (lond < -180)
+                        lond += 360;
                     const QRgb s = sample(map, lat / kPi * 180, lond);
-                    const double light = std::clamp(0.25 + 0.9 * (x * sun[0] + y * sun[1] + z * sun[2]), 0.12, 1.1);
+                    const double light =
+                        std::clamp(0.25 + 0.9 * (x * sun[0] + y * sun[1] + z * sun[2]), 0.12, 1.1);
                     // A thin blue haze toward the limb.
                     const double haze = std::pow(1 - z, 3) * 0.8;
                     acc[0] += (qRed(s) * light) * (1 - haze) + 90 * haze;
@@ -140,8 +145,11 @@ QImage earth(const QImage& map) {
             if (inside == 0) continue;
             const double n = kSub * kSub, cover = inside / n;
             const QRgb bg = img.pixel(px, py);
-            auto mix = [&](double v, int b) { return std::clamp(static_cast<int>(v / inside * cover + b * (1 - cover)), 0, 255); };
-            img.setPixel(px, py, qRgb(mix(acc[0], qRed(bg)), mix(acc[1], qGreen(bg)), mix(acc[2], qBlue(bg))));
+            auto mix = [&](double v, int b) {
+                return std::clamp(static_cast<int>(v / inside * cover + b * (1 - cover)), 0, 255);
+            };
+            img.setPixel(px, py,
+                         qRgb(mix(acc[0], qRed(bg)), mix(acc[1], qGreen(bg)), mix(acc[2], qBlue(bg))));
         }
     }
     return img;

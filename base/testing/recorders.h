@@ -18,7 +18,7 @@ struct DrawOp {
 };
 
 class RecordingPicture : public Picture {
-public:
+  public:
     RecordingPicture(int w = 200, int h = 200) : w_(w), h_(h) {}
     int width() const override { return w_; }
     int height() const override { return h_; }
@@ -41,7 +41,8 @@ public:
 
     size_t count(DrawOp::Kind k) const {
         size_t n = 0;
-        for (const auto& op : ops) n += op.kind == k;
+        for (const auto& op : ops)
+            n += op.kind == k;
         return n;
     }
 
@@ -50,12 +51,12 @@ public:
     Rgb fill{};
     int line_width = 1;
 
-private:
+  private:
     int w_, h_;
 };
 
 class RecordingShape : public Shape {
-public:
+  public:
     void move(double l, double t) override {
         left_ = l;
         top_ = t;
@@ -77,13 +78,13 @@ public:
     Rgb border{}, fill{};
     int moves = 0;
 
-private:
+  private:
     double left_ = 0, top_ = 0, w_ = 0, h_ = 0;
     bool visible_ = false;
 };
 
 class RecordingLine : public Line {
-public:
+  public:
     void set_ends(double a, double b, double c, double d) override {
         x1 = a;
         y1 = b;
@@ -96,7 +97,7 @@ public:
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb color{};
 
-private:
+  private:
     bool visible_ = false;
 };
 
@@ -107,7 +108,7 @@ struct Message {
 };
 
 class RecordingMessages : public Messages {
-public:
+  public:
     void show(const QString& text, MsgIcon icon, const QString& title) override {
         shown.push_back({text, icon, title});
     }
@@ -121,7 +122,7 @@ struct Launch {
 };
 
 class RecordingLauncher : public Launcher {
-public:
+  public:
     bool start(const QString& program, const QStringList& args, WindowState state) override {
         started.push_back({program, args, state});
         return result;
@@ -133,4 +134,6 @@ public:
 } // namespace ruvo::testing
 
 // Readable QStrings in GoogleTest failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}

@@ -3,9 +3,9 @@
 #include "base/textcode.h"
 
 #include <QDir>
-#include <unistd.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ TEST(ItemReader, Fixtures) {
         {"only line ends", "\r\n\r\n", {}},
         {"UTF-8 with BOM", "\xEF\xBB\xBF\xE6\x9D\xB1\xE4\xBA\xAC,1", {QString::fromUtf8("東京"), "1"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(all_items(c.bytes), c.items) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(all_items(c.bytes), c.items) << c.name;
 }
 
 TEST(ItemReader, ShiftJisFileReadsAsJapanese) {
@@ -108,7 +109,8 @@ TEST(QuotedRecord, DropsQuotesAndUnwritableCharacters) {
 }
 
 TEST(TextCode, InvalidBytesBecomeReplacementCharacters) {
-    const QString s = decode_text(QByteArray("a\x80\xFF" "b"));
+    const QString s = decode_text(QByteArray("a\x80\xFF"
+                                             "b"));
     EXPECT_TRUE(s.startsWith(u'a'));
     EXPECT_TRUE(s.endsWith(u'b'));
 }

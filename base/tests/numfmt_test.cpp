@@ -90,34 +90,20 @@ struct NumberCase {
 
 TEST(NumberTest, Table) {
     const NumberCase cases[] = {
-        {"35", true, 35},
-        {"  -35.5  ", true, -35.5},
-        {"+4", true, 4},
-        {"\t7\t", true, 7},
-        {".5", true, 0.5},
-        {"5.", true, 5},
-        {"-0", true, 0},
-        {"1e3", true, 1000},
-        {"1E-2", true, 0.01},
-        {"2.5e+1", true, 25},
-        {"1e-400", true, 0},
-        {"", false, 0},
-        {"   ", false, 0},
-        {"abc", false, 0},
-        {"1,000", false, 0},
-        {"1 000", false, 0},
-        {"0x10", false, 0},
-        {"&H10", false, 0},
-        {"$5", false, 0},
-        {"1e", false, 0},
-        {"e5", false, 0},
-        {".", false, 0},
-        {"-", false, 0},
-        {"+-1", false, 0},
-        {"1e999", false, 0},
-        {"inf", false, 0},
-        {"nan", false, 0},
-        {"１２", false, 0}, // full-width digits
+        {"35", true, 35},     {"  -35.5  ", true, -35.5},
+        {"+4", true, 4},      {"\t7\t", true, 7},
+        {".5", true, 0.5},    {"5.", true, 5},
+        {"-0", true, 0},      {"1e3", true, 1000},
+        {"1E-2", true, 0.01}, {"2.5e+1", true, 25},
+        {"1e-400", true, 0},  {"", false, 0},
+        {"   ", false, 0},    {"abc", false, 0},
+        {"1,000", false, 0},  {"1 000", false, 0},
+        {"0x10", false, 0},   {"&H10", false, 0},
+        {"$5", false, 0},     {"1e", false, 0},
+        {"e5", false, 0},     {".", false, 0},
+        {"-", false, 0},      {"+-1", false, 0},
+        {"1e999", false, 0},  {"inf", false, 0},
+        {"nan", false, 0},    {"１２", false, 0}, // full-width digits
         {"12km", false, 0},
     };
     for (const auto& c : cases) {
@@ -131,9 +117,9 @@ TEST(NumberTest, Table) {
 
 TEST(LeadingValue, Table) {
     const NumberCase cases[] = {
-        {"35", true, 35},    {"  12km", true, 12},   {"-3.5e2x", true, -350}, {"abc", true, 0},
-        {"", true, 0},       {"-", true, 0},         {"1e", true, 1},         {"\r\n 4", true, 4},
-        {".5.5", true, 0.5}, {"1e999", true, 0},     {"0x1A", true, 0},       {"+7", true, 7},
+        {"35", true, 35},    {"  12km", true, 12}, {"-3.5e2x", true, -350}, {"abc", true, 0},
+        {"", true, 0},       {"-", true, 0},       {"1e", true, 1},         {"\r\n 4", true, 4},
+        {".5.5", true, 0.5}, {"1e999", true, 0},   {"0x1A", true, 0},       {"+7", true, 7},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leading_value(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';

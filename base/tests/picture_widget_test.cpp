@@ -7,7 +7,7 @@ using namespace ruvo;
 
 class PictureWidgetTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void drawingsPersistAndClearKeepsBackground() {
         PictureWidget pic(40, 20);
         QImage bg(4, 2, QImage::Format_RGB32);

@@ -7,7 +7,9 @@
 
 namespace ruvo {
 
-QColor to_qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor to_qcolor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 PictureWidget::PictureWidget(int width, int height, QWidget* parent)
     : QWidget(parent), drawing_(width, height, QImage::Format_ARGB32_Premultiplied), back_(Qt::white) {
@@ -21,8 +23,9 @@ void PictureWidget::set_back_color(const QColor& color) {
 }
 
 void PictureWidget::set_background(const QImage& image) {
-    background_ = image.isNull() ? QImage()
-                                 : image.scaled(drawing_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    background_ = image.isNull()
+                      ? QImage()
+                      : image.scaled(drawing_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     update();
 }
 

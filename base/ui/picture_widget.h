@@ -14,7 +14,7 @@ QColor to_qcolor(Rgb c);
 
 class PictureWidget : public QWidget, public Picture {
     Q_OBJECT
-public:
+  public:
     explicit PictureWidget(int width, int height, QWidget* parent = nullptr);
 
     void set_back_color(const QColor& color);
@@ -38,14 +38,14 @@ public:
     void set_fill_color(Rgb color) override { fill_ = color; }
     void set_line_width(int px) override { line_width_ = px < 1 ? 1 : px; }
 
-signals:
+  signals:
     void clicked(QPoint at);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     // Lines and circles come in runs (a globe is hundreds of edges): one
     // painter stays open on the drawing across a run and is closed before
     // anything reads or sets the pixels directly; the repaint is asked for

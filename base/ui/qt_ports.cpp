@@ -12,11 +12,21 @@ namespace ruvo {
 void QtMessages::show(const QString& text, MsgIcon icon, const QString& title) {
     QMessageBox::Icon qicon = QMessageBox::NoIcon;
     switch (icon) {
-    case MsgIcon::None: qicon = QMessageBox::NoIcon; break;
-    case MsgIcon::Critical: qicon = QMessageBox::Critical; break;
-    case MsgIcon::Question: qicon = QMessageBox::Question; break;
-    case MsgIcon::Exclamation: qicon = QMessageBox::Warning; break;
-    case MsgIcon::Information: qicon = QMessageBox::Information; break;
+    case MsgIcon::None:
+        qicon = QMessageBox::NoIcon;
+        break;
+    case MsgIcon::Critical:
+        qicon = QMessageBox::Critical;
+        break;
+    case MsgIcon::Question:
+        qicon = QMessageBox::Question;
+        break;
+    case MsgIcon::Exclamation:
+        qicon = QMessageBox::Warning;
+        break;
+    case MsgIcon::Information:
+        qicon = QMessageBox::Information;
+        break;
     }
     QMessageBox box(qicon, title, text, QMessageBox::Ok, parent_);
     box.exec();

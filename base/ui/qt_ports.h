@@ -8,18 +8,18 @@ namespace ruvo {
 
 // A QMessageBox with the icon, the title and an OK button, modal to `parent`.
 class QtMessages : public Messages {
-public:
+  public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void set_parent(QWidget* parent) { parent_ = parent; }
     void show(const QString& text, MsgIcon icon, const QString& title) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 
 // QProcess::startDetached with an argument list; no shell is involved.
 class QtLauncher : public Launcher {
-public:
+  public:
     bool start(const QString& program, const QStringList& args, WindowState state) override;
     // Where `program` is found: a path as given, else beside the running
     // program, else on PATH; empty when nowhere.

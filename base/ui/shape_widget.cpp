@@ -28,7 +28,8 @@ void ShapeWidget::move(double left, double top) {
     left_ = left;
     top_ = top;
     setGeometry(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-                std::max(1, static_cast<int>(std::lround(w_))), std::max(1, static_cast<int>(std::lround(h_))));
+                std::max(1, static_cast<int>(std::lround(w_))),
+                std::max(1, static_cast<int>(std::lround(h_))));
 }
 
 void ShapeWidget::resize(double width, double height) {
@@ -73,7 +74,8 @@ LineWidget::LineWidget(QWidget* parent, QPointF from, QPointF to, Rgb color, Qt:
 }
 
 void LineWidget::set_ends(QPointF from, QPointF to) {
-    if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) || !std::isfinite(to.y()))
+    if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) ||
+        !std::isfinite(to.y()))
         return;
     from_ = from;
     to_ = to;

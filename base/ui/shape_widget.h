@@ -9,7 +9,7 @@ namespace ruvo {
 
 class ShapeWidget : public QWidget, public Shape {
     Q_OBJECT
-public:
+  public:
     enum class Kind { Rectangle, Square, Oval, Circle };
     ShapeWidget(Kind kind, QWidget* parent);
 
@@ -31,10 +31,10 @@ public:
     double height() const override { return h_; }
     bool visible() const override { return !isHidden(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Kind kind_;
     Rgb border_{};
     Rgb fill_{};
@@ -46,12 +46,14 @@ private:
 // A line control: a fixed or movable straight line on a picture.
 class LineWidget : public QWidget, public Line {
     Q_OBJECT
-public:
+  public:
     LineWidget(QWidget* parent, QPointF from, QPointF to, Rgb color, Qt::PenStyle style = Qt::SolidLine,
                int width = 1);
     void set_ends(QPointF from, QPointF to);
     // Line
-    void set_ends(double x1, double y1, double x2, double y2) override { set_ends(QPointF(x1, y1), QPointF(x2, y2)); }
+    void set_ends(double x1, double y1, double x2, double y2) override {
+        set_ends(QPointF(x1, y1), QPointF(x2, y2));
+    }
     void set_visible(bool on) override { setVisible(on); }
     void set_color(Rgb color) override;
     bool visible() const override { return !isHidden(); }
@@ -59,10 +61,10 @@ public:
     QPointF from() const { return from_; }
     QPointF to() const { return to_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void place();
     QPointF from_, to_;
     Rgb color_;

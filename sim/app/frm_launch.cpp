@@ -1,8 +1,8 @@
 #include "frm_launch.h"
 
+#include "base/ui/look.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
-#include "base/ui/look.h"
 #include "sim/state/sim_state.h"
 #include "splash_layout.h"
 

@@ -21,7 +21,7 @@ struct SimState;
 
 class FrmLaunch : public QWidget {
     Q_OBJECT
-public:
+  public:
     FrmLaunch(SimState& state, QWidget* parent = nullptr);
 
     // The count-down marker it moves (frmSatellite's shaCDWN) and what runs
@@ -38,13 +38,13 @@ public:
     QLabel* lblSatellite() const { return lblSatellite_; }
     QTimer* tmrLaunch() const { return tmrLaunch_; }
 
-protected:
+  protected:
     // Closing this window from its title bar ends the splash at once, as its
     // tenth tick would: with its timer gone, nothing else would ever show the
     // parameter window, and the program would run on with no window at all.
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // Stops the timer, closes the splash and runs what follows it, once.
     void end_splash();
 

@@ -12,13 +12,13 @@ namespace ruvo::sim {
 
 class FrmSatellite : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FrmSatellite(QWidget* parent = nullptr);
 
     PictureWidget* picSatellite() const { return picSatellite_; }
     ShapeWidget* shaCDWN() const { return shaCDWN_; }
 
-private:
+  private:
     PictureWidget* picSatellite_;
     ShapeWidget* shaCDWN_;
 };

@@ -20,7 +20,7 @@ namespace ruvo::sim {
 class FrmParameter;
 
 class Start {
-public:
+  public:
     // `messages` null: real message boxes. Files (orbit_p7.csv, dim.csv) are
     // looked for in `folder`, the current folder of the program.
     Start(SimState& state, Screen& screen, Launcher& launcher, Messages* messages = nullptr,
@@ -45,7 +45,7 @@ public:
     // The sizes used while no window gives its own: the designed pictures.
     static PictureSizes placeholder_sizes();
 
-private:
+  private:
     void end_splash();
 
     SimState& state_;

@@ -48,10 +48,16 @@ Vec3 Rz(const Vec3& p, double t) {
     return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
 
-Vec3 launch_to_earth(const Vec3& p, double lat, double lon) { return Ry(Rx(p, -lat), lon); }
+Vec3 launch_to_earth(const Vec3& p, double lat, double lon) {
+    return Ry(Rx(p, -lat), lon);
+}
 
-Vec3 earth_turn(const Vec3& p, double s) { return Ry(p, -s); }
+Vec3 earth_turn(const Vec3& p, double s) {
+    return Ry(p, -s);
+}
 
-Vec3 earth_to_view(const Vec3& p, double vlat, double vlon) { return Rx(Ry(p, -vlon), vlat); }
+Vec3 earth_to_view(const Vec3& p, double vlat, double vlon) {
+    return Rx(Ry(p, -vlon), vlat);
+}
 
 } // namespace ruvo::geo

@@ -13,15 +13,21 @@ namespace ruvo::geo {
 // The value of Pi the whole program uses: 4 * atan(1).
 inline const double kPi = 4.0 * std::atan(1.0);
 
-inline double rad(double deg) { return deg / 180 * kPi; }
-inline double deg(double rad) { return rad / kPi * 180; }
+inline double rad(double deg) {
+    return deg / 180 * kPi;
+}
+inline double deg(double rad) {
+    return rad / kPi * 180;
+}
 
 struct Vec3 {
     double x = 0, y = 0, z = 0;
     friend constexpr bool operator==(const Vec3&, const Vec3&) = default;
 };
 
-inline double length(const Vec3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+inline double length(const Vec3& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 // Arcsine and arccosine built on the arctangent, clamping arguments that
 // rounding pushed past +-1: Asin gives [-Pi/2, Pi/2], Acos [0, Pi].

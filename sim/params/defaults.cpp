@@ -15,7 +15,9 @@ std::array<QString, 3> whole_degrees(double deg) {
 
 } // namespace
 
-QString earth_spin_text(const SimState& s) { return format_number(s.EarthSpin, "0.000"); }
+QString earth_spin_text(const SimState& s) {
+    return format_number(s.EarthSpin, "0.000");
+}
 
 void accelerationset(SimState& s, AccelerationLabels* labels) {
     s.ThrustAccel =

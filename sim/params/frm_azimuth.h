@@ -14,7 +14,7 @@ namespace ruvo::sim {
 
 class FrmAzimuth : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FrmAzimuth(QWidget* parent = nullptr);
 
     // Clears the last needle and draws the one for `azimuth` degrees (from
@@ -27,7 +27,7 @@ public:
     // The timer's tick: switches it off and closes (unloads) the window.
     void tick();
 
-private:
+  private:
     PictureWidget* picAzimuth_;
     ShapeWidget* shaAzimuth_;
     QTimer* tmrAzimuth_;

@@ -15,7 +15,7 @@ namespace ruvo::sim {
 
 class FrmElevation : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FrmElevation(QWidget* parent = nullptr);
 
     // Clears the last needle and draws the one for `elevation` degrees, then
@@ -30,7 +30,7 @@ public:
     // The timer's tick: switches it off and closes (unloads) the window.
     void tick();
 
-private:
+  private:
     PictureWidget* picElevation_;
     ShapeWidget* shaElevation_;
     LineWidget* linElevation1_;

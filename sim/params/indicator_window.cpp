@@ -1,7 +1,7 @@
 #include "indicator_window.h"
 
-#include "base/ui/picture_widget.h"
 #include "base/ui/look.h"
+#include "base/ui/picture_widget.h"
 
 #include <QLabel>
 

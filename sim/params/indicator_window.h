@@ -13,9 +13,9 @@ class PictureWidget;
 
 namespace ruvo::sim::indicator {
 
-constexpr int kPicture = 201;      // px, 3015 twips
-constexpr int kMargin = 5;         // px around the picture
-constexpr int kIntervalMs = 3000;  // the window closes itself after this
+constexpr int kPicture = 201;     // px, 3015 twips
+constexpr int kMargin = 5;        // px around the picture
+constexpr int kIntervalMs = 3000; // the window closes itself after this
 constexpr Rgb kNeedle = qbcolor(12);
 constexpr Rgb kBlue = qbcolor(9);
 

@@ -12,7 +12,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("error");
 
-std::optional<double> number(const QString& text) { return parse_number(text); }
+std::optional<double> number(const QString& text) {
+    return parse_number(text);
+}
 
 } // namespace
 
@@ -79,15 +81,18 @@ std::optional<QString> check_launch_entries(SimState& s, const ParameterFields& 
         return refused("流量が不正です。");
     if (!value(f.ExhaustVelocity, s.ExhaustVelocity) || s.ExhaustVelocity < 1000 || s.ExhaustVelocity > 8000)
         return refused("排気速度が不正です。");
-    if (!value(f.Azimuth, s.Azimuth) || s.Azimuth < -360 || s.Azimuth > 360) return refused("方位角が不正です。");
-    if (!value(f.Elevation, s.Elevation) || s.Elevation < 1 || s.Elevation > 90) return refused("仰角が不正です。");
+    if (!value(f.Azimuth, s.Azimuth) || s.Azimuth < -360 || s.Azimuth > 360)
+        return refused("方位角が不正です。");
+    if (!value(f.Elevation, s.Elevation) || s.Elevation < 1 || s.Elevation > 90)
+        return refused("仰角が不正です。");
     return std::nullopt;
 }
 
 std::optional<QString> thrust_test(SimState& s, AccelerationLabels* labels) {
     accelerationset(s, labels);
     if (s.Altitude == 0 && s.ThrustAccel <= s.GravityAccel)
-        return QStringLiteral("ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。");
+        return QStringLiteral(
+            "ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。");
     return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Validation of the parameter window's entries: each field read in a fixed
 // order, tested, and stored into the shared state.
-#include "parameter_fields.h"
 #include "base/ports.h"
+#include "parameter_fields.h"
 #include "sim/state/sim_state.h"
 
 #include <cstdint>

@@ -30,7 +30,7 @@ struct ParameterFields {
 // lblAT and lblAG of the parameter window: accelerationset writes its two
 // captions here, whichever window called it.
 class AccelerationLabels {
-public:
+  public:
     virtual ~AccelerationLabels() = default;
     virtual void show_accelerations(const QString& thrust_text, const QString& gravity_text) = 0;
 };

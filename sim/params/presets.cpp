@@ -47,7 +47,8 @@ void load_presets(SimState& s, ItemReader& reader) {
 
 QStringList preset_names(const SimState& s) {
     QStringList names;
-    for (int i = 1; i <= s.PresetCount; ++i) names << s.Presets[i][0];
+    for (int i = 1; i <= s.PresetCount; ++i)
+        names << s.Presets[i][0];
     return names;
 }
 
@@ -55,7 +56,9 @@ QString preset_tooltip(int count) {
     return QStringLiteral("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(") + QString::number(count) + QStringLiteral("件)");
 }
 
-QString no_presets_message() { return QStringLiteral("衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。"); }
+QString no_presets_message() {
+    return QStringLiteral("衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。");
+}
 
 void apply_preset(SimState& s, int record, ParameterFields& f) {
     if (record < 1 || record > s.PresetCount) return;
@@ -66,20 +69,13 @@ void apply_preset(SimState& s, int record, ParameterFields& f) {
         double* shared; // the state value the item also sets, or null
     };
     const Item items[kPresetItems - 1] = {
-        {&f.Latitude[0], "##0", nullptr},
-        {&f.Latitude[1], "##0", nullptr},
-        {&f.Latitude[2], "##0", nullptr},
-        {&f.Longitude[0], "##0", nullptr},
-        {&f.Longitude[1], "##0", nullptr},
-        {&f.Longitude[2], "##0", nullptr},
-        {&f.Altitude, "#####0.0", &s.Altitude},
-        {&f.Velocity, "##0.000", nullptr},
-        {&f.Mass, "#####0.0", &s.Mass},
-        {&f.MassRatio, "0.00", &s.MassRatio},
-        {&f.MassFlow, "####0.0", &s.MassFlow},
-        {&f.ExhaustVelocity, "###0.0", &s.ExhaustVelocity},
-        {&f.Azimuth, "##0.0", nullptr},
-        {&f.Elevation, "##0.0", &s.Elevation},
+        {&f.Latitude[0], "##0", nullptr},       {&f.Latitude[1], "##0", nullptr},
+        {&f.Latitude[2], "##0", nullptr},       {&f.Longitude[0], "##0", nullptr},
+        {&f.Longitude[1], "##0", nullptr},      {&f.Longitude[2], "##0", nullptr},
+        {&f.Altitude, "#####0.0", &s.Altitude}, {&f.Velocity, "##0.000", nullptr},
+        {&f.Mass, "#####0.0", &s.Mass},         {&f.MassRatio, "0.00", &s.MassRatio},
+        {&f.MassFlow, "####0.0", &s.MassFlow},  {&f.ExhaustVelocity, "###0.0", &s.ExhaustVelocity},
+        {&f.Azimuth, "##0.0", nullptr},         {&f.Elevation, "##0.0", &s.Elevation},
     };
     bool new_rocket = false;
     for (int k = 1; k < kPresetItems; ++k) {

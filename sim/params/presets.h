@@ -1,8 +1,8 @@
 #pragma once
 // The orbit presets of orbit_p7.csv: a name and fourteen launch entries a
 // record, at most 30 named records.
-#include "parameter_fields.h"
 #include "base/items.h"
+#include "parameter_fields.h"
 #include "sim/state/sim_state.h"
 
 #include <QStringList>

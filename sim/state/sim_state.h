@@ -30,12 +30,12 @@ struct SimState {
     double StepMs = 0;         // ms, 10 once OK or a jet experiment has run
 
     // ---- Screen geometry (px and px per km), from the pictures' interior sizes.
-    double VPointHalf = 0, VPointScale = 0;         // view point globe, +-10000 km
-    double Pic3DHalf = 0, Pic3DScale = 0;           // 3D panel, +-45000 km
+    double VPointHalf = 0, VPointScale = 0;                // view point globe, +-10000 km
+    double Pic3DHalf = 0, Pic3DScale = 0;                  // 3D panel, +-45000 km
     double Pic2DHalfW = 0, Pic2DHalfH = 0, Pic2DScale = 0; // side view, +-90000 km across
-    double MapHalfW = 0, MapHalfH = 0;              // world map
-    double ZoomHalf = 0, ZoomScale = 0;             // 3D zoom, +-10000 km
-    double SatViewHalf = 0, SatViewScale = 0;       // satellite view, +-10000 km
+    double MapHalfW = 0, MapHalfH = 0;                     // world map
+    double ZoomHalf = 0, ZoomScale = 0;                    // 3D zoom, +-10000 km
+    double SatViewHalf = 0, SatViewScale = 0;              // satellite view, +-10000 km
 
     // ---- Launch parameters (defaults by init).
     double LaunchLat = 0;       // deg
@@ -62,18 +62,18 @@ struct SimState {
     double SavedAzimuth = 0, SavedElevation = 0;
 
     // ---- Flight state: launch frame while the engine burns, orbit plane frame after.
-    double PosX = 0, PosY = 0, PosZ = 0; // km
-    double VelX = 0, VelY = 0, VelZ = 0; // km/s, inertial
-    double OrbitRadius = 0;              // km
-    double Speed = 0;                    // km/s
-    double RadiusVector = 0;             // km
-    double OriginX = 0, OriginY = 0, OriginZ = 0; // km, the launch point in the launch frame
+    double PosX = 0, PosY = 0, PosZ = 0;           // km
+    double VelX = 0, VelY = 0, VelZ = 0;           // km/s, inertial
+    double OrbitRadius = 0;                        // km
+    double Speed = 0;                              // km/s
+    double RadiusVector = 0;                       // km
+    double OriginX = 0, OriginY = 0, OriginZ = 0;  // km, the launch point in the launch frame
     double FlightAzimuth = 0, FlightElevation = 0; // deg, thrust direction
-    double BurnTime = 0;                 // s left
-    int BurnOver = 0;                    // 0 powered phase, 1 coast phase
-    double FlightTime = 0;               // s
-    double EarthAngle = 0;               // deg, [0, 360)
-    double BurnEarthAngle = 0;           // deg, [0, 360)
+    double BurnTime = 0;                           // s left
+    int BurnOver = 0;                              // 0 powered phase, 1 coast phase
+    double FlightTime = 0;                         // s
+    double EarthAngle = 0;                         // deg, [0, 360)
+    double BurnEarthAngle = 0;                     // deg, [0, 360)
 
     // ---- Bounds of a powered flight, which end a burn that its burn time
     // alone would not end in sensible time or on a positive mass.
@@ -94,18 +94,18 @@ struct SimState {
     // ---- Orbital elements and coast values.
     double SemiLatusRectum = 0; // km
     double Eccentricity = 0;
-    double TrueAnomaly = 0;     // deg, 0..180
-    double SemiMajorAxis = 0, SemiMinorAxis = 0; // km
-    double ApogeeDistance = 0;  // km, 0 for an open orbit
-    double OrbitPeriod = 0;     // s, 0 for an open orbit
-    double Inclination = 0;     // deg
-    double AscendingNode = 0;   // deg
-    double PerigeeArg = 0;      // deg
-    double SweptAngle = 0;      // deg, 0..360
-    double FlightPathAngle = 0; // deg, 0..90
-    double CoastAzimuth = 0;    // deg
-    double InertialLat = 0, InertialLon = 0; // deg
-    double PointLat = 0, PointLon = 0;       // deg, the last point conversion
+    double TrueAnomaly = 0;                          // deg, 0..180
+    double SemiMajorAxis = 0, SemiMinorAxis = 0;     // km
+    double ApogeeDistance = 0;                       // km, 0 for an open orbit
+    double OrbitPeriod = 0;                          // s, 0 for an open orbit
+    double Inclination = 0;                          // deg
+    double AscendingNode = 0;                        // deg
+    double PerigeeArg = 0;                           // deg
+    double SweptAngle = 0;                           // deg, 0..360
+    double FlightPathAngle = 0;                      // deg, 0..90
+    double CoastAzimuth = 0;                         // deg
+    double InertialLat = 0, InertialLon = 0;         // deg
+    double PointLat = 0, PointLon = 0;               // deg, the last point conversion
     double BurnoutX = 0, BurnoutY = 0, BurnoutZ = 0; // km, Earth frame
 
     // ---- Working vectors. Marker tables: [column 0..2][coordinate x, y, z].
@@ -135,12 +135,12 @@ double earth_spin(const SimState& s);
 
 // Interior sizes in pixels of the drawing pictures.
 struct PictureSizes {
-    int vpoint_w = 0;           // frmVPoint.picVPoint
-    int pic3d_w = 0;            // frmTrace.pic3D
+    int vpoint_w = 0;             // frmVPoint.picVPoint
+    int pic3d_w = 0;              // frmTrace.pic3D
     int pic2d_w = 0, pic2d_h = 0; // frmTrace.pic2D
-    int map_w = 0, map_h = 0;   // frmTrace.picMap
-    int zoom_w = 0;             // frm3DZoom.pic3DZoom
-    int satview_w = 0;          // frmSatView.picSatView
+    int map_w = 0, map_h = 0;     // frmTrace.picMap
+    int zoom_w = 0;               // frm3DZoom.pic3DZoom
+    int satview_w = 0;            // frmSatView.picSatView
 };
 
 // The screen geometry: half sizes and px-per-km scales of the pictures.

@@ -20,8 +20,14 @@ TEST(SimState, ConstantsAndStepMsBeforeAnyRun) {
 
 TEST(SimState, ScreenGeometryFromPictureSizes) {
     SimState s;
-    set_screen_geometry(s, {.vpoint_w = 401, .pic3d_w = 300, .pic2d_w = 360, .pic2d_h = 200,
-                            .map_w = 609, .map_h = 305, .zoom_w = 400, .satview_w = 250});
+    set_screen_geometry(s, {.vpoint_w = 401,
+                            .pic3d_w = 300,
+                            .pic2d_w = 360,
+                            .pic2d_h = 200,
+                            .map_w = 609,
+                            .map_h = 305,
+                            .zoom_w = 400,
+                            .satview_w = 250});
     EXPECT_DOUBLE_EQ(s.VPointHalf, 200.5);
     EXPECT_DOUBLE_EQ(s.VPointScale, 200.5 / 10000);
     EXPECT_DOUBLE_EQ(s.Pic3DScale, 150.0 / 45000);

@@ -18,7 +18,9 @@ namespace {
 
 const QString kInfo = QStringLiteral("information");
 
-bool is_separator(QChar c) { return c == u'/' || c == u'-' || c == u' ' || c == u':'; }
+bool is_separator(QChar c) {
+    return c == u'/' || c == u'-' || c == u' ' || c == u':';
+}
 
 // The date and time of the last change of a local data file, year first. A
 // missing file gives an empty text, which the split then refuses (result 7),
@@ -80,8 +82,8 @@ void Tarvek(std::int16_t mode, const QString& key, std::int16_t& result, Message
 
     result = kTarvekDone;
     if (mode == 1 || mode == 2) {
-        QString text = file_date_text(dir.filePath(mode == 1 ? QStringLiteral("comet.csv")
-                                                             : QStringLiteral("TLE_comp.txt")));
+        QString text = file_date_text(
+            dir.filePath(mode == 1 ? QStringLiteral("comet.csv") : QStringLiteral("TLE_comp.txt")));
         std::int16_t st = 0;
         DT_split(6, text, file_date, st);
         if (st != 0) {
@@ -114,7 +116,8 @@ void Tarvek(std::int16_t mode, const QString& key, std::int16_t& result, Message
             }
         }
         if (bad) {
-            for (int i = 1; i <= 3; ++i) file_date[i] = latest_date[i] = 0;
+            for (int i = 1; i <= 3; ++i)
+                file_date[i] = latest_date[i] = 0;
         }
         if (ymd(file_date) < ymd(latest_date)) result = kTarvekNewerData;
     };

@@ -26,12 +26,12 @@ constexpr qsizetype kMaxVersionText = 32;
 
 // Result codes of Tarvek.
 enum TarvekResult : std::int16_t {
-    kTarvekDone = 0,       // nothing newer in the data
-    kTarvekNewerData = 1,  // the index lists newer data than the local file
-    kTarvekBadMode = 6,    // mode not 0, 1 or 2
-    kTarvekBadFileDate = 7,// the local file's date did not split into six numbers
-    kTarvekNoIndex = 8,    // dim.csv missing or not accessible
-    kTarvekOpenError = 9,  // another error while opening dim.csv
+    kTarvekDone = 0,        // nothing newer in the data
+    kTarvekNewerData = 1,   // the index lists newer data than the local file
+    kTarvekBadMode = 6,     // mode not 0, 1 or 2
+    kTarvekBadFileDate = 7, // the local file's date did not split into six numbers
+    kTarvekNoIndex = 8,     // dim.csv missing or not accessible
+    kTarvekOpenError = 9,   // another error while opening dim.csv
 };
 
 // Splits a date text at "/", "-", " " and ":" into `count` (3..6) numbers,

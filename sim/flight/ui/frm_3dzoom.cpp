@@ -5,8 +5,8 @@
 namespace ruvo::flight {
 
 Frm3DZoom::Frm3DZoom(sim::SimState& state, sim::Screen& screen, QWidget* parent)
-    : GlobeViewWindow(state, screen, sim::kPic3DZoom, &sim::SimState::ZoomOn, QStringLiteral("Ruvo SAT (3D zoom)"),
-                      kZoomWindowY,
+    : GlobeViewWindow(state, screen, sim::kPic3DZoom, &sim::SimState::ZoomOn,
+                      QStringLiteral("Ruvo SAT (3D zoom)"), kZoomWindowY,
                       QStringLiteral("地表上の赤円は打上げ地点、緑円は赤道と子午線の交点、黒円は衛星の射"
                                      "影点、白円は衛星電波の有効範囲、赤（青）線は動径"),
                       parent),

@@ -185,10 +185,13 @@ TEST_F(WframeTest, PictureScaleAndTheSatelliteViewsPerspective) {
         bool shrink;
         double want;
     } cases[] = {
-        {kPicVPoint, false, 63.78},  {kPic3D, false, 6378.0 / 45000 * 100}, {kPic3DZoom, false, 63.78},
-        {kPicSatView, false, 63.78}, {kPicSatView, true, 63.78 / 2}, // twice the Earth's radius away: half
-                                                                     // the size
-        {kPicVPoint, true, 63.78}, // the perspective is the satellite view's alone
+        {kPicVPoint, false, 63.78},
+        {kPic3D, false, 6378.0 / 45000 * 100},
+        {kPic3DZoom, false, 63.78},
+        {kPicSatView, false, 63.78},
+        {kPicSatView, true, 63.78 / 2}, // twice the Earth's radius away: half
+                                        // the size
+        {kPicVPoint, true, 63.78},      // the perspective is the satellite view's alone
     };
     for (const auto& c : cases) {
         screen.options.chkShrink = c.shrink;

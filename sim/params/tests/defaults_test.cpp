@@ -26,7 +26,8 @@ SimState constants() {
 TEST(Init, WritesTheDefaultTextsInThePatternsOfTheirFields) {
     SimState s = constants();
     const ParameterFields f = init(s, nullptr);
-    const std::array<QString, 3> lat{"35", "0", "0"}, lon{"137", "0", "0"}, vlat{"15", "0", "0"}, vlon{"90", "0", "0"};
+    const std::array<QString, 3> lat{"35", "0", "0"}, lon{"137", "0", "0"}, vlat{"15", "0", "0"},
+        vlon{"90", "0", "0"};
     EXPECT_EQ(f.Latitude, lat);
     EXPECT_EQ(f.Longitude, lon);
     EXPECT_EQ(f.Altitude, "0.0");
@@ -94,9 +95,9 @@ TEST(Accelerationset, FollowsTheRocketEquationAndTheInverseSquare) {
     };
     const Case cases[] = {
         {20000, 50, 5550, 85, 0, "13.8", "9.8"},
-        {100000, 50, 5550, 85, 0, "2.8", "9.8"},  // too heavy to climb from the ground
+        {100000, 50, 5550, 85, 0, "2.8", "9.8"},    // too heavy to climb from the ground
         {20000, 50, 5550, 85, 6378, "13.8", "2.5"}, // one Earth radius up: a quarter of the gravity
-        {20000, 50, 5550, 1, 0, "0.2", "9.8"},    // thrust almost horizontal
+        {20000, 50, 5550, 1, 0, "0.2", "9.8"},      // thrust almost horizontal
     };
     for (const Case& c : cases) {
         SimState s = constants();

@@ -19,8 +19,9 @@ TEST(AzimuthCheck, StoresTheNumberBeforeTheRangeTest) {
         bool ok;
         double stored;
     };
-    const Case cases[] = {{"30", true, 30},     {"-360", true, -360}, {"360", true, 360},
-                          {"400", false, 400},  {"-360.5", false, -360.5}, {"abc", false, 7}, {"", false, 7}};
+    const Case cases[] = {{"30", true, 30},    {"-360", true, -360},      {"360", true, 360},
+                          {"400", false, 400}, {"-360.5", false, -360.5}, {"abc", false, 7},
+                          {"", false, 7}};
     for (const Case& c : cases) {
         SimState s;
         s.Azimuth = 7;
@@ -44,7 +45,7 @@ TEST(ElevationCheck, StoresTheNumberBeforeTheRangeTest) {
         bool ok;
         double stored;
     };
-    const Case cases[] = {{"85", true, 85}, {"1", true, 1}, {"90", true, 90},
+    const Case cases[] = {{"85", true, 85},    {"1", true, 1},        {"90", true, 90},
                           {"0.5", false, 0.5}, {"90.1", false, 90.1}, {"x", false, 40}};
     for (const Case& c : cases) {
         SimState s;
@@ -63,9 +64,8 @@ TEST(AzimuthNeedle, PointsFromEastTowardNorth) {
     struct Case {
         double azimuth, dx, dy; // unit direction on the picture, y down
     };
-    const Case cases[] = {{0, 1, 0},   {360, 1, 0},  {-360, 1, 0}, {90, 0, -1},
-                          {180, -1, 0}, {270, 0, 1}, {-90, 0, 1},
-                          {30, std::cos(kPi / 6), -0.5}};
+    const Case cases[] = {{0, 1, 0},    {360, 1, 0}, {-360, 1, 0}, {90, 0, -1},
+                          {180, -1, 0}, {270, 0, 1}, {-90, 0, 1},  {30, std::cos(kPi / 6), -0.5}};
     for (const Case& c : cases) {
         const Needle n = azimuth_needle(100.5, 68.5, c.azimuth, kPi);
         EXPECT_DOUBLE_EQ(n.x0, 100.5);

@@ -14,7 +14,7 @@ namespace {
 using testing::RecordingMessages;
 
 class ParaChk : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         set_constants(s);
         fields = init(s, nullptr);
@@ -55,36 +55,81 @@ struct Case {
 
 TEST_F(ParaChk, FieldRules) {
     const Case cases[] = {
-        {"latitude 35 30 0", [](auto& f) { f.Latitude = {"35", "30", "0"}; }, 0, "",
-         [](auto& s) { return s.LaunchLat == 35.5; }},
-        {"latitude -35 30 0", [](auto& f) { f.Latitude = {"-35", "30", "0"}; }, 0, "",
-         [](auto& s) { return s.LaunchLat == -35.5; }},
-        {"latitude 0 30 0", [](auto& f) { f.Latitude = {"0", "30", "0"}; }, 0, "",
-         [](auto& s) { return s.LaunchLat == 0.5; }},
-        {"latitude -0 30 0 counts as north", [](auto& f) { f.Latitude = {"-0", "30", "0"}; }, 0, "",
-         [](auto& s) { return s.LaunchLat == 0.5; }},
-        {"latitude 90 0 0", [](auto& f) { f.Latitude = {"90", "0", "0"}; }, 0, "",
-         [](auto& s) { return s.LaunchLat == 90; }},
-        {"latitude 89 59 59.9", [](auto& f) { f.Latitude = {"89", "59", "59.9"}; }, 0, "",
-         [](auto& s) { return std::abs(s.LaunchLat - (89 + 59 / 60.0 + 59.9 / 3600)) < 1e-12; }},
-        {"latitude 90 0 1 fails the combined test", [](auto& f) { f.Latitude = {"90", "0", "1"}; }, 1,
-         "緯度(位置)が不正です。", [](auto& s) { return s.LaunchLat == 35; }},
-        {"latitude 89 60 0 fails the minutes test", [](auto& f) { f.Latitude = {"89", "60", "0"}; }, 1,
-         "緯度(位置)が不正です。", [](auto& s) { return s.LaunchLat == 35; }},
-        {"latitude 91", [](auto& f) { f.Latitude = {"91", "0", "0"}; }, 1, "緯度(位置)が不正です。",
-         [](auto& s) { return s.LaunchLat == 35; }},
-        {"blank minutes", [](auto& f) { f.Latitude = {"35", "", "0"}; }, 1, "緯度(位置)が不正です。",
-         [](auto& s) { return s.LaunchLat == 35; }},
-        {"seconds 60", [](auto& f) { f.Latitude = {"35", "0", "60"}; }, 1, "緯度(位置)が不正です。",
-         [](auto&) { return true; }},
-        {"negative minutes", [](auto& f) { f.Latitude = {"35", "-1", "0"}; }, 1, "緯度(位置)が不正です。",
-         [](auto&) { return true; }},
-        {"longitude -180 0 0", [](auto& f) { f.Longitude = {"-180", "0", "0"}; }, 0, "",
-         [](auto& s) { return s.LaunchLon == -180; }},
-        {"longitude 180 0 0", [](auto& f) { f.Longitude = {"180", "0", "0"}; }, 0, "",
-         [](auto& s) { return s.LaunchLon == 180; }},
-        {"longitude -180 0 1", [](auto& f) { f.Longitude = {"-180", "0", "1"}; }, 1, "経度(位置)が不正です。",
-         [](auto& s) { return s.LaunchLon == 137; }},
+        {"latitude 35 30 0",
+         [](auto& f) {
+             f.Latitude = {"35", "30", "0"};
+         },
+         0, "", [](auto& s) { return s.LaunchLat == 35.5; }},
+        {"latitude -35 30 0",
+         [](auto& f) {
+             f.Latitude = {"-35", "30", "0"};
+         },
+         0, "", [](auto& s) { return s.LaunchLat == -35.5; }},
+        {"latitude 0 30 0",
+         [](auto& f) {
+             f.Latitude = {"0", "30", "0"};
+         },
+         0, "", [](auto& s) { return s.LaunchLat == 0.5; }},
+        {"latitude -0 30 0 counts as north",
+         [](auto& f) {
+             f.Latitude = {"-0", "30", "0"};
+         },
+         0, "", [](auto& s) { return s.LaunchLat == 0.5; }},
+        {"latitude 90 0 0",
+         [](auto& f) {
+             f.Latitude = {"90", "0", "0"};
+         },
+         0, "", [](auto& s) { return s.LaunchLat == 90; }},
+        {"latitude 89 59 59.9",
+         [](auto& f) {
+             f.Latitude = {"89", "59", "59.9"};
+         },
+         0, "", [](auto& s) { return std::abs(s.LaunchLat - (89 + 59 / 60.0 + 59.9 / 3600)) < 1e-12; }},
+        {"latitude 90 0 1 fails the combined test",
+         [](auto& f) {
+             f.Latitude = {"90", "0", "1"};
+         },
+         1, "緯度(位置)が不正です。", [](auto& s) { return s.LaunchLat == 35; }},
+        {"latitude 89 60 0 fails the minutes test",
+         [](auto& f) {
+             f.Latitude = {"89", "60", "0"};
+         },
+         1, "緯度(位置)が不正です。", [](auto& s) { return s.LaunchLat == 35; }},
+        {"latitude 91",
+         [](auto& f) {
+             f.Latitude = {"91", "0", "0"};
+         },
+         1, "緯度(位置)が不正です。", [](auto& s) { return s.LaunchLat == 35; }},
+        {"blank minutes",
+         [](auto& f) {
+             f.Latitude = {"35", "", "0"};
+         },
+         1, "緯度(位置)が不正です。", [](auto& s) { return s.LaunchLat == 35; }},
+        {"seconds 60",
+         [](auto& f) {
+             f.Latitude = {"35", "0", "60"};
+         },
+         1, "緯度(位置)が不正です。", [](auto&) { return true; }},
+        {"negative minutes",
+         [](auto& f) {
+             f.Latitude = {"35", "-1", "0"};
+         },
+         1, "緯度(位置)が不正です。", [](auto&) { return true; }},
+        {"longitude -180 0 0",
+         [](auto& f) {
+             f.Longitude = {"-180", "0", "0"};
+         },
+         0, "", [](auto& s) { return s.LaunchLon == -180; }},
+        {"longitude 180 0 0",
+         [](auto& f) {
+             f.Longitude = {"180", "0", "0"};
+         },
+         0, "", [](auto& s) { return s.LaunchLon == 180; }},
+        {"longitude -180 0 1",
+         [](auto& f) {
+             f.Longitude = {"-180", "0", "1"};
+         },
+         1, "経度(位置)が不正です。", [](auto& s) { return s.LaunchLon == 137; }},
         {"altitude 60000 is kept though refused", [](auto& f) { f.Altitude = "60000"; }, 1,
          "高度(位置)が不正です。", [](auto& s) { return s.Altitude == 60000; }},
         {"altitude abc", [](auto& f) { f.Altitude = "abc"; }, 1, "高度(位置)が不正です。",
@@ -118,7 +163,8 @@ TEST_F(ParaChk, FieldRules) {
         {"flow 0", [](auto& f) { f.MassFlow = "0"; }, 1, "流量が不正です。", [](auto&) { return true; }},
         {"exhaust velocity 8000.1", [](auto& f) { f.ExhaustVelocity = "8000.1"; }, 1, "排気速度が不正です。",
          [](auto& s) { return s.ExhaustVelocity == 8000.1; }},
-        {"azimuth -360", [](auto& f) { f.Azimuth = "-360"; }, 0, "", [](auto& s) { return s.Azimuth == -360; }},
+        {"azimuth -360", [](auto& f) { f.Azimuth = "-360"; }, 0, "",
+         [](auto& s) { return s.Azimuth == -360; }},
         {"azimuth 360", [](auto& f) { f.Azimuth = "360"; }, 0, "", [](auto& s) { return s.Azimuth == 360; }},
         {"azimuth 400", [](auto& f) { f.Azimuth = "400"; }, 1, "方位角が不正です。",
          [](auto& s) { return s.Azimuth == 400; }},
@@ -130,19 +176,32 @@ TEST_F(ParaChk, FieldRules) {
              f.Elevation = "1";
          },
          0, "", [](auto& s) { return s.Elevation == 1; }},
-        {"elevation 90", [](auto& f) { f.Elevation = "90"; }, 0, "", [](auto& s) { return s.Elevation == 90; }},
+        {"elevation 90", [](auto& f) { f.Elevation = "90"; }, 0, "",
+         [](auto& s) { return s.Elevation == 90; }},
         {"elevation with blanks around", [](auto& f) { f.Elevation = " 45 "; }, 0, "",
          [](auto& s) { return s.Elevation == 45; }},
         {"elevation empty", [](auto& f) { f.Elevation = ""; }, 1, "仰角が不正です。",
          [](auto& s) { return s.Elevation == 85; }},
-        {"view latitude -90 0 0", [](auto& f) { f.VLatitude = {"-90", "0", "0"}; }, 0, "",
-         [](auto& s) { return s.ViewLat == -90; }},
-        {"view latitude x", [](auto& f) { f.VLatitude = {"x", "0", "0"}; }, 1, "緯度(視点)が不正です。",
-         [](auto& s) { return s.ViewLat == 15; }},
-        {"view longitude 180 1 0", [](auto& f) { f.VLongitude = {"180", "1", "0"}; }, 1,
-         "経度(視点)が不正です。", [](auto& s) { return s.ViewLon == 90; }},
-        {"view longitude -10 30 0", [](auto& f) { f.VLongitude = {"-10", "30", "0"}; }, 0, "",
-         [](auto& s) { return s.ViewLon == -10.5; }},
+        {"view latitude -90 0 0",
+         [](auto& f) {
+             f.VLatitude = {"-90", "0", "0"};
+         },
+         0, "", [](auto& s) { return s.ViewLat == -90; }},
+        {"view latitude x",
+         [](auto& f) {
+             f.VLatitude = {"x", "0", "0"};
+         },
+         1, "緯度(視点)が不正です。", [](auto& s) { return s.ViewLat == 15; }},
+        {"view longitude 180 1 0",
+         [](auto& f) {
+             f.VLongitude = {"180", "1", "0"};
+         },
+         1, "経度(視点)が不正です。", [](auto& s) { return s.ViewLon == 90; }},
+        {"view longitude -10 30 0",
+         [](auto& f) {
+             f.VLongitude = {"-10", "30", "0"};
+         },
+         0, "", [](auto& s) { return s.ViewLon == -10.5; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,8 +223,8 @@ TEST_F(ParaChk, FieldRules) {
 
 TEST_F(ParaChk, StopsAtTheFirstRefusalAndKeepsWhatCameBefore) {
     fields.Latitude = {"10", "0", "0"};
-    fields.Mass = "5";          // refused at step 5
-    fields.Azimuth = "-45";     // never read
+    fields.Mass = "5";      // refused at step 5
+    fields.Azimuth = "-45"; // never read
     fields.VLongitude = {"bad", "", ""};
     s.SiteMarkerVec[0] = {1, 2, 3};
     EXPECT_EQ(run(), 1);

@@ -1,10 +1,10 @@
 // Loading and applying the orbit presets.
 #include "base/testing/planted_files.h"
+#include "base/testing/recorders.h"
 #include "base/textcode.h"
 #include "sim/params/defaults.h"
 #include "sim/params/para_chk.h"
 #include "sim/params/presets.h"
-#include "base/testing/recorders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,7 +29,8 @@ SimState load(const QByteArray& bytes) {
 
 TEST(PresetLoading, FortyNamedRecordsListTheFirstThirty) {
     QByteArray bytes;
-    for (int i = 1; i <= 40; ++i) bytes += record(QStringLiteral("軌道%1").arg(i));
+    for (int i = 1; i <= 40; ++i)
+        bytes += record(QStringLiteral("軌道%1").arg(i));
     const SimState s = load(bytes);
     EXPECT_EQ(s.PresetCount, 30);
     const QStringList names = preset_names(s);
@@ -58,13 +59,20 @@ TEST(PresetLoading, BlankLinesAndTheEndOfTheFile) {
         QString last_item; // item 14 of the last listed record
     };
     const Case cases[] = {
-        {"blank lines between and after records", record("A") + "\r\n   \r\n\r\n" + record("B") + "\r\n\r\n",
-         {"A", "B"}, "85"},
+        {"blank lines between and after records",
+         record("A") + "\r\n   \r\n\r\n" + record("B") + "\r\n\r\n",
+         {"A", "B"},
+         "85"},
         {"no line end after the last record",
-         record("A") + QByteArray("B,1,2,3,4,5,6,7,8,9,10,11,12,13,14"), {"A", "B"}, "14"},
+         record("A") + QByteArray("B,1,2,3,4,5,6,7,8,9,10,11,12,13,14"),
+         {"A", "B"},
+         "14"},
         {"a last record of five items", record("A") + QByteArray("C,10,20,30,40\r\n"), {"A", "C"}, ""},
         {"a last record that is only a name", record("A") + QByteArray("D"), {"A", "D"}, ""},
-        {"a trailing comma makes an empty item", QByteArray("E,1,2,3,4,5,6,7,8,9,10,11,12,13,\r\n"), {"E"}, ""},
+        {"a trailing comma makes an empty item",
+         QByteArray("E,1,2,3,4,5,6,7,8,9,10,11,12,13,\r\n"),
+         {"E"},
+         ""},
         {"an empty file", QByteArray(), {}, ""},
         {"only blank lines", QByteArray("\r\n  \r\n"), {}, ""},
         {"only unnamed records", record("") + record(""), {}, ""},
@@ -111,7 +119,7 @@ TEST(PresetLoading, OnlyARegularFileOfPresetSizeIsRead) {
 }
 
 class PresetApplying : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         set_constants(s);
         fields = init(s, nullptr);
@@ -208,8 +216,10 @@ TEST(ShippedPresets, EveryPresetValidates) {
         std::int16_t status = -1;
         para_chk(s, f, msg, status);
         EXPECT_EQ(status, 0);
-        for (const auto& m : msg.shown) ADD_FAILURE() << m.text.toStdString();
-        for (int k = 1; k < kPresetItems; ++k) EXPECT_FALSE(s.Presets[r][k].isEmpty()) << "item " << k;
+        for (const auto& m : msg.shown)
+            ADD_FAILURE() << m.text.toStdString();
+        for (int k = 1; k < kPresetItems; ++k)
+            EXPECT_FALSE(s.Presets[r][k].isEmpty()) << "item " << k;
     }
 }
 

@@ -66,7 +66,7 @@ TEST(DTSplit, RefusesAnArrayTooSmallForTheCount) {
 }
 
 class TarvekTest : public ::testing::Test {
-protected:
+  protected:
     void write(const QString& name, const QString& content, const QDateTime& changed = {}) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -99,8 +99,8 @@ TEST_F(TarvekTest, VersionNotice) {
         {"\"人工衛星の軌道(ruvo-sat)\",\"2.80\"\r\n", "新しいﾊﾞｰｼﾞｮﾝ(2.80)があります。"},
         {"\"人工衛星の軌道(ruvo-sat)\",\"2.7\"\r\n", "新しいﾊﾞｰｼﾞｮﾝ(2.7)があります。"},
         {"\"他のソフト(other)\",\"9.9\"\r\n", ""},
-        {"\"人工衛星の軌道(RUVO-SAT)\",\"2.9\"\r\n", ""}, // keys compare exactly
-        {"人工衛星の軌道(ruvo-sat),2.9\r\n人工衛星の軌道(ruvo-sat),2.8\r\n", ""}, // the later record wins
+        {"\"人工衛星の軌道(RUVO-SAT)\",\"2.9\"\r\n", ""},                           // keys compare exactly
+        {"人工衛星の軌道(ruvo-sat),2.9\r\n人工衛星の軌道(ruvo-sat),2.8\r\n", ""},   // the later record wins
         {"人工衛星の軌道(ruvo-sat),2.9\r\n他,1.0\r\n人工衛星の軌道(ruvo-sat)", ""}, // a lone key reads empty
         {"", ""},
     };

@@ -1,5 +1,5 @@
-#include "sim/params/defaults.h"
 #include "sim/flight/run.h"
+#include "sim/params/defaults.h"
 
 #include <gtest/gtest.h>
 
