@@ -20,7 +20,6 @@ class QuietMessages : public Messages {
 
 sim::SimState default_launch() {
     sim::SimState s;
-    sim::set_constants(s);
     s.LaunchLat = 35, s.LaunchLon = 137, s.Altitude = 0, s.Velocity = 0;
     s.Mass = 20000, s.MassRatio = 0.1, s.MassFlow = 50, s.ExhaustVelocity = 5550;
     s.Azimuth = 30, s.Elevation = 85, s.ViewLat = 15, s.ViewLon = 90;
@@ -82,7 +81,7 @@ void BM_CoastTick(benchmark::State& state) {
     sim::SimState s = default_launch();
     s.StepMs = 10;
     s.PosZ = 7000, s.OrbitRadius = 7000;
-    s.Speed = std::sqrt(s.EarthMu / 7000);
+    s.Speed = std::sqrt(sim::kEarthMu / 7000);
     flight::burnout(s, screen, quiet, file);
     for (auto _ : state)
         benchmark::DoNotOptimize(flight::trace_tick(s, screen, quiet, file).steps);

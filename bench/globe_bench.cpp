@@ -48,7 +48,6 @@ BENCHMARK(BM_TurnAndTest);
 void BM_Wframe(benchmark::State& st) {
     sim::GlobeMesh mesh = committed_mesh();
     sim::SimState s;
-    sim::set_constants(s);
     sim::PictureSizes sizes;
     sizes.satview_w = 300;
     sim::set_screen_geometry(s, sizes);

@@ -23,13 +23,12 @@ using namespace ruvo;
 // open, the radio range on the map overlay.
 void coast_ticks(benchmark::State& st, bool repaint) {
     sim::SimState s;
-    sim::set_constants(s);
     sim::PictureSizes z;
     flight::add_trace_picture_sizes(z);
     sim::set_screen_geometry(s, z);
     s.LaunchLat = 35, s.LaunchLon = 137, s.Mass = 20000, s.MassRatio = 0.1, s.MassFlow = 50;
     s.ExhaustVelocity = 5550, s.Azimuth = 30, s.Elevation = 85, s.ViewLat = 15, s.ViewLon = 90;
-    s.OriginMarkerVec[0] = {0, 0, s.EarthRadius};
+    s.OriginMarkerVec[0] = {0, 0, sim::kEarthRadius};
     flight::commit_run(s);
 
     sim::Screen screen;
@@ -45,11 +44,11 @@ void coast_ticks(benchmark::State& st, bool repaint) {
     trace.sat_view()->open();
 
     // A coast as burnout leaves it, on a circle of 7378 km.
-    const double r = s.EarthRadius + 1000;
+    const double r = sim::kEarthRadius + 1000;
     s.BurnOver = 1, s.FlightTime = 0;
     s.OrbitRadius = s.RadiusVector = r;
     s.PosX = r, s.PosY = 0, s.PosZ = 0;
-    s.Speed = std::sqrt(s.EarthMu / r);
+    s.Speed = std::sqrt(sim::kEarthMu / r);
     s.VelX = 0, s.VelY = s.Speed, s.VelZ = 0;
     s.SemiLatusRectum = r, s.Eccentricity = 0, s.TrueAnomaly = 0;
 

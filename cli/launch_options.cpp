@@ -77,7 +77,6 @@ void take_launch_options(const std::map<QString, QString>& v, LaunchTexts& t) {
 
 sim::SimState fresh_state() {
     sim::SimState s;
-    sim::set_constants(s);
     s.ViewLat = 15;
     s.ViewLon = 90;
     return s;

@@ -29,7 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (items.size() != 12) __builtin_trap();
 
     LabState s;
-    set_constants(s);
     ruvo::testing::RecordingMessages messages;
     const StartMode mode = read_command_line(s, text, messages);
     if ((mode == StartMode::Refused) != (messages.shown.size() == 1)) __builtin_trap();

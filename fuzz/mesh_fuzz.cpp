@@ -20,12 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!mesh.loaded() && (mesh.vertex_count() != 0 || mesh.face_count() != 0)) __builtin_trap();
 
     SimState s;
-    set_constants(s);
     PictureSizes sizes;
     sizes.vpoint_w = sizes.pic3d_w = sizes.zoom_w = sizes.satview_w = 200;
     sizes.pic2d_w = sizes.pic2d_h = sizes.map_w = sizes.map_h = 200;
     set_screen_geometry(s, sizes);
-    s.OrbitRadius = s.EarthRadius * 2;
+    s.OrbitRadius = sim::kEarthRadius * 2;
     ruvo::testing::RecordingPicture pics[4];
     Screen screen;
     for (int i = 0; i < 4; ++i)

@@ -10,7 +10,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ruvo::sim::SimState s;
-    ruvo::sim::set_constants(s);
     ruvo::ItemReader reader;
     reader.open_bytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     ruvo::sim::load_presets(s, reader);

@@ -44,15 +44,11 @@ void Start::Main() {
 
     // 2.-3. Pi, then the presets into the parameter window's list (a missing
     // file lists none, with the warning, and the start goes on).
-    state_.Pi = 4.0 * std::atan(1.0);
     if (wire_parameter_window) wire_parameter_window(*frmParameter_);
     frmParameter_->load_presets(QDir(folder_).filePath(kPresetFile));
 
     // 4.-6. Constants, screen geometry from the hidden windows, GlobeRadius and GeoRadius.
-    set_constants(state_);
     set_screen_geometry(state_, create_hidden_windows ? create_hidden_windows() : placeholder_sizes());
-    state_.GlobeRadius = state_.EarthRadius;
-    state_.GeoRadius = 42164;
 
     // 7. The defaults.
     frmParameter_->init();

@@ -11,14 +11,14 @@
 namespace ruvo::flight {
 
 QString jet_report(const sim::SimState& s) {
-    const double k = s.EarthRadius / s.OrbitRadius;
+    const double k = sim::kEarthRadius / s.OrbitRadius;
     const QStringList lines{
         QStringLiteral("# 噴射結果 #"),
         QStringLiteral("   到達速度(km/s)=") + format_number(s.Speed, "##0.000"),
-        QStringLiteral("   到達高度(km)=") + format_number(s.OrbitRadius - s.EarthRadius, "######0.0"),
+        QStringLiteral("   到達高度(km)=") + format_number(s.OrbitRadius - sim::kEarthRadius, "######0.0"),
         QStringLiteral("   噴射時間(s)=") + format_number(s.FlightTime, "##0.0"),
         QStringLiteral("   比推力(s)=") +
-            format_number(s.ExhaustVelocity / (s.SurfaceGravity * (k * k)), "##0.0"),
+            format_number(s.ExhaustVelocity / (sim::kSurfaceGravity * (k * k)), "##0.0"),
         QString(),
         QStringLiteral("# 軌道要素 by 仰角=") + format_number(s.FlightElevation, "0.0") +
             QStringLiteral(" #"),
@@ -44,7 +44,7 @@ JetFlight::JetFlight(sim::SimState& s)
     s.VelZ = s.Velocity * std::sin(fe);
     s.Velocity = s.Velocity + s.EarthSpin;
     s.Speed = s.Velocity;
-    s.RadiusVector = s.EarthRadius + s.Altitude;
+    s.RadiusVector = sim::kEarthRadius + s.Altitude;
     s.StepMs = 10;
     s.FlightTime = 0;
     s.OriginX = 0, s.OriginY = 0, s.OriginZ = s.RadiusVector;
@@ -76,7 +76,7 @@ bool JetFlight::run(std::int64_t max_steps, Messages& messages) {
             finish(JetEnd::Diverged);
             return true;
         }
-        if (s.OrbitRadius <= s.EarthRadius) {
+        if (s.OrbitRadius <= sim::kEarthRadius) {
             messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information,
                           QStringLiteral("information"));
             finish(JetEnd::Collision);
@@ -99,17 +99,18 @@ bool JetFlight::burnout(Messages& messages) {
     sim::SimState& s = s_;
     s.RadiusVector = s.OrbitRadius;
     s.Velocity = s.Speed;
-    s.Altitude = s.OrbitRadius - s.EarthRadius;
+    s.Altitude = s.OrbitRadius - sim::kEarthRadius;
     s.Elevation = s.FlightElevation;
     const double el = geo::rad(s.Elevation);
     const double pv = s.RadiusVector * s.Velocity * std::cos(el);
-    s.SemiLatusRectum = pv * pv / s.EarthMu;
+    s.SemiLatusRectum = pv * pv / sim::kEarthMu;
     const double a = s.SemiLatusRectum * std::tan(el), b = s.SemiLatusRectum - s.RadiusVector;
     s.Eccentricity = std::sqrt(a * a + b * b) / s.RadiusVector;
     // A burnout far enough out overflows the report's figures even when every
     // step was finite: no report then, only the notice.
-    const double k = s.EarthRadius / s.OrbitRadius;
-    if (all_finite({s.SemiLatusRectum, s.Eccentricity, s.ExhaustVelocity / (s.SurfaceGravity * (k * k))})) {
+    const double k = sim::kEarthRadius / s.OrbitRadius;
+    if (all_finite(
+            {s.SemiLatusRectum, s.Eccentricity, s.ExhaustVelocity / (sim::kSurfaceGravity * (k * k))})) {
         geo::ABQPSset(s, messages);
         if (all_finite({s.SemiMajorAxis, s.SemiMinorAxis, s.ApogeeDistance, s.OrbitPeriod})) {
             result_.report = jet_report(s);

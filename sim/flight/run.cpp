@@ -8,16 +8,7 @@
 namespace ruvo::flight {
 
 void commit_run(sim::SimState& s) {
-    s.SavedLaunchLat = s.LaunchLat;
-    s.SavedLaunchLon = s.LaunchLon;
-    s.SavedAltitude = s.Altitude;
-    s.SavedVelocity = s.Velocity;
-    s.SavedMass = s.Mass;
-    s.SavedMassRatio = s.MassRatio;
-    s.SavedMassFlow = s.MassFlow;
-    s.SavedExhaustVelocity = s.ExhaustVelocity;
-    s.SavedAzimuth = s.Azimuth;
-    s.SavedElevation = s.Elevation;
+    s.committed = s.launch();
     s.FlightAzimuth = s.Azimuth;
     s.FlightElevation = s.Elevation;
 
@@ -28,7 +19,7 @@ void commit_run(sim::SimState& s) {
     s.VelZ = v * std::sin(e);
     s.Velocity = v + s.EarthSpin;
     s.Speed = s.Velocity;
-    s.RadiusVector = s.EarthRadius + s.Altitude;
+    s.RadiusVector = sim::kEarthRadius + s.Altitude;
     s.StepMs = 10;
     s.ZoomOn = 0;
     s.SatViewOn = 0;
@@ -43,16 +34,7 @@ void commit_run(sim::SimState& s) {
 }
 
 void restore_committed(sim::SimState& s) {
-    s.LaunchLat = s.SavedLaunchLat;
-    s.LaunchLon = s.SavedLaunchLon;
-    s.Altitude = s.SavedAltitude;
-    s.Velocity = s.SavedVelocity;
-    s.Mass = s.SavedMass;
-    s.MassRatio = s.SavedMassRatio;
-    s.MassFlow = s.SavedMassFlow;
-    s.ExhaustVelocity = s.SavedExhaustVelocity;
-    s.Azimuth = s.SavedAzimuth;
-    s.Elevation = s.SavedElevation;
+    s.launch() = s.committed;
 }
 
 StepOut powered_step_of(sim::SimState& s, double h) {
@@ -65,7 +47,7 @@ StepOut powered_step_of(sim::SimState& s, double h) {
     in.ve = s.ExhaustVelocity;
     in.FE = s.FlightElevation;
     in.FA = s.FlightAzimuth;
-    in.mu = s.EarthMu;
+    in.mu = sim::kEarthMu;
     in.h = h;
     const StepOut o = powered_step(in);
     s.FlightElevation = o.FE;

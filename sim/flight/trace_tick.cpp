@@ -54,10 +54,10 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
     BurnoutReport b;
     // What was reached.
     b.speed = s.Speed;
-    b.altitude = s.OrbitRadius - s.EarthRadius;
+    b.altitude = s.OrbitRadius - sim::kEarthRadius;
     b.burn_time = s.FlightTime;
-    const double k = s.EarthRadius / s.OrbitRadius;
-    const double g = s.SurfaceGravity * (k * k);
+    const double k = sim::kEarthRadius / s.OrbitRadius;
+    const double g = sim::kSurfaceGravity * (k * k);
     b.isp = s.ExhaustVelocity / g;
     if (!all_finite({b.speed, b.altitude, b.burn_time, b.isp})) {
         b.diverged = true;
@@ -72,7 +72,7 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
     s.BurnOver = 1;
     s.RadiusVector = s.OrbitRadius;
     s.Velocity = s.Speed;
-    s.Altitude = s.OrbitRadius - s.EarthRadius;
+    s.Altitude = s.OrbitRadius - sim::kEarthRadius;
 
     // The burnout point in the Earth frame becomes the site of the orbit routines.
     const geo::Vec3 p = geo::launch_to_earth({s.PosX, s.PosY, s.PosZ}, s.LaunchLat, s.LaunchLon);
@@ -89,7 +89,7 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
 
     const double rv = s.RadiusVector;
     const double pv = rv * s.Velocity * std::cos(el);
-    s.SemiLatusRectum = pv * pv / s.EarthMu;
+    s.SemiLatusRectum = pv * pv / sim::kEarthMu;
     const double p_tan = s.SemiLatusRectum * std::tan(el), p_r = s.SemiLatusRectum - rv;
     const double q = p_tan * p_tan + p_r * p_r;
     s.TrueAnomaly = q != 0 ? geo::deg(geo::Acos(p_r / std::sqrt(q))) : 0;
@@ -129,7 +129,7 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
     b.txtAZM = format_number(s.Azimuth, "##0.0");
     if (drawing) drawing->burnout_report(b);
 
-    s.BurnEarthAngle = reduce360(s.FlightTime / s.SiderealDay * 360);
+    s.BurnEarthAngle = reduce360(s.FlightTime / sim::kSiderealDay * 360);
     s.FlightTime = 0;
 
     // The orbit the elements describe, point k degrees ahead of the burnout point.
@@ -153,7 +153,7 @@ void coast_values(sim::SimState& s) {
     s.SweptAngle = geo::deg(geo::Acos(s.PosX / s.OrbitRadius));
     if (s.PosY < 0) s.SweptAngle = 360 - s.SweptAngle;
     s.FlightPathAngle =
-        geo::deg(geo::Acos(std::sqrt(s.EarthMu * s.SemiLatusRectum) / (s.OrbitRadius * s.Speed)));
+        geo::deg(geo::Acos(std::sqrt(sim::kEarthMu * s.SemiLatusRectum) / (s.OrbitRadius * s.Speed)));
     geo::XYZ2LATLON(s.EarthPos[0], s.EarthPos[1], s.EarthPos[2], s.InertialLat, s.InertialLon);
 
     // The point 0.01 degree ahead on the conic tells north from south.
@@ -182,17 +182,17 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
 
     if (s.BurnOver == 1) {
         out.coast = true;
-        for (int i = 0; i < s.StepsPerTick; ++i) {
-            const CoastOut o = coast_step(s.PosX, s.PosY, s.VelX, s.VelY, s.OrbitRadius, s.EarthMu, dt);
+        for (int i = 0; i < sim::kStepsPerTick; ++i) {
+            const CoastOut o = coast_step(s.PosX, s.PosY, s.VelX, s.VelY, s.OrbitRadius, sim::kEarthMu, dt);
             if (!is_finite(o)) return ended(TickResult::Diverged);
             s.OrbitRadius = o.r;
             s.Speed = o.speed;
-            if (s.OrbitRadius <= s.EarthRadius) return ended(TickResult::Collision);
+            if (s.OrbitRadius <= sim::kEarthRadius) return ended(TickResult::Collision);
             s.PosX = o.x, s.PosY = o.y, s.VelX = o.vx, s.VelY = o.vy;
             ++out.steps;
         }
-        s.FlightTime += dt * s.StepsPerTick;
-        s.EarthAngle = reduce360(s.FlightTime / s.SiderealDay * 360);
+        s.FlightTime += dt * sim::kStepsPerTick;
+        s.EarthAngle = reduce360(s.FlightTime / sim::kSiderealDay * 360);
 
         // The view longitude turned back by the Earth's whole turn since launch.
         const double l = s.ViewLon - (s.EarthAngle + s.BurnEarthAngle);
@@ -209,7 +209,7 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
         CoastReport c;
         c.time = s.FlightTime;
         c.speed = s.Speed;
-        c.altitude = s.OrbitRadius - s.EarthRadius;
+        c.altitude = s.OrbitRadius - sim::kEarthRadius;
         c.radius = s.OrbitRadius;
         c.true_angle = s.SweptAngle + s.TrueAnomaly;
         c.sat_lat = sat_lat;
@@ -221,11 +221,11 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
     }
 
     // A preset chosen during the run may have left no propellant at all.
-    for (int i = 0; i < s.StepsPerTick && !burn_over(s); ++i) {
+    for (int i = 0; i < sim::kStepsPerTick && !burn_over(s); ++i) {
         if (s.BurnSteps >= s.MaxBurnSteps) return ended(TickResult::StepLimit);
         const StepOut o = powered_step_of(s, dt);
         if (!is_finite(o)) return ended(TickResult::Diverged);
-        if (s.OrbitRadius <= s.EarthRadius) return ended(TickResult::Collision);
+        if (s.OrbitRadius <= sim::kEarthRadius) return ended(TickResult::Collision);
         accept_step(s, o);
         s.FlightTime += dt;
         geo::ELAZ_set(s);

@@ -93,10 +93,11 @@ QByteArray TrajectoryFile::row(double time, const sim::SimState& s) {
     constexpr std::string_view km = "#####0.000000000", deg = "##0.000", kms = "##0.00000";
     return quoted_record({format_number(time, "000.00"), format_number(s.PosX, km), format_number(s.PosY, km),
                           format_number(s.PosZ, km), format_number(s.OrbitRadius, km),
-                          format_number(s.OrbitRadius - s.EarthRadius, km), format_number(s.PointLat, deg),
-                          format_number(s.PointLon, deg), format_number(s.VelX, kms),
-                          format_number(s.VelY, kms), format_number(s.VelZ, kms), format_number(s.Speed, kms),
-                          format_number(s.Azimuth, deg), format_number(s.Elevation, deg)});
+                          format_number(s.OrbitRadius - sim::kEarthRadius, km),
+                          format_number(s.PointLat, deg), format_number(s.PointLon, deg),
+                          format_number(s.VelX, kms), format_number(s.VelY, kms), format_number(s.VelZ, kms),
+                          format_number(s.Speed, kms), format_number(s.Azimuth, deg),
+                          format_number(s.Elevation, deg)});
 }
 
 bool TrajectoryFile::open(Messages& messages) {

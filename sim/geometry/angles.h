@@ -6,12 +6,11 @@
 //   Earth frame:  +X lat 0 / lon 90 E, +Y the north pole, +Z lat 0 / lon 0.
 //   launch frame: +X east, +Y north, +Z up at the reference point.
 //   view frame:   +X screen right, +Y screen up, +Z toward the viewer.
+#include "base/pi.h"
+
 #include <cmath>
 
 namespace ruvo::geo {
-
-// The value of Pi the whole program uses: 4 * atan(1).
-inline const double kPi = 4.0 * std::atan(1.0);
 
 inline double rad(double deg) {
     return deg / 180 * kPi;

@@ -13,7 +13,7 @@ void ABQPSset(sim::SimState& s, Messages& messages) {
         s.SemiMinorAxis = p / std::sqrt(1 - e * e);
         s.ApogeeDistance = s.SemiMajorAxis * (1 + e);
         const double a = s.SemiMajorAxis;
-        s.OrbitPeriod = std::sqrt(4 * s.Pi * s.Pi * a * a * a / s.EarthMu);
+        s.OrbitPeriod = std::sqrt(4 * kPi * kPi * a * a * a / sim::kEarthMu);
     } else if (e > 1) {
         messages.show(QStringLiteral("衛星軌道が双曲線です。"), MsgIcon::Information,
                       QStringLiteral("information"));

@@ -8,7 +8,6 @@ namespace {
 
 sim::SimState constants() {
     sim::SimState s;
-    sim::set_constants(s);
     return s;
 }
 

@@ -71,7 +71,7 @@ void orbit(sim::SimState& s, sim::Screen& screen, double& first, double& second,
 
     // 3D panel and zoom: a point behind the globe's disc is hidden.
     const bool zoom = s.ZoomOn == 1;
-    if (std::sqrt(v.x * v.x + v.y * v.y) <= s.EarthRadius && v.z < 0) {
+    if (std::sqrt(v.x * v.x + v.y * v.y) <= sim::kEarthRadius && v.z < 0) {
         show(screen.sha3D, false);
         if (screen.linR3D) screen.linR3D->set_visible(false);
         if (zoom) {
@@ -102,7 +102,7 @@ void orbit(sim::SimState& s, sim::Screen& screen, double& first, double& second,
             if (v.z >= 0) {
                 // The satellite's point projected onto the globe, in black.
                 if (Picture* pic = screen.globe[sim::kPic3DZoom]) {
-                    const double k = s.EarthRadius / s.OrbitRadius;
+                    const double k = sim::kEarthRadius / s.OrbitRadius;
                     pic->set_fill_color(qbcolor(0));
                     pic->filled_circle(s.ZoomHalf + v.x * k * s.ZoomScale, s.ZoomHalf - v.y * k * s.ZoomScale,
                                        2, qbcolor(0));

@@ -50,7 +50,6 @@ TEST(orbit2, PlanePointTable) {
 // px/km), the zoom picture 400 px (0.02 px/km).
 struct TraceFixture : ::testing::Test {
     TraceFixture() {
-        sim::set_constants(s);
         sim::set_screen_geometry(s, {.vpoint_w = 400,
                                      .pic3d_w = 900,
                                      .pic2d_w = 1800,
@@ -91,7 +90,7 @@ TEST_F(TraceFixture, ReferencePointComesBackTurnedByTheEarth) {
     s.LaunchLat = 35, s.LaunchLon = 137;
     for (const Case c : {Case{0, 137}, Case{100, 37}, Case{330, 167}, Case{300, -163}}) {
         double lat = 0, lon = 0;
-        plot(0, s.EarthRadius, 12, c.turn, lat, lon);
+        plot(0, sim::kEarthRadius, 12, c.turn, lat, lon);
         EXPECT_NEAR(lat, 35, 1e-9) << c.turn;
         EXPECT_NEAR(lon, c.lon, 1e-9) << c.turn;
         EXPECT_GT(lon, -180);
@@ -121,9 +120,9 @@ TEST_F(TraceFixture, HiddenBehindTheGlobeDrawnOutsideItsDisc) {
     double lat = 0, lon = 0;
     s.ZoomOn = 1;
     s.LaunchLat = 0, s.LaunchLon = 150;
-    plot(0, 3 * s.EarthRadius, 12, 0, lat, lon); // behind the centre, outside the disc
+    plot(0, 3 * sim::kEarthRadius, 12, 0, lat, lon); // behind the centre, outside the disc
     ASSERT_EQ(pic3D.count(DrawOp::Pset), 1u);
-    EXPECT_NEAR(pic3D.ops[0].x1, 450 + 1.5 * s.EarthRadius * 0.01, 1e-9);
+    EXPECT_NEAR(pic3D.ops[0].x1, 450 + 1.5 * sim::kEarthRadius * 0.01, 1e-9);
     EXPECT_EQ(pic3D.ops[0].color, qbcolor(12)); // the dot keeps the track's colour
     EXPECT_TRUE(sha3D.visible());
     EXPECT_EQ(sha3D.fill, qbcolor(9));
@@ -133,7 +132,7 @@ TEST_F(TraceFixture, HiddenBehindTheGlobeDrawnOutsideItsDisc) {
     EXPECT_EQ(zoom.count(DrawOp::FilledCircle), 0u); // no projected point from behind
 
     s.LaunchLon = 180;
-    plot(0, 2 * s.EarthRadius, 12, 0, lat, lon); // straight behind the globe
+    plot(0, 2 * sim::kEarthRadius, 12, 0, lat, lon); // straight behind the globe
     EXPECT_EQ(pic3D.count(DrawOp::Pset), 1u);
     EXPECT_FALSE(sha3D.visible());
     EXPECT_FALSE(lin3D.visible());

@@ -38,7 +38,7 @@ void place_marker(SimState& s, const Screen& screen, std::int16_t code, double v
     // Angle between the point and the viewing direction; 0 for a point at the
     // Earth's centre.
     const double len = geo::length(c2);
-    const double g = len == 0 ? 0 : geo::Acos(c2.z / len) / s.Pi * 180;
+    const double g = len == 0 ? 0 : geo::Acos(c2.z / len) / kPi * 180;
     if (!(g >= 0 && g <= 90)) {
         if (code == kPicSatView) {
             hide(shapes[kPicSatView]);
@@ -66,11 +66,11 @@ void place_marker(SimState& s, const Screen& screen, std::int16_t code, double v
     case kPicSatView: {
         const bool shrink = screen.options.chkShrink;
         // Beyond the geostationary radius the perspective view shows no marker.
-        if (shrink && s.OrbitRadius > s.GeoRadius) {
+        if (shrink && s.OrbitRadius > sim::kGeoRadius) {
             hide(shapes[kPicSatView]);
             break;
         }
-        const double f = shrink ? s.GlobeRadius / s.OrbitRadius : 1.0;
+        const double f = shrink ? sim::kGlobeRadius / s.OrbitRadius : 1.0;
         show_at(shapes[kPicSatView], s.SatViewHalf + c2.x * s.SatViewScale * f,
                 s.SatViewHalf - c2.y * s.SatViewScale * f);
         break;

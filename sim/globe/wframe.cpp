@@ -37,13 +37,14 @@ void wframe(GlobeMesh& mesh, const SimState& s, const Screen& screen, std::int16
     if (!have_mesh) return;
 
     // The Earth seen from the spacecraft shrinks as it climbs.
-    const double f = (code == kPicSatView && screen.options.chkShrink) ? s.GlobeRadius / s.OrbitRadius : 1.0;
+    const double f =
+        (code == kPicSatView && screen.options.chkShrink) ? sim::kGlobeRadius / s.OrbitRadius : 1.0;
     const Rgb ink = qbcolor(color);
     const auto& p = mesh.turned();
     const auto& faces = mesh.faces();
     const auto& visible = mesh.visible();
-    auto px = [&](const MeshVertex& v) { return half + v.x / 100 * s.EarthRadius * scale * f; };
-    auto py = [&](const MeshVertex& v) { return half - v.y / 100 * s.EarthRadius * scale * f; };
+    auto px = [&](const MeshVertex& v) { return half + v.x / 100 * sim::kEarthRadius * scale * f; };
+    auto py = [&](const MeshVertex& v) { return half - v.y / 100 * sim::kEarthRadius * scale * f; };
     for (size_t i = 0; i < faces.size(); ++i) {
         if (!visible[i]) continue;
         const MeshFace& face = faces[i];

@@ -21,9 +21,9 @@ QString earth_spin_text(const SimState& s) {
 
 void accelerationset(SimState& s, AccelerationLabels* labels) {
     s.ThrustAccel =
-        s.ExhaustVelocity * std::log(s.Mass / (s.Mass - s.MassFlow)) * std::sin(s.Elevation / 180 * s.Pi);
-    const double ratio = s.EarthRadius / (s.EarthRadius + s.Altitude);
-    s.GravityAccel = s.SurfaceGravity * (ratio * ratio);
+        s.ExhaustVelocity * std::log(s.Mass / (s.Mass - s.MassFlow)) * std::sin(s.Elevation / 180 * kPi);
+    const double ratio = sim::kEarthRadius / (sim::kEarthRadius + s.Altitude);
+    s.GravityAccel = sim::kSurfaceGravity * (ratio * ratio);
     if (labels)
         labels->show_accelerations(format_number(s.ThrustAccel, "0.0"), format_number(s.GravityAccel, "0.0"));
 }
@@ -59,7 +59,7 @@ ParameterFields init(SimState& s, AccelerationLabels* labels) {
     s.EarthSpin = earth_spin(s);
     accelerationset(s, labels);
     // The surface point at latitude 0, longitude 0 in the Earth frame.
-    s.OriginMarkerVec[0] = {0, 0, s.EarthRadius};
+    s.OriginMarkerVec[0] = {0, 0, sim::kEarthRadius};
     return f;
 }
 

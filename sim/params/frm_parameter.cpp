@@ -353,7 +353,7 @@ void FrmParameter::azimuth_clicked() {
         place_window_beside(*frmAzimuth_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
                             {this, frmElevation_.data()});
     }
-    frmAzimuth_->draw(state_.Azimuth, state_.Pi);
+    frmAzimuth_->draw(state_.Azimuth, kPi);
     frmAzimuth_->show();
 }
 
@@ -371,7 +371,7 @@ void FrmParameter::elevation_clicked() {
             place_window_beside(*frmElevation_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
                                 {this});
     }
-    frmElevation_->draw(state_.Elevation, state_.Pi);
+    frmElevation_->draw(state_.Elevation, kPi);
     frmElevation_->show();
 }
 

@@ -37,8 +37,8 @@ void place_site_marker(SimState& s) {
     auto& site = s.SiteMarkerVec;
     const auto& origin = s.OriginMarkerVec[0];
     const double x0 = origin[0], y0 = origin[1], z0 = origin[2];
-    const double neg_lat = s.LaunchLat / (-180) * s.Pi;
-    const double lon = s.LaunchLon / 180 * s.Pi;
+    const double neg_lat = s.LaunchLat / (-180) * kPi;
+    const double lon = s.LaunchLon / 180 * kPi;
     // About the x axis by minus the latitude.
     const double x1 = x0;
     const double y1 = y0 * std::cos(neg_lat) - z0 * std::sin(neg_lat);

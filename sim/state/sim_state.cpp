@@ -4,24 +4,12 @@
 
 namespace ruvo::sim {
 
-void set_constants(SimState& s) {
-    s.Pi = 4.0 * std::atan(1.0);
-    s.EarthRadius = 6378;
-    s.SurfaceGravity = 9.8;
-    s.EarthMu = 398600.528335; // the program's own value, not the common 398600.4418
-    s.SiderealDay = 86160;     // the program's own value, not 86164
-    s.StepsPerTick = 718;
-    s.EquatorSpeed = 2 * s.Pi * 6378 / 86160; // about 0.46511 km/s
-    s.GlobeRadius = s.EarthRadius;
-    s.GeoRadius = 42164;
+double earth_spin(const LaunchParams& l) {
+    if (l.Altitude != 0) return 0;
+    return kEquatorSpeed * std::cos(l.LaunchLat / 180 * kPi);
 }
 
-double earth_spin(const SimState& s) {
-    if (s.Altitude != 0) return 0;
-    return s.EquatorSpeed * std::cos(s.LaunchLat / 180 * s.Pi);
-}
-
-void set_screen_geometry(SimState& s, const PictureSizes& z) {
+void set_screen_geometry(ScreenGeometry& s, const PictureSizes& z) {
     s.VPointHalf = z.vpoint_w / 2.0;
     s.VPointScale = s.VPointHalf / 10000;
     s.Pic3DHalf = z.pic3d_w / 2.0;

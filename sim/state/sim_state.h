@@ -3,8 +3,10 @@
 // instance made by the start routine and handed to every window and routine.
 //
 // Units: angles in degrees (turned into radians at each use as angle / 180 *
-// Pi), lengths in km, speeds in km/s, times in s; the rocket's data in kg,
+// kPi), lengths in km, speeds in km/s, times in s; the rocket's data in kg,
 // kg/s and m/s, accelerations in m/s^2. Flags are 0 or 1.
+#include "base/pi.h"
+
 #include <QString>
 
 #include <array>
@@ -15,29 +17,24 @@ namespace ruvo::sim {
 constexpr int kMaxPresets = 30;
 constexpr int kPresetItems = 15;
 
-struct SimState {
-    // ---- Constants (set by the start routine, then never changed; StepMs by OK
-    // and the jet experiment).
-    double Pi = 0;             // 4 * atan(1)
-    double EarthRadius = 0;    // km, 6378
-    double SurfaceGravity = 0; // m/s^2, 9.8
-    double EarthMu = 0;        // km^3/s^2, 398600.528335
-    double SiderealDay = 0;    // s, 86160
-    int StepsPerTick = 0;      // 718 integration steps per trace tick
-    double EquatorSpeed = 0;   // km/s, 2 * Pi * 6378 / 86160
-    double GlobeRadius = 0;    // km, = EarthRadius
-    double GeoRadius = 0;      // km, 42164
-    double StepMs = 0;         // ms, 10 once OK or a jet experiment has run
+// ---- Constants of the simulator's Earth and clock (the program's own values,
+// which every printed figure depends on).
+inline constexpr double kEarthRadius = 6378;                    // km
+inline constexpr double kSurfaceGravity = 9.8;                  // m/s^2
+inline constexpr double kEarthMu = 398600.528335;               // km^3/s^2, not the common 398600.4418
+inline constexpr double kSiderealDay = 86160;                   // s, not 86164
+inline constexpr int kStepsPerTick = 718;                       // integration steps per trace tick
+inline constexpr double kEquatorSpeed = 2 * kPi * 6378 / 86160; // km/s, about 0.46511
+inline constexpr double kGlobeRadius = kEarthRadius;            // km, the drawn globe
+inline constexpr double kGeoRadius = 42164;                     // km, the geostationary radius
 
-    // ---- Screen geometry (px and px per km), from the pictures' interior sizes.
-    double VPointHalf = 0, VPointScale = 0;                // view point globe, +-10000 km
-    double Pic3DHalf = 0, Pic3DScale = 0;                  // 3D panel, +-45000 km
-    double Pic2DHalfW = 0, Pic2DHalfH = 0, Pic2DScale = 0; // side view, +-90000 km across
-    double MapHalfW = 0, MapHalfH = 0;                     // world map
-    double ZoomHalf = 0, ZoomScale = 0;                    // 3D zoom, +-10000 km
-    double SatViewHalf = 0, SatViewScale = 0;              // satellite view, +-10000 km
+// The state is made of the groups below. Each group is a base of SimState, so
+// every value keeps its one name (s.LaunchLat, s.PosX) and a routine can take
+// just the group it reads or writes (const LaunchParams&, OrbitElements&).
 
-    // ---- Launch parameters (defaults by init).
+// The ten launch values the user enters, which OK commits and the end of a run
+// puts back (defaults by init).
+struct LaunchParams {
     double LaunchLat = 0;       // deg
     double LaunchLon = 0;       // deg
     double Altitude = 0;        // km; 0 is a ground launch
@@ -48,20 +45,34 @@ struct SimState {
     double ExhaustVelocity = 0; // m/s
     double Azimuth = 0;         // deg, from east toward north
     double Elevation = 0;       // deg, above the local horizontal
-    double ViewLat = 0;         // deg
-    double ViewLon = 0;         // deg
+};
 
-    // ---- Derived from the launch parameters.
+// Derived from the launch values and shown by the parameter window.
+struct LaunchDerived {
     double EarthSpin = 0;    // km/s
     double ThrustAccel = 0;  // m/s^2
     double GravityAccel = 0; // m/s^2
+};
 
-    // ---- Committed copies, taken by OK and put back at the end of a run.
-    double SavedLaunchLat = 0, SavedLaunchLon = 0, SavedAltitude = 0, SavedVelocity = 0;
-    double SavedMass = 0, SavedMassRatio = 0, SavedMassFlow = 0, SavedExhaustVelocity = 0;
-    double SavedAzimuth = 0, SavedElevation = 0;
+// The point the globes are seen from.
+struct ViewPoint {
+    double ViewLat = 0; // deg
+    double ViewLon = 0; // deg
+};
 
-    // ---- Flight state: launch frame while the engine burns, orbit plane frame after.
+// Half sizes (px) and scales (px per km) of the pictures, from their interior sizes.
+struct ScreenGeometry {
+    double VPointHalf = 0, VPointScale = 0;                // view point globe, +-10000 km
+    double Pic3DHalf = 0, Pic3DScale = 0;                  // 3D panel, +-45000 km
+    double Pic2DHalfW = 0, Pic2DHalfH = 0, Pic2DScale = 0; // side view, +-90000 km across
+    double MapHalfW = 0, MapHalfH = 0;                     // world map
+    double ZoomHalf = 0, ZoomScale = 0;                    // 3D zoom, +-10000 km
+    double SatViewHalf = 0, SatViewScale = 0;              // satellite view, +-10000 km
+};
+
+// The flight: launch frame while the engine burns, orbit plane frame after.
+struct FlightState {
+    double StepMs = 0;                             // ms, 10 once OK or a jet experiment has run
     double PosX = 0, PosY = 0, PosZ = 0;           // km
     double VelX = 0, VelY = 0, VelZ = 0;           // km/s, inertial
     double OrbitRadius = 0;                        // km
@@ -75,8 +86,8 @@ struct SimState {
     double EarthAngle = 0;                         // deg, [0, 360)
     double BurnEarthAngle = 0;                     // deg, [0, 360)
 
-    // ---- Bounds of a powered flight, which end a burn that its burn time
-    // alone would not end in sensible time or on a positive mass.
+    // Bounds of a powered flight, which end a burn that its burn time alone
+    // would not end in sensible time or on a positive mass.
     // Powered steps of 10 ms a flight may run: 10^8 steps are 11.6 days of
     // burn. A flight that reaches it ends with a message, not a burnout.
     // vexaro's search needs no such cap: its grid flies masses of at most
@@ -90,8 +101,10 @@ struct SimState {
     // time ends its burn. The burn also ends at the step that takes Mass to
     // this value or below, so a flight never runs on a mass of zero or less.
     double PresetDryMass = 0;
+};
 
-    // ---- Orbital elements and coast values.
+// The orbit burnout left.
+struct OrbitElements {
     double SemiLatusRectum = 0; // km
     double Eccentricity = 0;
     double TrueAnomaly = 0;                          // deg, 0..180
@@ -101,23 +114,48 @@ struct SimState {
     double Inclination = 0;                          // deg
     double AscendingNode = 0;                        // deg
     double PerigeeArg = 0;                           // deg
-    double SweptAngle = 0;                           // deg, 0..360
-    double FlightPathAngle = 0;                      // deg, 0..90
-    double CoastAzimuth = 0;                         // deg
-    double InertialLat = 0, InertialLon = 0;         // deg
-    double PointLat = 0, PointLon = 0;               // deg, the last point conversion
-    double BurnoutX = 0, BurnoutY = 0, BurnoutZ = 0; // km, Earth frame
+    double BurnoutX = 0, BurnoutY = 0, BurnoutZ = 0; // km, the burnout point in the Earth frame
+};
 
-    // ---- Working vectors. Marker tables: [column 0..2][coordinate x, y, z].
+// Where the coast stands on its orbit, and the last point conversions.
+struct CoastValues {
+    double SweptAngle = 0;                   // deg, 0..360
+    double FlightPathAngle = 0;              // deg, 0..90
+    double CoastAzimuth = 0;                 // deg
+    double InertialLat = 0, InertialLon = 0; // deg
+    double PointLat = 0, PointLon = 0;       // deg, the last point conversion
+};
+
+// Working vectors of the track plotter and the markers.
+// Marker tables: [column 0..2][coordinate x, y, z].
+struct TrackVectors {
     std::array<double, 3> EarthPos{};
     std::array<double, 3> ViewPos{};
     std::array<double, 3> AheadPos{};
     std::array<std::array<double, 3>, 3> OriginMarkerVec{};
     std::array<std::array<double, 3>, 3> SiteMarkerVec{};
+};
 
-    // ---- Window flags.
+// Which of the coast's extra views are open (0 or 1).
+struct ViewFlags {
     int SatViewOn = 0;
     int ZoomOn = 0;
+};
+
+struct SimState : LaunchParams,
+                  LaunchDerived,
+                  ViewPoint,
+                  ScreenGeometry,
+                  FlightState,
+                  OrbitElements,
+                  CoastValues,
+                  TrackVectors,
+                  ViewFlags {
+    // The launch values OK committed, put back at the end of a run.
+    LaunchParams committed;
+
+    LaunchParams& launch() { return *this; }
+    const LaunchParams& launch() const { return *this; }
 
     // ---- Start-up bookkeeping. Presets[n] is record n (1..30); row 0 unused.
     std::array<std::array<QString, kPresetItems>, kMaxPresets + 1> Presets{};
@@ -125,13 +163,9 @@ struct SimState {
     int SplashTicks = 0;
 };
 
-// Steps 2, 4 and 6 of the start routine: Pi, the physical constants,
-// GlobeRadius and GeoRadius. StepMs stays 0 until OK or a jet experiment.
-void set_constants(SimState& s);
-
 // km/s: EarthSpin, the eastward speed of the ground at LaunchLat for a ground
 // launch; 0 for a launch from altitude, which starts from its own speed alone.
-double earth_spin(const SimState& s);
+double earth_spin(const LaunchParams& launch);
 
 // Interior sizes in pixels of the drawing pictures.
 struct PictureSizes {
@@ -144,6 +178,6 @@ struct PictureSizes {
 };
 
 // The screen geometry: half sizes and px-per-km scales of the pictures.
-void set_screen_geometry(SimState& s, const PictureSizes& sizes);
+void set_screen_geometry(ScreenGeometry& g, const PictureSizes& sizes);
 
 } // namespace ruvo::sim

@@ -9,13 +9,27 @@ namespace {
 
 TEST(SimState, ConstantsAndStepMsBeforeAnyRun) {
     SimState s;
-    set_constants(s);
-    EXPECT_DOUBLE_EQ(s.Pi, M_PI);
-    EXPECT_NEAR(s.EquatorSpeed, 0.46511, 5e-6);
-    EXPECT_EQ(s.StepsPerTick, 718);
-    EXPECT_EQ(s.GlobeRadius, s.EarthRadius);
+    // The figures were first computed with Pi as 4 * atan(1): the constant is
+    // that value to the last bit.
+    volatile double one = 1;
+    EXPECT_EQ(kPi, 4 * std::atan(one));
+    EXPECT_NEAR(sim::kEquatorSpeed, 0.46511, 5e-6);
+    EXPECT_EQ(sim::kStepsPerTick, 718);
+    EXPECT_EQ(sim::kGlobeRadius, sim::kEarthRadius);
     EXPECT_EQ(s.StepMs, 0); // set by OK or the jet experiment only
-    EXPECT_NEAR(s.EquatorSpeed * std::cos(35 / 180.0 * s.Pi), 0.381, 5e-4);
+    EXPECT_NEAR(sim::kEquatorSpeed * std::cos(35 / 180.0 * kPi), 0.381, 5e-4);
+}
+
+TEST(SimState, CommittedLaunchValuesComeBackWhole) {
+    SimState s;
+    s.LaunchLat = 35, s.Mass = 20000, s.Elevation = 85;
+    s.committed = s.launch();
+    s.LaunchLat = 0, s.Mass = 1, s.Elevation = 90, s.PosX = 7;
+    s.launch() = s.committed;
+    EXPECT_EQ(s.LaunchLat, 35);
+    EXPECT_EQ(s.Mass, 20000);
+    EXPECT_EQ(s.Elevation, 85);
+    EXPECT_EQ(s.PosX, 7) << "only the launch values are put back";
 }
 
 TEST(SimState, ScreenGeometryFromPictureSizes) {

@@ -17,19 +17,19 @@ void store_rocket(sim::SimState& s, const Rocket& r) {
 }
 
 void save_rocket(sim::SimState& s) {
-    s.SavedMass = s.Mass;
-    s.SavedMassRatio = s.MassRatio;
-    s.SavedMassFlow = s.MassFlow;
-    s.SavedExhaustVelocity = s.ExhaustVelocity;
-    s.SavedElevation = s.Elevation;
+    s.committed.Mass = s.Mass;
+    s.committed.MassRatio = s.MassRatio;
+    s.committed.MassFlow = s.MassFlow;
+    s.committed.ExhaustVelocity = s.ExhaustVelocity;
+    s.committed.Elevation = s.Elevation;
 }
 
 void restore_rocket(sim::SimState& s) {
-    s.Mass = s.SavedMass;
-    s.MassRatio = s.SavedMassRatio;
-    s.MassFlow = s.SavedMassFlow;
-    s.ExhaustVelocity = s.SavedExhaustVelocity;
-    s.Elevation = s.SavedElevation;
+    s.Mass = s.committed.Mass;
+    s.MassRatio = s.committed.MassRatio;
+    s.MassFlow = s.committed.MassFlow;
+    s.ExhaustVelocity = s.committed.ExhaustVelocity;
+    s.Elevation = s.committed.Elevation;
 }
 
 RocketFieldTexts field_texts(const Rocket& r) {
@@ -43,13 +43,13 @@ ChartReadout thrustset(sim::SimState& s, const ChartControls& c, const std::func
     if (accelerationset) {
         accelerationset();
     } else {
-        s.ThrustAccel = thrust_acceleration(rocket_of(s), s.Pi);
-        s.GravityAccel = gravity_acceleration(s.SurfaceGravity, s.EarthRadius, s.Altitude);
+        s.ThrustAccel = thrust_acceleration(rocket_of(s), kPi);
+        s.GravityAccel = gravity_acceleration(sim::kSurfaceGravity, sim::kEarthRadius, s.Altitude);
     }
     ChartInputs in;
     in.rocket = rocket_of(s);
-    in.SurfaceGravity = s.SurfaceGravity;
-    in.Pi = s.Pi;
+    in.SurfaceGravity = sim::kSurfaceGravity;
+    in.Pi = kPi;
     in.ThrustAccel = s.ThrustAccel;
     in.GravityAccel = s.GravityAccel;
     return draw_thrust_chart(in, g, c);

@@ -77,7 +77,6 @@ TEST(Documents, EachHasPagesATitleAndEmbeddedFonts) {
 TEST(Documents, CarryTheEnginesFigures) {
     // The default rocket's jet experiment, as the thrust window runs it.
     ruvo::sim::SimState s;
-    ruvo::sim::set_constants(s);
     ruvo::sim::init(s, nullptr);
     ruvo::testing::RecordingMessages m;
     const ruvo::flight::JetResult jet = ruvo::flight::jet_experiment(s, m);
@@ -102,7 +101,7 @@ TEST(Documents, CarryTheEnginesFigures) {
     }
 
     // The radio range at 1000 km, as the trace window shows it.
-    s.OrbitRadius = s.EarthRadius + 1000;
+    s.OrbitRadius = ruvo::sim::kEarthRadius + 1000;
     const ruvo::flight::Coverage c = ruvo::flight::coverage(s);
     const QString range = text_of(kDocs + "/R_range.pdf");
     const QString area = QString::number(c.area, 'f', 1), share = QString::number(c.ratio, 'f', 1) + "%";

@@ -38,7 +38,6 @@ QString f(double v, const char* pattern) {
 // picture sizes.
 sim::SimState fresh(sim::ParameterFields* fields = nullptr) {
     sim::SimState s;
-    sim::set_constants(s);
     sim::set_screen_geometry(s, {.vpoint_w = 197,
                                  .pic3d_w = 301,
                                  .pic2d_w = 293,
@@ -93,7 +92,7 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
             out.at_burnout = s;
             break;
         }
-        out.altitude.push_back({burn - s.BurnTime, s.OrbitRadius - s.EarthRadius});
+        out.altitude.push_back({burn - s.BurnTime, s.OrbitRadius - sim::kEarthRadius});
         out.speed.push_back({burn - s.BurnTime, s.Speed});
     }
     for (int tick = 0; out.burned_out && tick < coast_ticks; ++tick) {
@@ -109,7 +108,7 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
 // The elements of a burnout under `prefix`.
 void put_elements(EngineFacts& out, const QString& prefix, const sim::SimState& s, const BurnoutReport& b) {
     auto& v = out.values;
-    const double R = s.EarthRadius;
+    const double R = sim::kEarthRadius;
     v[prefix + "speed"] = b.txtAttainV;
     v[prefix + "altitude"] = b.txtAttainA;
     v[prefix + "burn_time"] = b.txtShootT;
@@ -137,17 +136,17 @@ void put_elements(EngineFacts& out, const QString& prefix, const sim::SimState& 
     v[prefix + "apogee_alt"] = f(s.ApogeeDistance - R, "#####0.0");
     // Energy per kg and vis-viva from the burnout speed and distance.
     const double r = R + b.altitude;
-    const double energy = b.speed * b.speed / 2 - s.EarthMu / r;
+    const double energy = b.speed * b.speed / 2 - sim::kEarthMu / r;
     v[prefix + "r"] = f(r, "#####0.0");
     v[prefix + "energy"] = f(energy, "##0.000");
     if (e < 1) {
-        v[prefix + "energy_a"] = f(-s.EarthMu / (2 * s.SemiMajorAxis), "##0.000");
-        v[prefix + "visviva"] = f(std::sqrt(s.EarthMu * (2 / r - 1 / s.SemiMajorAxis)), "##0.000");
+        v[prefix + "energy_a"] = f(-sim::kEarthMu / (2 * s.SemiMajorAxis), "##0.000");
+        v[prefix + "visviva"] = f(std::sqrt(sim::kEarthMu * (2 / r - 1 / s.SemiMajorAxis)), "##0.000");
         v[prefix + "kepler_period"] =
-            f(2 * s.Pi * std::sqrt(std::pow(s.SemiMajorAxis, 3) / s.EarthMu), "#######0.0");
+            f(2 * kPi * std::sqrt(std::pow(s.SemiMajorAxis, 3) / sim::kEarthMu), "#######0.0");
     }
-    v[prefix + "escape"] = f(std::sqrt(2 * s.EarthMu / r), "##0.000");
-    v[prefix + "circular"] = f(std::sqrt(s.EarthMu / r), "##0.000");
+    v[prefix + "escape"] = f(std::sqrt(2 * sim::kEarthMu / r), "##0.000");
+    v[prefix + "circular"] = f(std::sqrt(sim::kEarthMu / r), "##0.000");
 }
 
 // A table of the documents. Column widths follow the longest entry of each
@@ -203,17 +202,17 @@ void constants(EngineFacts& out) {
     sim::ParameterFields fields;
     const sim::SimState s = fresh(&fields);
     auto& v = out.values;
-    out.earth_radius = s.EarthRadius;
-    v["earth.radius"] = f(s.EarthRadius, "0");
-    v["earth.mu"] = f(s.EarthMu, "0.0");
-    v["earth.g"] = f(s.SurfaceGravity, "0.0##");
-    v["earth.day"] = f(s.SiderealDay, "0");
-    v["earth.equator_speed"] = f(s.EquatorSpeed, "0.000");
-    v["earth.geo"] = f(s.GeoRadius, "0");
-    v["earth.geo_alt"] = f(s.GeoRadius - s.EarthRadius, "0");
-    v["earth.area"] = f(4 * s.Pi * s.EarthRadius * s.EarthRadius / 1e6, "0.0");
-    v["trace.steps_per_tick"] = QString::number(s.StepsPerTick);
-    v["trace.tick_seconds"] = f(s.StepsPerTick * 0.01, "0.00");
+    out.earth_radius = sim::kEarthRadius;
+    v["earth.radius"] = f(sim::kEarthRadius, "0");
+    v["earth.mu"] = f(sim::kEarthMu, "0.0");
+    v["earth.g"] = f(sim::kSurfaceGravity, "0.0##");
+    v["earth.day"] = f(sim::kSiderealDay, "0");
+    v["earth.equator_speed"] = f(sim::kEquatorSpeed, "0.000");
+    v["earth.geo"] = f(sim::kGeoRadius, "0");
+    v["earth.geo_alt"] = f(sim::kGeoRadius - sim::kEarthRadius, "0");
+    v["earth.area"] = f(4 * kPi * sim::kEarthRadius * sim::kEarthRadius / 1e6, "0.0");
+    v["trace.steps_per_tick"] = QString::number(sim::kStepsPerTick);
+    v["trace.tick_seconds"] = f(sim::kStepsPerTick * 0.01, "0.00");
 
     // The launch as the fields show it (field.*) and as plain numbers for the text (default.*).
     v["field.lat"] = fields.Latitude[0];
@@ -245,7 +244,7 @@ void constants(EngineFacts& out) {
     const double thrust = s.MassFlow * s.ExhaustVelocity; // N
     v["default.thrust"] = f(thrust, "0");
     v["default.thrust_kn"] = f(thrust / 1000, "0.0");
-    v["default.weight_n"] = f(s.Mass * s.SurfaceGravity, "0");
+    v["default.weight_n"] = f(s.Mass * sim::kSurfaceGravity, "0");
     v["default.accel_start"] = f(thrust / s.Mass, "0.000");
     v["default.accel_end"] = f(thrust / (s.Mass * s.MassRatio), "0.000");
     v["default.propellant"] = f(s.Mass * (1 - s.MassRatio), "0");
@@ -255,7 +254,7 @@ void constants(EngineFacts& out) {
     v["default.ln"] = f(std::log(1 / s.MassRatio), "0.0000");
     const double dv = s.ExhaustVelocity * std::log(1 / s.MassRatio) / 1000;
     v["default.dv"] = f(dv, "0.000");
-    v["default.isp_surface"] = f(s.ExhaustVelocity / s.SurfaceGravity, "0.0");
+    v["default.isp_surface"] = f(s.ExhaustVelocity / sim::kSurfaceGravity, "0.0");
     out.default_ratio = s.MassRatio;
     out.default_dv_over_ve = std::log(1 / s.MassRatio);
 }
@@ -294,7 +293,7 @@ bool jet(EngineFacts& out, QString& error) {
     v["jet.gain"] = f(fl.burnout.speed - start_speed, "0.000");
     v["jet.loss"] = f(dv - (fl.burnout.speed - start_speed), "0.000");
     v["jet.loss_percent"] = f((dv - (fl.burnout.speed - start_speed)) / dv, "0%");
-    v["jet.g_times_t"] = f(s.SurfaceGravity * fl.burnout.burn_time / 1000, "0.000");
+    v["jet.g_times_t"] = f(sim::kSurfaceGravity * fl.burnout.burn_time / 1000, "0.000");
     v["jet.gravity_at_burnout"] = f(s.ExhaustVelocity / fl.burnout.isp, "0.000");
     // Halfway and at the end of the burn, from the curves.
     if (!fl.altitude.empty()) {
@@ -373,14 +372,14 @@ bool presets(const sim::SimState& base, EngineFacts& out, QString& error) {
             result = QStringLiteral("双曲線：地球から離れていく");
         else if (b.Eccentricity == 1)
             result = QStringLiteral("放物線：地球から離れていく");
-        else if (rp < b.EarthRadius)
+        else if (rp < sim::kEarthRadius)
             result = QStringLiteral("楕円が地球と交わる：落下");
         else
             result = QStringLiteral("周回軌道");
         v[prefix + "result"] = result;
         const bool closed = b.Eccentricity < 1;
         rows.rows.append({n, names[i], fl.burnout.txtAttainV, fl.burnout.txtE,
-                          rp < b.EarthRadius ? QStringLiteral("（地表下）") : v[prefix + "perigee_alt"],
+                          rp < sim::kEarthRadius ? QStringLiteral("（地表下）") : v[prefix + "perigee_alt"],
                           closed ? v[prefix + "apogee_alt"] : QStringLiteral("―"), fl.burnout.txtINC,
                           result});
     }
@@ -397,17 +396,17 @@ void radio_range(EngineFacts& out) {
                              QStringLiteral("範囲の半径（地表に沿って, km）"),
                              QStringLiteral("面積 (百万 km²)"), QStringLiteral("地表に占める割合")});
     for (double h : {400.0, 1000.0, 20200.0, 35786.0}) {
-        s.OrbitRadius = s.EarthRadius + h;
+        s.OrbitRadius = sim::kEarthRadius + h;
         const flight::Coverage c = flight::coverage(s);
-        const double alpha = geo::deg(geo::Acos(s.EarthRadius / s.OrbitRadius));
+        const double alpha = geo::deg(geo::Acos(sim::kEarthRadius / s.OrbitRadius));
         const QString k = "range." + f(h, "0") + ".";
         v[k + "r"] = f(s.OrbitRadius, "0");
-        v[k + "ratio_rr"] = f(s.EarthRadius / s.OrbitRadius, "0.0000");
+        v[k + "ratio_rr"] = f(sim::kEarthRadius / s.OrbitRadius, "0.0000");
         v[k + "alpha"] = f(alpha, "0.0");
-        v[k + "arc"] = f(s.EarthRadius * geo::rad(alpha), "0");
+        v[k + "arc"] = f(sim::kEarthRadius * geo::rad(alpha), "0");
         v[k + "area"] = f(c.area, "##0.0");
         v[k + "share"] = f(c.ratio / 100, "0.0%");
-        v[k + "cos"] = f(1 - s.EarthRadius / s.OrbitRadius, "0.0000");
+        v[k + "cos"] = f(1 - sim::kEarthRadius / s.OrbitRadius, "0.0000");
         rows.rows.append({f(h, "0"), v[k + "r"], v[k + "ratio_rr"], v[k + "alpha"], v[k + "arc"],
                           v[k + "area"], v[k + "share"]});
         if (h == 1000.0) {
@@ -478,7 +477,7 @@ bool ground_track(EngineFacts& out, QString& error) {
         return false;
     }
     const double period = first.at_burnout.OrbitPeriod;
-    const int ticks = int(3 * period / (first.at_burnout.StepsPerTick * 0.01)) + 1;
+    const int ticks = int(3 * period / (sim::kStepsPerTick * 0.01)) + 1;
     Flight fl = fly(s, ticks);
     if (fl.coast.size() < 10) {
         error = QStringLiteral("the ground-track flight fell back");
@@ -487,12 +486,12 @@ bool ground_track(EngineFacts& out, QString& error) {
     for (const auto& c : fl.coast)
         out.ground_track.push_back({c.sat_lon, c.sat_lat});
     auto& v = out.values;
-    const double shift = 360 * period / first.at_burnout.SiderealDay;
+    const double shift = 360 * period / sim::kSiderealDay;
     v["track.period"] = f(period, "0.0");
     v["track.period_min"] = f(period / 60, "0.0");
     v["track.shift"] = f(shift, "0.0");
-    v["track.shift_km"] = f(2 * s.Pi * s.EarthRadius * shift / 360, "0");
-    v["track.orbits_per_day"] = f(first.at_burnout.SiderealDay / period, "0.0");
+    v["track.shift_km"] = f(2 * kPi * sim::kEarthRadius * shift / 360, "0");
+    v["track.orbits_per_day"] = f(sim::kSiderealDay / period, "0.0");
     v["track.inc"] = first.burnout.txtINC;
     v["track.minutes"] = f(fl.coast.back().time / 60, "0");
     return true;

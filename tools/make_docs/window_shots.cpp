@@ -81,14 +81,10 @@ template <typename T> T* top_level() {
 struct Simulator {
     explicit Simulator(const QString& assets, const QString& folder)
         : mesh(QDir(assets).filePath(QStringLiteral("planets2.csv"))), parameter(s) {
-        s.Pi = 4.0 * std::atan(1.0);
-        sim::set_constants(s);
         sim::PictureSizes z = sim::Start::placeholder_sizes();
         flight::add_trace_picture_sizes(z);
         z.vpoint_w = sim::FrmVPoint::kPictureSize;
         sim::set_screen_geometry(s, z);
-        s.GlobeRadius = s.EarthRadius;
-        s.GeoRadius = 42164;
         parameter.set_messages(&messages);
         parameter.load_presets(QDir(assets).filePath(QStringLiteral("orbit_p7.csv")));
         parameter.init();

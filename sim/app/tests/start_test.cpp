@@ -65,8 +65,8 @@ class StartTest : public QObject {
         QVERIFY(messages.texts.isEmpty());
         QCOMPARE(start.frmParameter().cmbOrbit()->count(), 2);
         QCOMPARE(start.frmParameter().cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(2件)"));
-        QCOMPARE(state.EarthRadius, 6378.0);
-        QCOMPARE(state.GeoRadius, 42164.0);
+        QCOMPARE(sim::kEarthRadius, 6378.0);
+        QCOMPARE(sim::kGeoRadius, 42164.0);
         QCOMPARE(state.VPointHalf, 100.5);
         QCOMPARE(state.Mass, 20000.0);
         QCOMPARE(start.frmParameter().txtLongitude(0)->text(), QString("137"));

@@ -31,7 +31,6 @@ namespace {
 
 struct Simulator {
     Simulator() : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")), parameter(s) {
-        sim::set_constants(s);
         sim::PictureSizes z;
         z.vpoint_w = sim::FrmVPoint::kPictureSize;
         flight::add_trace_picture_sizes(z);

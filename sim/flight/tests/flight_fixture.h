@@ -14,7 +14,6 @@ namespace ruvo::flight::testing {
 
 inline sim::SimState default_launch() {
     sim::SimState s;
-    sim::set_constants(s);
     sim::set_screen_geometry(s, {.vpoint_w = 400,
                                  .pic3d_w = 300,
                                  .pic2d_w = 297,

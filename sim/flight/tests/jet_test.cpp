@@ -124,7 +124,7 @@ TEST(JetExperiment, TooWeakToLiftOffCollides) {
     EXPECT_EQ(m.shown[0].text, QStringLiteral("地球に衝突しました。"));
     EXPECT_EQ(m.shown[0].title, QStringLiteral("information"));
     // The colliding step is not kept.
-    EXPECT_EQ(s.PosZ, s.EarthRadius);
+    EXPECT_EQ(s.PosZ, sim::kEarthRadius);
     EXPECT_EQ(s.PosX, 0);
     EXPECT_EQ(s.Mass, before.Mass);
     EXPECT_EQ(s.MassFlow, before.MassFlow);

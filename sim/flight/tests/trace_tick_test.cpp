@@ -122,7 +122,7 @@ TEST_F(TraceRun, TooWeakToLiftOffCollidesAtTheFirstStep) {
     EXPECT_FALSE(file.is_open());
     EXPECT_EQ(s.LaunchLon, 137);
     EXPECT_EQ(s.Azimuth, 30);
-    EXPECT_EQ(s.PosZ, s.EarthRadius); // the colliding step is dropped
+    EXPECT_EQ(s.PosZ, sim::kEarthRadius); // the colliding step is dropped
     EXPECT_EQ(pic2D.ops.size(), 0u);
 }
 
@@ -146,7 +146,7 @@ TEST_F(TraceRun, CircularBurnout) {
     s.BurnOver = 0;
     s.PosX = 0, s.PosY = 0, s.PosZ = r;
     s.OrbitRadius = r;
-    s.Speed = std::sqrt(s.EarthMu / r);
+    s.Speed = std::sqrt(sim::kEarthMu / r);
     s.Azimuth = 90;
     s.LaunchLat = 0, s.LaunchLon = 0;
     s.FlightTime = 100;
@@ -154,7 +154,7 @@ TEST_F(TraceRun, CircularBurnout) {
     EXPECT_EQ(s.Eccentricity, 0);
     EXPECT_NEAR(s.SemiLatusRectum, r, 1e-9);
     EXPECT_EQ(s.TrueAnomaly, 0);
-    EXPECT_NEAR(s.OrbitPeriod, 2 * M_PI * std::sqrt(r * r * r / s.EarthMu), 1e-6);
+    EXPECT_NEAR(s.OrbitPeriod, 2 * M_PI * std::sqrt(r * r * r / sim::kEarthMu), 1e-6);
     EXPECT_EQ(b.txtPeriod, QStringLiteral("5828.5"));
     EXPECT_EQ(b.txtP, (std::array<QString, 3>{"1", "37", "8"}));
     EXPECT_EQ(s.Inclination, 90);
@@ -165,7 +165,7 @@ TEST_F(TraceRun, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
     const double r = 7000;
     s.PosX = 0, s.PosY = 0, s.PosZ = r;
     s.OrbitRadius = r;
-    s.Speed = 1.5 * std::sqrt(2 * s.EarthMu / r);
+    s.Speed = 1.5 * std::sqrt(2 * sim::kEarthMu / r);
     const BurnoutReport b = burnout(s, screen, messages, file);
     EXPECT_GT(s.Eccentricity, 1);
     EXPECT_EQ(b.txtPeriod, QStringLiteral("0.0"));
@@ -199,7 +199,7 @@ TEST_F(TraceRun, BurnoutShowsItsResultsInOrder) {
         double speed; // times the circular speed at 7000 km
         std::vector<std::string> calls;
     };
-    const double r = 7000, circular = std::sqrt(s.EarthMu / r);
+    const double r = 7000, circular = std::sqrt(sim::kEarthMu / r);
     for (const Case& c : {Case{1, {"reached 7.546 e=", "report e=0.00000 dots 0", "噴射が終了しました。"}},
                           Case{2,
                                {"reached 15.092 e=", "衛星軌道が双曲線です。", "report e=3.00000 dots 0",
@@ -233,7 +233,7 @@ void coast_from(sim::SimState& s, sim::Screen& screen, TrajectoryFile& file, dou
 
 TEST_F(TraceRun, CircularCoastKeepsItsRadiusAndPeriod) {
     const double r = 7000;
-    coast_from(s, screen, file, r, std::sqrt(s.EarthMu / r), 0);
+    coast_from(s, screen, file, r, std::sqrt(sim::kEarthMu / r), 0);
     const double period = s.OrbitPeriod;
     int ticks = 0;
     double last_angle = 0;
@@ -262,7 +262,7 @@ TEST_F(TraceRun, CoastConservesEnergyAndAngularMomentum) {
     coast_from(s, screen, file, r, 8.6, 12); // an ellipse with e about 0.3
     ASSERT_LT(s.Eccentricity, 1);
     ASSERT_GT(s.Eccentricity, 0.2);
-    auto energy = [&] { return s.Speed * s.Speed / 2 - s.EarthMu / s.OrbitRadius; };
+    auto energy = [&] { return s.Speed * s.Speed / 2 - sim::kEarthMu / s.OrbitRadius; };
     auto momentum = [&] { return s.PosX * s.VelY - s.PosY * s.VelX; };
     const double e0 = energy(), h0 = momentum();
     double de = 0, dh = 0;
@@ -302,7 +302,7 @@ TEST_F(TraceRun, CoastTimeAndValues) {
 
 TEST_F(TraceRun, CoastThatFallsBackCollides) {
     coast_from(s, screen, file, 6500, 5, 0); // perigee deep inside the Earth
-    s.SavedMass = 12345;
+    s.committed.Mass = 12345;
     int ticks = 0;
     TickOutcome o;
     do {
@@ -314,7 +314,7 @@ TEST_F(TraceRun, CoastThatFallsBackCollides) {
     EXPECT_FALSE(o.coast_values.has_value());
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("地球に衝突しました。"));
     EXPECT_EQ(s.Mass, 12345);
-    EXPECT_GT(s.PosX * s.PosX + s.PosY * s.PosY, s.EarthRadius * s.EarthRadius);
+    EXPECT_GT(s.PosX * s.PosX + s.PosY * s.PosY, sim::kEarthRadius * sim::kEarthRadius);
 }
 
 // The window's own drawing is called at its places in the tick.

@@ -377,7 +377,7 @@ void FrmTrace::draw_run_start() {
     // The Earth on the side view: a light blue disc with a black edge.
     pic2D->clear();
     pic2D->set_fill_color(qbcolor(9));
-    pic2D->filled_circle(s_.Pic2DHalfW, s_.Pic2DHalfH, s_.EarthRadius * s_.Pic2DScale, qbcolor(0));
+    pic2D->filled_circle(s_.Pic2DHalfW, s_.Pic2DHalfH, sim::kEarthRadius * s_.Pic2DScale, qbcolor(0));
 }
 
 void FrmTrace::start_clicked() {

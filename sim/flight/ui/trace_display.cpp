@@ -21,7 +21,8 @@ void dot(Picture& pic, double x, double y, int colour) {
 void plot_powered_dots(const sim::SimState& s, Picture& pic2D) {
     const double h = pic2D.height();
     // Altitude to the right, distance from the launch axis upward: 3 km per px.
-    dot(pic2D, (s.OrbitRadius - s.EarthRadius) / 3, h - std::sqrt(s.PosX * s.PosX + s.PosY * s.PosY) / 3, 12);
+    dot(pic2D, (s.OrbitRadius - sim::kEarthRadius) / 3, h - std::sqrt(s.PosX * s.PosX + s.PosY * s.PosY) / 3,
+        12);
     // Speed against time: 1 px per s, 10 px per km/s.
     dot(pic2D, s.FlightTime, h - s.Speed * 10, 9);
     // The velocity's elevation against time: 2 px per degree.
@@ -29,7 +30,7 @@ void plot_powered_dots(const sim::SimState& s, Picture& pic2D) {
 }
 
 void range_circle(const sim::SimState& s, double site_lat, double site_lon, RangeCircle& out) {
-    const double R = s.EarthRadius;
+    const double R = sim::kEarthRadius;
     const double alpha = geo::Acos(R / s.OrbitRadius); // rad, the cap's angular radius
     const double ra = R * std::sin(alpha);
     const double dz = R * std::cos(alpha) - R;
@@ -74,10 +75,10 @@ void draw_zoom_range(const sim::SimState& s, Picture& pic3DZoom) {
 }
 
 Coverage coverage(const sim::SimState& s) {
-    const double R = s.EarthRadius;
+    const double R = sim::kEarthRadius;
     Coverage c;
-    c.area = 2 * s.Pi * R * R * (1 - R / s.OrbitRadius) / 1e6;
-    c.ratio = c.area / (4 * s.Pi * R * R / 1e6) * 100;
+    c.area = 2 * kPi * R * R * (1 - R / s.OrbitRadius) / 1e6;
+    c.ratio = c.area / (4 * kPi * R * R / 1e6) * 100;
     return c;
 }
 
@@ -91,15 +92,15 @@ QString ratio_text(const Coverage& c) {
 
 double shrink_factor(const sim::SimState& s, bool shrink) {
     if (!shrink) return 1;
-    if (s.OrbitRadius > s.GeoRadius) return 0;
-    return s.GlobeRadius / s.OrbitRadius;
+    if (s.OrbitRadius > sim::kGeoRadius) return 0;
+    return sim::kGlobeRadius / s.OrbitRadius;
 }
 
 void draw_satview_range(const sim::SimState& s, bool shrink, Picture& picSatView) {
     const double f = shrink_factor(s, shrink);
     if (f == 0) return; // beyond the geostationary radius the perspective circle is not drawn
     // Centred on the sub-satellite point: the circle as it lies around (0, 0, R).
-    const double R = s.EarthRadius;
+    const double R = sim::kEarthRadius;
     const double ra = R * std::sin(geo::Acos(R / s.OrbitRadius));
     const Rgb white = qbcolor(15);
     for (int j = 0; j <= 360; ++j) {
@@ -115,7 +116,7 @@ QString sat_velocity_text(const sim::SimState& s) {
 }
 
 QString sat_altitude_text(const sim::SimState& s) {
-    return QStringLiteral("高度 (km)    = ") + format_number(s.OrbitRadius - s.EarthRadius, "######0.0");
+    return QStringLiteral("高度 (km)    = ") + format_number(s.OrbitRadius - sim::kEarthRadius, "######0.0");
 }
 
 std::array<QString, 3> split_time(double t) {

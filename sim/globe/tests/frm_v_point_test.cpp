@@ -48,11 +48,10 @@ class FrmVPointTest : public QObject {
   private slots:
     void init() {
         state = SimState{};
-        set_constants(state);
         PictureSizes sizes;
         sizes.vpoint_w = FrmVPoint::kPictureSize;
         set_screen_geometry(state, sizes);
-        state.OriginMarkerVec[0] = {0, 0, state.EarthRadius};
+        state.OriginMarkerVec[0] = {0, 0, sim::kEarthRadius};
         // The default launch site, 35 N 137 E, less the origin point.
         const double lat = 35 * M_PI / 180, lon = 137 * M_PI / 180;
         state.SiteMarkerVec[0] = {6378 * std::cos(lat) * std::sin(lon), 6378 * std::sin(lat),

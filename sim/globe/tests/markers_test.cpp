@@ -19,11 +19,10 @@ namespace {
 class MarkersTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        set_constants(s);
         PictureSizes sizes;
         sizes.vpoint_w = sizes.pic3d_w = sizes.zoom_w = sizes.satview_w = 200;
         set_screen_geometry(s, sizes);
-        s.OriginMarkerVec[0] = {0, 0, s.EarthRadius};
+        s.OriginMarkerVec[0] = {0, 0, sim::kEarthRadius};
         site(35, 137);
         screen.globe[kPicVPoint] = &pic;
         for (int i = 1; i < 4; ++i) {
@@ -38,8 +37,8 @@ class MarkersTest : public ::testing::Test {
     // The launch site as the parameter check leaves it: its surface point
     // less the origin point.
     void site(double lat, double lon) {
-        const geo::Vec3 p = geo::launch_to_earth({0, 0, s.EarthRadius}, lat, lon);
-        s.SiteMarkerVec[0] = {p.x, p.y, p.z - s.EarthRadius};
+        const geo::Vec3 p = geo::launch_to_earth({0, 0, sim::kEarthRadius}, lat, lon);
+        s.SiteMarkerVec[0] = {p.x, p.y, p.z - sim::kEarthRadius};
     }
     void both(int code, double vlat, double vlon) {
         oo00(s, screen, static_cast<std::int16_t>(code), vlat, vlon, 0);
@@ -116,7 +115,7 @@ TEST_F(MarkersTest, SiteIsTheOffsetPlusTheTurnedOrigin) {
     EXPECT_EQ(pic.ops[0].fill, qbcolor(12));
     // The working columns hold the turned points.
     EXPECT_LT(s.OriginMarkerVec[2][2], 0);
-    EXPECT_NEAR(s.SiteMarkerVec[2][2], s.EarthRadius, 1e-9);
+    EXPECT_NEAR(s.SiteMarkerVec[2][2], sim::kEarthRadius, 1e-9);
 
     // A site at 0/0 has no offset: drawn on top of the origin marker.
     site(0, 0);

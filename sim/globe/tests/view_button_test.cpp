@@ -25,7 +25,6 @@ class ViewButtonTest : public QObject {
         std::unique_ptr<ViewButton> view;
 
         Setup() {
-            set_constants(state);
             PictureSizes sizes;
             sizes.vpoint_w = FrmVPoint::kPictureSize;
             set_screen_geometry(state, sizes);

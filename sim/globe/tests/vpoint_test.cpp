@@ -30,11 +30,10 @@ void expect_refusal(const RecordingMessages& messages, size_t count) {
 class VPointTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        set_constants(s);
         PictureSizes sizes;
         sizes.vpoint_w = 200;
         set_screen_geometry(s, sizes);
-        s.OriginMarkerVec[0] = {0, 0, s.EarthRadius};
+        s.OriginMarkerVec[0] = {0, 0, sim::kEarthRadius};
         s.ViewLat = 0;
         s.ViewLon = 90;
         screen.globe[kPicVPoint] = &pic;
@@ -49,7 +48,7 @@ class VPointTest : public ::testing::Test {
         // (|lon| < 90 in the cases that use it.)
         for (const auto& op : pic.ops)
             if (op.kind == DrawOp::FilledCircle && op.fill == qbcolor(10))
-                return geo::deg(std::asin((100 - op.x1) / (s.EarthRadius * s.VPointScale)));
+                return geo::deg(std::asin((100 - op.x1) / (sim::kEarthRadius * s.VPointScale)));
         return NAN;
     }
 

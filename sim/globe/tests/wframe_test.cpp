@@ -62,7 +62,6 @@ QByteArray asset() {
 class WframeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        set_constants(s);
         PictureSizes sizes;
         sizes.vpoint_w = sizes.pic3d_w = sizes.zoom_w = sizes.satview_w = 200;
         set_screen_geometry(s, sizes);
@@ -178,7 +177,7 @@ TEST_F(WframeTest, PictureScaleAndTheSatelliteViewsPerspective) {
     sizes.zoom_w = 200;
     sizes.satview_w = 200;
     set_screen_geometry(s, sizes);
-    s.OrbitRadius = 2 * s.GlobeRadius;
+    s.OrbitRadius = 2 * sim::kGlobeRadius;
 
     const struct {
         int code;

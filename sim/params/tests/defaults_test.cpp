@@ -19,7 +19,6 @@ struct RecordingLabels : AccelerationLabels {
 
 SimState constants() {
     SimState s;
-    set_constants(s);
     return s;
 }
 
@@ -65,7 +64,7 @@ TEST(Init, ResetsEveryValueAStateMayHaveAfterARun) {
     EXPECT_EQ(s.ViewLat, 15);
     EXPECT_EQ(s.ViewLon, 90);
     // The indicators: 0.381 km/s of ground speed at 35 degrees, 13.8 and 9.8 m/s^2.
-    EXPECT_NEAR(s.EarthSpin, 0.46511 * std::cos(35.0 / 180 * s.Pi), 1e-5);
+    EXPECT_NEAR(s.EarthSpin, 0.46511 * std::cos(35.0 / 180 * kPi), 1e-5);
     EXPECT_EQ(earth_spin_text(s), "0.381");
     EXPECT_EQ(labels.calls, 1);
     EXPECT_EQ(labels.at, "13.8");
@@ -82,7 +81,7 @@ TEST(EarthSpin, IsZeroForALaunchFromAltitude) {
     EXPECT_EQ(earth_spin(s), 0);
     s.Altitude = 0;
     s.LaunchLat = 0;
-    EXPECT_NEAR(earth_spin(s), 2 * s.Pi * 6378 / 86160, 1e-12);
+    EXPECT_NEAR(earth_spin(s), 2 * kPi * 6378 / 86160, 1e-12);
     s.LaunchLat = 90;
     EXPECT_NEAR(earth_spin(s), 0, 1e-12);
 }
@@ -108,7 +107,7 @@ TEST(Accelerationset, FollowsTheRocketEquationAndTheInverseSquare) {
         s.Altitude = c.altitude;
         RecordingLabels labels;
         accelerationset(s, &labels);
-        const double at = c.ve * std::log(c.mass / (c.mass - c.flow)) * std::sin(c.elevation / 180 * s.Pi);
+        const double at = c.ve * std::log(c.mass / (c.mass - c.flow)) * std::sin(c.elevation / 180 * kPi);
         EXPECT_DOUBLE_EQ(s.ThrustAccel, at);
         EXPECT_DOUBLE_EQ(s.GravityAccel, 9.8 * std::pow(6378 / (6378 + c.altitude), 2));
         EXPECT_EQ(labels.at, c.at) << "mass " << c.mass << " elevation " << c.elevation;

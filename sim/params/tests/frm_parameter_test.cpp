@@ -40,7 +40,6 @@ struct RecordingOpener : update::DocumentOpener {
 // messages recorded.
 struct Fixture {
     Fixture() : window(state) {
-        set_constants(state);
         window.set_messages(&messages);
         window.set_document_opener(&opener);
         window.on_quit = [this] { ++quits; };

@@ -15,10 +15,7 @@ using testing::RecordingMessages;
 
 class ParaChk : public ::testing::Test {
   protected:
-    void SetUp() override {
-        set_constants(s);
-        fields = init(s, nullptr);
-    }
+    void SetUp() override { fields = init(s, nullptr); }
     std::int16_t run() {
         std::int16_t status = -1;
         para_chk(s, fields, msg, status);
@@ -35,7 +32,7 @@ TEST_F(ParaChk, TheDefaultsPassAndPlaceTheSite) {
     EXPECT_NEAR(s.ThrustAccel, 13.84, 0.01);
     EXPECT_NEAR(s.GravityAccel, 9.8, 1e-12);
     // The site at 35 N 137 E less the origin point at 0 N 0 E.
-    const double lat = 35.0 / 180 * s.Pi, lon = 137.0 / 180 * s.Pi, R = 6378;
+    const double lat = 35.0 / 180 * kPi, lon = 137.0 / 180 * kPi, R = 6378;
     EXPECT_NEAR(s.SiteMarkerVec[0][0], R * std::cos(lat) * std::sin(lon), 1e-9);
     EXPECT_NEAR(s.SiteMarkerVec[0][1], R * std::sin(lat), 1e-9);
     EXPECT_NEAR(s.SiteMarkerVec[0][2], R * std::cos(lat) * std::cos(lon) - R, 1e-9);
@@ -272,9 +269,10 @@ TEST_F(ParaChk, ThrustTestBoundary) {
     para_chk(s, fields, msg, status, &labels);
     EXPECT_EQ(status, 1) << labels.at.toStdString();
 
-    // Thrust exactly equal to gravity does not lift off.
+    // Thrust exactly equal to gravity does not lift off: the exhaust velocity
+    // whose first second's gain is 9.8 m/s^2 to the last bit.
     fields.Mass = "20000";
-    s.SurfaceGravity = 5550 * std::log(20000.0 / 19950.0) * std::sin(90.0 / 180 * s.Pi);
+    fields.ExhaustVelocity = "3915.097955777289";
     para_chk(s, fields, msg, status, &labels);
     EXPECT_EQ(s.ThrustAccel, s.GravityAccel);
     EXPECT_EQ(status, 1);

@@ -20,7 +20,6 @@ QByteArray record(const QString& name, const QString& rest = "35,0,0,137,0,0,0,0
 
 SimState load(const QByteArray& bytes) {
     SimState s;
-    set_constants(s);
     ItemReader r;
     r.open_bytes(bytes);
     load_presets(s, r);
@@ -121,7 +120,6 @@ TEST(PresetLoading, OnlyARegularFileOfPresetSizeIsRead) {
 class PresetApplying : public ::testing::Test {
   protected:
     void SetUp() override {
-        set_constants(s);
         fields = init(s, nullptr);
         before = s;
     }
@@ -205,7 +203,6 @@ namespace {
 // passes the validation of OK.
 TEST(ShippedPresets, EveryPresetValidates) {
     SimState s;
-    set_constants(s);
     ASSERT_EQ(load_presets(s, QStringLiteral(RUVO_ASSETS "/orbit_p7.csv")), kFileOk);
     EXPECT_GE(s.PresetCount, 8);
     for (int r = 1; r <= s.PresetCount; ++r) {

@@ -29,7 +29,6 @@ struct Harness {
     QPointer<FrmThrust> w;
 
     explicit Harness(const Rocket& r = Rocket{20000, 0.1, 50, 5550, 85}, bool jet_hook = true) {
-        sim::set_constants(state);
         // The default launch site and direction.
         state.LaunchLat = 35;
         state.LaunchLon = 137;
@@ -38,9 +37,9 @@ struct Harness {
         ThrustHooks hooks;
         hooks.accelerationset = [this] {
             ++accelerations;
-            state.ThrustAccel = thrust_acceleration(rocket_of(state), state.Pi);
+            state.ThrustAccel = thrust_acceleration(rocket_of(state), kPi);
             state.GravityAccel =
-                gravity_acceleration(state.SurfaceGravity, state.EarthRadius, state.Altitude);
+                gravity_acceleration(sim::kSurfaceGravity, sim::kEarthRadius, state.Altitude);
         };
         hooks.write_back = [this](const RocketFieldTexts& t) { written = t; };
         hooks.closed = [this] { ++closed; };
@@ -102,11 +101,11 @@ class FrmThrustTest : public QObject {
 
     void loading_saves_and_draws() {
         Harness h(Rocket{19000, 0.2, 70, 6000, 60});
-        QCOMPARE(h.state.SavedMass, 19000.0);
-        QCOMPARE(h.state.SavedMassRatio, 0.2);
-        QCOMPARE(h.state.SavedMassFlow, 70.0);
-        QCOMPARE(h.state.SavedExhaustVelocity, 6000.0);
-        QCOMPARE(h.state.SavedElevation, 60.0);
+        QCOMPARE(h.state.committed.Mass, 19000.0);
+        QCOMPARE(h.state.committed.MassRatio, 0.2);
+        QCOMPARE(h.state.committed.MassFlow, 70.0);
+        QCOMPARE(h.state.committed.ExhaustVelocity, 6000.0);
+        QCOMPARE(h.state.committed.Elevation, 60.0);
         QCOMPARE(h.value_text(Slider::Mass), QStringLiteral("19000.0"));
         QCOMPARE(h.value_text(Slider::MassRatio), QStringLiteral("0.20"));
         QCOMPARE(h.w->lblET()->text(), QStringLiteral("217.1"));

@@ -18,7 +18,6 @@ namespace {
 
 struct Fixture {
     Fixture() : parameter(state) {
-        sim::set_constants(state);
         parameter.set_messages(&messages);
         parameter.init();
         connect_thrust_window(parameter);

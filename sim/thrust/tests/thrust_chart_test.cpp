@@ -84,7 +84,6 @@ TEST(ChartGeometry, FollowsTheWindowLayout) {
 
 TEST(ThrustSet, DefaultRocketReadsAsTheParameterWindow) {
     sim::SimState s;
-    sim::set_constants(s);
     store_rocket(s, Rocket{20000, 0.1, 50, 5550, 85});
     ChartFixture f;
     const ChartReadout out = thrustset(s, f.controls(), {});
@@ -99,7 +98,6 @@ TEST(ThrustSet, DefaultRocketReadsAsTheParameterWindow) {
 
 TEST(ThrustSet, RunsTheAccelerationModelAndShowsWhatItSet) {
     sim::SimState s;
-    sim::set_constants(s);
     store_rocket(s, Rocket{20000, 0.1, 50, 5550, 85});
     int calls = 0;
     ChartFixture f;

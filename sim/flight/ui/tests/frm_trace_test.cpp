@@ -50,7 +50,6 @@ struct Fixture {
     // `launch` changes the defaults before the run is committed.
     explicit Fixture(const std::function<void(sim::SimState&)>& launch = {})
         : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")) {
-        sim::set_constants(s);
         sim::PictureSizes z;
         add_trace_picture_sizes(z);
         sim::set_screen_geometry(s, z);
@@ -89,7 +88,7 @@ struct Fixture {
         s.OrbitRadius = s.RadiusVector = r;
         s.PosX = r;
         s.PosY = s.PosZ = 0;
-        s.Speed = std::sqrt(s.EarthMu / r);
+        s.Speed = std::sqrt(sim::kEarthMu / r);
         s.VelX = s.VelZ = 0;
         s.VelY = s.Speed;
         s.SemiLatusRectum = r;
@@ -461,7 +460,7 @@ class FrmTraceTest : public QObject {
         // One last step 7000 km out at twice the circular speed, level.
         f.s.PosX = f.s.PosY = 0;
         f.s.PosZ = f.s.OrbitRadius = 7000;
-        f.s.VelX = 2 * std::sqrt(f.s.EarthMu / 7000);
+        f.s.VelX = 2 * std::sqrt(sim::kEarthMu / 7000);
         f.s.VelY = f.s.VelZ = 0;
         f.s.BurnTime = 0.01;
         t.trace_tick();
@@ -482,7 +481,7 @@ class FrmTraceTest : public QObject {
         QCOMPARE(t.txtT[2]->text(), QStringLiteral("7"));
         QCOMPARE(t.txtVelocity->text(), format_number(f.s.Speed, "##0.000"));
         QCOMPARE(t.txtR->text(), format_number(f.s.OrbitRadius, "######0.0"));
-        QCOMPARE(t.txtAltitude->text(), format_number(f.s.OrbitRadius - f.s.EarthRadius, "######0.0"));
+        QCOMPARE(t.txtAltitude->text(), format_number(f.s.OrbitRadius - sim::kEarthRadius, "######0.0"));
         QCOMPARE(t.txtFPA->text(), format_number(f.s.FlightPathAngle, "##0.0"));
         QVERIFY(t.lblLatitude->text().startsWith(QStringLiteral("緯度 ＝ ")));
         for (int i = 0; i < 20; ++i)
@@ -623,7 +622,7 @@ class FrmTraceTest : public QObject {
         f.lift_off();
         t.cmd3DZoom->click();
         QCOMPARE(f.s.ZoomOn, 1);
-        f.coast_on_circle(f.s.EarthRadius + 1000);
+        f.coast_on_circle(sim::kEarthRadius + 1000);
         t.trace_tick();
         QCOMPARE(t.zoom()->lblRArea->text(), QStringLiteral("面積 (Mk㎡) = 34.6"));
         QCOMPARE(t.zoom()->lblARatio->text(), QStringLiteral("面積比 (%)   = 6.8"));
@@ -631,7 +630,7 @@ class FrmTraceTest : public QObject {
         QVERIFY(pixels(t.zoom()->pic3DZoom, qbcolor(15)) > 0); // the radio range
         // Closed, it is no longer drawn into: its labels stay as they were.
         t.zoom()->cmdClose->click();
-        f.coast_on_circle(f.s.EarthRadius + 20000);
+        f.coast_on_circle(sim::kEarthRadius + 20000);
         t.trace_tick();
         QCOMPARE(t.zoom()->lblRArea->text(), QStringLiteral("面積 (Mk㎡) = 34.6"));
     }

@@ -13,7 +13,6 @@ namespace {
 
 SimState default_launch() {
     SimState s;
-    set_constants(s);
     init(s, nullptr);
     return s;
 }
@@ -25,14 +24,14 @@ TEST(CommitRun, DefaultGroundLaunch) {
     s.ZoomOn = s.SatViewOn = s.BurnOver = 1;
     s.FlightTime = 99;
     commit_run(s);
-    EXPECT_NEAR(s.EarthSpin, 0.46511 * std::cos(35.0 / 180 * s.Pi), 1e-5);
+    EXPECT_NEAR(s.EarthSpin, 0.46511 * std::cos(35.0 / 180 * ruvo::kPi), 1e-5);
     EXPECT_NEAR(s.EarthSpin, 0.381, 5e-4);
     EXPECT_EQ(s.VelX, s.EarthSpin);
     EXPECT_EQ(s.VelY, 0);
     EXPECT_EQ(s.VelZ, 0);
     EXPECT_EQ(s.Velocity, s.EarthSpin);
     EXPECT_EQ(s.Speed, s.EarthSpin);
-    EXPECT_EQ(s.SavedVelocity, 0);
+    EXPECT_EQ(s.committed.Velocity, 0);
     EXPECT_EQ(s.RadiusVector, 6378);
     EXPECT_EQ(s.OrbitRadius, 6378);
     EXPECT_EQ(s.PosZ, 6378);
@@ -58,11 +57,11 @@ TEST(CommitRun, LaunchFromAltitudeHasNoEarthSpinAndPointsByAzimuth) {
         s.Azimuth = c.azimuth;
         s.Elevation = 1;
         commit_run(s);
-        const double horiz = 7.8 * std::cos(1.0 / 180 * s.Pi);
+        const double horiz = 7.8 * std::cos(1.0 / 180 * ruvo::kPi);
         EXPECT_EQ(s.EarthSpin, 0) << c.azimuth;
         EXPECT_NEAR(s.VelX, horiz * c.east, 1e-12) << c.azimuth;
         EXPECT_NEAR(s.VelY, horiz * c.north, 1e-12) << c.azimuth;
-        EXPECT_NEAR(s.VelZ, 7.8 * std::sin(1.0 / 180 * s.Pi), 1e-12) << c.azimuth;
+        EXPECT_NEAR(s.VelZ, 7.8 * std::sin(1.0 / 180 * ruvo::kPi), 1e-12) << c.azimuth;
         EXPECT_EQ(s.RadiusVector, 6678) << c.azimuth;
         EXPECT_EQ(s.Speed, 7.8) << c.azimuth;
     }

@@ -24,7 +24,6 @@ namespace {
 // parameter window with its defaults, and the run commit hooked into OK.
 struct Simulator {
     Simulator() : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")), parameter(s) {
-        sim::set_constants(s);
         sim::PictureSizes z;
         z.vpoint_w = 400;
         add_trace_picture_sizes(z);
@@ -77,7 +76,7 @@ class RunCommitTest : public QObject {
         QVERIFY(sim.parameter.cmbOrbit()->isEnabled() && sim.parameter.txtMass()->isEnabled());
 
         QCOMPARE(sim.parameter.lblVE()->text(), QStringLiteral("0.381"));
-        QCOMPARE(sim.s.SavedVelocity, 0.0);
+        QCOMPARE(sim.s.committed.Velocity, 0.0);
         QCOMPARE(sim.s.Velocity, sim.s.EarthSpin);
         QCOMPARE(sim.s.VelX, sim.s.EarthSpin);
         QCOMPARE(sim.s.BurnTime, 360.0);
@@ -100,7 +99,7 @@ class RunCommitTest : public QObject {
         sim.parameter.cmdOK()->click();
         sim.commit->trace()->cmdClose->click();
         sim.flush_deletions();
-        const double saved_mass = sim.s.SavedMass;
+        const double saved_mass = sim.s.committed.Mass;
 
         sim.parameter.txtMass()->setText(QStringLiteral("abc"));
         sim.parameter.cmdOK()->click();
@@ -108,7 +107,7 @@ class RunCommitTest : public QObject {
         QCOMPARE(sim.messages.shown[0].text, QStringLiteral("質量が不正です。"));
         QVERIFY(sim.commit->trace() == nullptr);
         QVERIFY(sim.run_buttons_enabled(true));
-        QCOMPARE(sim.s.SavedMass, saved_mass);
+        QCOMPARE(sim.s.committed.Mass, saved_mass);
     }
 
     void closeRestoresTheValuesTheFieldsShow() {

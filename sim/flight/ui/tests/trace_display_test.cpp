@@ -16,7 +16,6 @@ namespace {
 
 sim::SimState state_at(double altitude_km) {
     sim::SimState s;
-    sim::set_constants(s);
     sim::PictureSizes z;
     z.map_w = 605;
     z.map_h = 301;
@@ -25,7 +24,7 @@ sim::SimState state_at(double altitude_km) {
     z.pic2d_w = 293;
     z.pic2d_h = 221;
     sim::set_screen_geometry(s, z);
-    s.OrbitRadius = s.EarthRadius + altitude_km;
+    s.OrbitRadius = sim::kEarthRadius + altitude_km;
     return s;
 }
 
@@ -42,7 +41,7 @@ TEST(Coverage, AreaLabelsAtThousandKilometres) {
     EXPECT_EQ(area_text(c), QStringLiteral("面積 (Mk㎡) = 34.6"));
     EXPECT_EQ(ratio_text(c), QStringLiteral("面積比 (%)   = 6.8"));
     // The cap's angular radius there is 30.2 degrees.
-    EXPECT_NEAR(geo::deg(geo::Acos(s.EarthRadius / s.OrbitRadius)), 30.2, 0.05);
+    EXPECT_NEAR(geo::deg(geo::Acos(sim::kEarthRadius / s.OrbitRadius)), 30.2, 0.05);
 }
 
 TEST(Coverage, RatioApproachesHalfTheEarthFarOut) {
@@ -65,7 +64,7 @@ TEST(RangeCircle, PointsLieOnTheGlobeAtTheCapRadiusAroundTheSite) {
         sim::SimState s = state_at(c.alt);
         RangeCircle pts;
         range_circle(s, c.lat, c.lon, pts);
-        const double R = s.EarthRadius;
+        const double R = sim::kEarthRadius;
         const geo::Vec3 site = geo::launch_to_earth({0, 0, R}, c.lat, c.lon);
         const double alpha = geo::deg(geo::Acos(R / s.OrbitRadius));
         for (int j = 0; j <= 360; ++j) {
@@ -115,7 +114,7 @@ TEST(ZoomRange, OnlyTheNearSideOfTheGlobeIsDrawn) {
         EXPECT_LE(zoom.ops.size(), c.max_points) << c.view_pos.x << "," << c.view_pos.z;
         for (const DrawOp& op : zoom.ops) {
             EXPECT_EQ(op.color, qbcolor(15));
-            EXPECT_LE(std::hypot(op.x1 - 98.5, op.y1 - 98.5), s.EarthRadius * s.ZoomScale + 1e-9);
+            EXPECT_LE(std::hypot(op.x1 - 98.5, op.y1 - 98.5), sim::kEarthRadius * s.ZoomScale + 1e-9);
         }
     }
 }
@@ -156,7 +155,7 @@ TEST(SatViewRange, Labels) {
 
 TEST(PoweredDots, ThreeSeriesFromTheBottomLeftCorner) {
     sim::SimState s = state_at(0);
-    s.OrbitRadius = s.EarthRadius + 30;
+    s.OrbitRadius = sim::kEarthRadius + 30;
     s.PosX = 12;
     s.PosY = 9; // 15 km from the launch axis
     s.FlightTime = 100;
