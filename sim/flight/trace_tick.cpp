@@ -2,6 +2,7 @@
 
 #include "base/numfmt.h"
 #include "run.h"
+#include "sim/display/track_plot.h"
 #include "sim/flight/powered_step.h"
 #include "sim/geometry/angles.h"
 #include "sim/geometry/elements.h"
@@ -137,8 +138,10 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
         for (int k = 0; k <= 360; ++k) {
             const double rho =
                 s.SemiLatusRectum / (1 + s.Eccentricity * std::cos(geo::rad(k + s.TrueAnomaly)));
-            double first = rho * std::sin(geo::rad(k)), second = rho * std::cos(geo::rad(k));
-            geo::orbit(s, screen, first, second, 9, 0);
+            const geo::TrackPoint pt =
+                geo::track_point(rho * std::sin(geo::rad(k)), rho * std::cos(geo::rad(k)), s, s, 0);
+            display::plot_track_point(screen, s, {s.Eccentricity, s.OrbitRadius, s.ZoomOn == 1}, pt, 9);
+            geo::keep_track_point(pt, s.Eccentricity, s, s);
         }
     }
     if (screen.options.chkOrbitData) trajectory.close();
@@ -159,10 +162,11 @@ void coast_values(sim::SimState& s) {
     // The point 0.01 degree ahead on the conic tells north from south.
     const double theta = s.SweptAngle + 0.01;
     const double rho = s.SemiLatusRectum / (1 + s.Eccentricity * std::cos(geo::rad(theta + s.TrueAnomaly)));
-    double first = rho * std::sin(geo::rad(theta)), second = rho * std::cos(geo::rad(theta));
-    geo::orbit2(s, first, second);
+    const geo::Vec3 ahead =
+        geo::orbit2(rho * std::sin(geo::rad(theta)), rho * std::cos(geo::rad(theta)), s).pos;
+    s.AheadPos = {ahead.x, ahead.y, ahead.z};
     geo::XYZ2LATLON(s.AheadPos[0], s.AheadPos[1], s.AheadPos[2], s.PointLat, s.PointLon);
-    geo::azimuthset2(s.PointLat, s.InertialLat, s.Inclination, s.CoastAzimuth);
+    s.CoastAzimuth = geo::azimuthset2(s.PointLat, s.InertialLat, s.Inclination);
 }
 
 TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory,
@@ -198,8 +202,10 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
         const double l = s.ViewLon - (s.EarthAngle + s.BurnEarthAngle);
         draw.globe(sim::kPic3D, s.ViewLat, l, false);
         if (s.ZoomOn == 1) draw.globe(sim::kPic3DZoom, s.ViewLat, l, true);
-        double sat_lat = s.PosY, sat_lon = s.PosX;
-        geo::orbit(s, screen, sat_lat, sat_lon, 12, s.EarthAngle);
+        const geo::TrackPoint sat = geo::track_point(s.PosY, s.PosX, s, s, s.EarthAngle);
+        display::plot_track_point(screen, s, {s.Eccentricity, s.OrbitRadius, s.ZoomOn == 1}, sat, 12);
+        geo::keep_track_point(sat, s.Eccentricity, s, s);
+        const double sat_lat = sat.lat, sat_lon = sat.lon;
         if (s.SatViewOn == 1) draw.globe(sim::kPicSatView, sat_lat, sat_lon, true);
         draw.range(s, sat_lat, sat_lon);
         coast_values(s);

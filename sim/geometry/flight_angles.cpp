@@ -34,10 +34,10 @@ void ELAZ_set(sim::SimState& s) {
     if (N < 0) s.Azimuth = 360 - s.Azimuth;
 }
 
-void azimuthset2(double lat_ahead, double lat_now, double inclination, double& azimuth) {
+double azimuthset2(double lat_ahead, double lat_now, double inclination) {
     // cos i = cos lat * cos Az for an azimuth counted from east.
     const double a = deg(Acos(std::cos(rad(inclination)) / std::cos(rad(lat_ahead))));
-    azimuth = lat_ahead - lat_now >= 0 ? a : 360 - a;
+    return lat_ahead - lat_now >= 0 ? a : 360 - a;
 }
 
 } // namespace ruvo::geo

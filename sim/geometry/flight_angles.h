@@ -14,7 +14,8 @@ namespace ruvo::geo {
 
 void ELAZ_set(sim::SimState& s);
 
-// All in degrees; azimuth out in [0, 360]. Equal latitudes count as northbound.
-void azimuthset2(double lat_ahead, double lat_now, double inclination, double& azimuth);
+// The azimuth in [0, 360] from latitudes and inclination, all in degrees. Equal
+// latitudes count as northbound.
+double azimuthset2(double lat_ahead, double lat_now, double inclination);
 
 } // namespace ruvo::geo

@@ -57,9 +57,8 @@ TEST(azimuthset2, Table) {
         {0, 0.1, 150, 210},
     };
     for (const auto& c : cases) {
-        double az = -1;
-        azimuthset2(c.ahead, c.now, c.inclination, az);
-        EXPECT_NEAR(az, c.azimuth, 1e-6) << c.ahead << ' ' << c.now << ' ' << c.inclination;
+        EXPECT_NEAR(azimuthset2(c.ahead, c.now, c.inclination), c.azimuth, 1e-6)
+            << c.ahead << ' ' << c.now << ' ' << c.inclination;
     }
 }
 
