@@ -58,7 +58,7 @@ void BM_Wframe(benchmark::State& st) {
     screen.options.chkShrink = true;
     double lon = 0;
     for (auto _ : st) {
-        sim::wframe(mesh, s, screen, sim::kPicSatView, 20, lon, 1, 0, 0, 8);
+        sim::wframe(mesh, s, s.OrbitRadius, screen, sim::kPicSatView, 20, lon, 1, 0, 0, 8);
         lon = lon > 180 ? -180 : lon + 0.5;
     }
 }

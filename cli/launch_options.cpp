@@ -100,7 +100,7 @@ std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& t) {
 }
 
 std::optional<QString> thrust_test(sim::SimState& s) {
-    return sim::thrust_test(s, nullptr);
+    return sim::thrust_test(s, s, nullptr);
 }
 
 bool take_max_steps(const std::map<QString, QString>& values, sim::SimState& s, QString& error) {

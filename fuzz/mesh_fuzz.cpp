@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double views[][2] = {{15, 90}, {-90, 0}, {90, 180}, {0, -137.5}};
     for (std::int16_t code = -1; code <= 4; ++code) {
         for (const auto& v : views)
-            wframe(mesh, s, screen, code, v[0], v[1], 1, 0, 0, 10);
+            wframe(mesh, s, s.OrbitRadius, screen, code, v[0], v[1], 1, 0, 0, 10);
     }
     return 0;
 }

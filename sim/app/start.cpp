@@ -42,7 +42,7 @@ void Start::Main() {
     // start goes on; the update check then finds no index and says so.
     launcher_.start(QStringLiteral("pelkin"), {update::kIndexFile}, WindowState::MinimizedFocus);
 
-    // 2.-3. Pi, then the presets into the parameter window's list (a missing
+    // 2.-3. The presets into the parameter window's list (a missing
     // file lists none, with the warning, and the start goes on).
     if (wire_parameter_window) wire_parameter_window(*frmParameter_);
     frmParameter_->load_presets(QDir(folder_).filePath(kPresetFile));
@@ -53,9 +53,8 @@ void Start::Main() {
     // 7. The defaults.
     frmParameter_->init();
 
-    // 8.-10. The splash.
-    state_.SplashTicks = 0;
-    frmLaunch_ = new FrmLaunch(state_);
+    // 8.-10. The splash, its tick count from 0.
+    frmLaunch_ = new FrmLaunch();
     frmSatellite_ = new FrmSatellite();
     frmLaunch_->setAttribute(Qt::WA_DeleteOnClose);
     frmSatellite_->setAttribute(Qt::WA_DeleteOnClose);

@@ -39,9 +39,9 @@ void vp_lon_chk(const LonBoxes& boxes, Messages& messages, double& lon, double& 
 
 void draw_globe(GlobeMesh& mesh, SimState& s, const Screen& screen, std::int16_t code, double vlat,
                 double vlon) {
-    wframe(mesh, s, screen, code, vlat, vlon, 1, 0, 0, 8);
-    oo00(s, screen, code, vlat, vlon, 0);
-    myhome(s, screen, code, vlat, vlon, 0);
+    wframe(mesh, s, s.OrbitRadius, screen, code, vlat, vlon, 1, 0, 0, 8);
+    oo00(s, s, s.OrbitRadius, screen, code, vlat, vlon, 0);
+    myhome(s, s, s.OrbitRadius, screen, code, vlat, vlon, 0);
 }
 
 QString lon_box_text(double v) {
@@ -70,12 +70,12 @@ bool vpoint_click(VPointForm& form, LonBoxes& boxes, SimState& s, GlobeMesh& mes
     return true;
 }
 
-bool vpoint_set(VPointForm& form, const LonBoxes& boxes, SimState& s, Messages& messages,
+bool vpoint_set(VPointForm& form, const LonBoxes& boxes, ViewPoint& view, Messages& messages,
                 LonBoxes& param_boxes) {
     vp_lon_chk(boxes, messages, form.VPointLon, form.VPointDeg, form.VPointMin, form.VPointSec,
                form.VPointError);
     if (form.VPointError == 1) return false;
-    s.ViewLon = form.VPointLon;
+    view.ViewLon = form.VPointLon;
     param_boxes = {lon_box_text(form.VPointDeg), lon_box_text(form.VPointMin), lon_box_text(form.VPointSec)};
     return true;
 }

@@ -55,7 +55,7 @@ bool vpoint_click(VPointForm& form, LonBoxes& boxes, SimState& s, GlobeMesh& mes
 // Set: checks the boxes into the form, makes ViewLon the checked longitude and
 // fills `param_boxes` (the parameter window's view longitude) with the degree,
 // minute and second values. Returns false (nothing changed) when refused.
-bool vpoint_set(VPointForm& form, const LonBoxes& boxes, SimState& s, Messages& messages,
+bool vpoint_set(VPointForm& form, const LonBoxes& boxes, ViewPoint& view, Messages& messages,
                 LonBoxes& param_boxes);
 
 // Reset: shows ViewLon and 0, 0 in the boxes and redraws picture 0 at

@@ -4,30 +4,30 @@
 
 namespace ruvo::sim {
 
-bool globe_geometry(const SimState& s, int code, double& half, double& scale) {
+bool globe_geometry(const ScreenGeometry& g, int code, double& half, double& scale) {
     switch (code) {
     case kPicVPoint:
-        half = s.VPointHalf, scale = s.VPointScale;
+        half = g.VPointHalf, scale = g.VPointScale;
         return true;
     case kPic3D:
-        half = s.Pic3DHalf, scale = s.Pic3DScale;
+        half = g.Pic3DHalf, scale = g.Pic3DScale;
         return true;
     case kPic3DZoom:
-        half = s.ZoomHalf, scale = s.ZoomScale;
+        half = g.ZoomHalf, scale = g.ZoomScale;
         return true;
     case kPicSatView:
-        half = s.SatViewHalf, scale = s.SatViewScale;
+        half = g.SatViewHalf, scale = g.SatViewScale;
         return true;
     default:
         return false;
     }
 }
 
-void wframe(GlobeMesh& mesh, const SimState& s, const Screen& screen, std::int16_t code, double vlat,
-            double vlon, std::int16_t clear, std::int16_t /*back_faces*/, std::int16_t /*fill*/,
-            std::int16_t color) {
+void wframe(GlobeMesh& mesh, const ScreenGeometry& g, double orbit_radius, const Screen& screen,
+            std::int16_t code, double vlat, double vlon, std::int16_t clear, std::int16_t /*back_faces*/,
+            std::int16_t /*fill*/, std::int16_t color) {
     double half = 0, scale = 0;
-    if (!globe_geometry(s, code, half, scale)) return;
+    if (!globe_geometry(g, code, half, scale)) return;
     Picture* pic = screen.globe[static_cast<size_t>(code)];
     if (!pic) return;
 
@@ -38,7 +38,7 @@ void wframe(GlobeMesh& mesh, const SimState& s, const Screen& screen, std::int16
 
     // The Earth seen from the spacecraft shrinks as it climbs.
     const double f =
-        (code == kPicSatView && screen.options.chkShrink) ? sim::kGlobeRadius / s.OrbitRadius : 1.0;
+        (code == kPicSatView && screen.options.chkShrink) ? sim::kGlobeRadius / orbit_radius : 1.0;
     const Rgb ink = qbcolor(color);
     const auto& p = mesh.turned();
     const auto& faces = mesh.faces();

@@ -13,11 +13,11 @@ namespace ruvo::sim {
 ParameterFields init(SimState& s, AccelerationLabels* labels);
 
 // lblVE's text: EarthSpin with "0.000".
-QString earth_spin_text(const SimState& s);
+QString earth_spin_text(const LaunchDerived& derived);
 
 // ThrustAccel (m/s^2, the vertical part of the first second's speed gain by
-// the rocket equation) and GravityAccel (m/s^2, gravity at Altitude); their
-// texts with "0.0" go to `labels` when it is not null.
-void accelerationset(SimState& s, AccelerationLabels* labels);
+// the rocket equation) and GravityAccel (m/s^2, gravity at Altitude) of the
+// launch values; their texts with "0.0" go to `labels` when it is not null.
+void accelerationset(const LaunchParams& launch, LaunchDerived& derived, AccelerationLabels* labels);
 
 } // namespace ruvo::sim

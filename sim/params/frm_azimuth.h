@@ -19,7 +19,7 @@ class FrmAzimuth : public QWidget {
 
     // Clears the last needle and draws the one for `azimuth` degrees (from
     // east toward north), then (re)starts the three-second timer.
-    void draw(double azimuth, double pi);
+    void draw(double azimuth);
 
     PictureWidget* picAzimuth() const { return picAzimuth_; }
     ShapeWidget* shaAzimuth() const { return shaAzimuth_; }

@@ -20,7 +20,7 @@ class FrmElevation : public QWidget {
 
     // Clears the last needle and draws the one for `elevation` degrees, then
     // (re)starts the three-second timer.
-    void draw(double elevation, double pi);
+    void draw(double elevation);
 
     PictureWidget* picElevation() const { return picElevation_; }
     ShapeWidget* shaElevation() const { return shaElevation_; }

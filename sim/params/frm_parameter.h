@@ -7,6 +7,7 @@
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
 #include "parameter_fields.h"
+#include "sim/params/presets.h"
 #include "sim/state/sim_state.h"
 
 #include <QPointer>
@@ -69,9 +70,11 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     void accelerationset();
     // lblVE from EarthSpin.
     void show_earth_spin();
-    // Loads orbit_p7.csv (or `path`) into cmbOrbit with its tooltip; warns
-    // when no preset is listed. Returns the file's open error (0 when read).
+    // Loads orbit_p7.csv (or `path`) into the preset table and cmbOrbit with
+    // its tooltip; warns when no preset is listed. Returns the file's open
+    // error (0 when read).
     int load_presets(const QString& path);
+    const PresetTable& presets() const { return presets_; }
     // Applies the preset of list entry `index` (0-based), as a click on it does.
     void apply_preset(int index);
 
@@ -141,6 +144,7 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     void fit_preset_list();
 
     SimState& state_;
+    PresetTable presets_; // what cmbOrbit lists, entry i being record i + 1
     std::unique_ptr<Messages> own_messages_;
     Messages* messages_ = nullptr;
     std::unique_ptr<update::DocumentOpener> own_opener_;

@@ -331,8 +331,8 @@ struct PresetRun {
     QString refusal;
 };
 
-bool presets(const sim::SimState& base, EngineFacts& out, QString& error) {
-    const QStringList names = sim::preset_names(base);
+bool presets(const sim::PresetTable& shipped, EngineFacts& out, QString& error) {
+    const QStringList names = sim::preset_names(shipped);
     auto& v = out.values;
     v["preset.count"] = QString::number(names.size());
     Table rows;
@@ -343,16 +343,14 @@ bool presets(const sim::SimState& base, EngineFacts& out, QString& error) {
     for (int i = 0; i < names.size(); ++i) {
         sim::ParameterFields fields;
         sim::SimState s = fresh(&fields);
-        s.Presets = base.Presets;
-        s.PresetCount = base.PresetCount;
-        sim::apply_preset(s, i + 1, fields);
+        sim::apply_preset(shipped, i + 1, s, s, fields);
         const QString n = QString::number(i + 1);
         v["preset." + n + ".name"] = names[i];
         if (const auto refused = sim::check_launch_entries(s, fields)) {
             error = QStringLiteral("preset %1 is refused: %2").arg(n, *refused);
             return false;
         }
-        if (sim::thrust_test(s, nullptr)) {
+        if (sim::thrust_test(s, s, nullptr)) {
             error = QStringLiteral("preset %1 cannot lift off").arg(n);
             return false;
         }
@@ -442,7 +440,7 @@ bool inclinations(EngineFacts& out, QString& error) {
         s.LaunchLon = 130 + 58.0 / 60;
         s.Mass = 20000, s.MassRatio = 0.2, s.MassFlow = 80, s.ExhaustVelocity = 5450, s.Elevation = 47;
         s.Azimuth = c.az;
-        sim::accelerationset(s, nullptr);
+        sim::accelerationset(s, s, nullptr);
         Flight fl = fly(s, 0);
         if (!fl.burned_out) {
             error = QStringLiteral("the inclination flight at azimuth %1 did not burn out").arg(c.az);
@@ -470,7 +468,7 @@ bool ground_track(EngineFacts& out, QString& error) {
     s.LaunchLon = 130 + 58.0 / 60;
     s.Mass = 20000, s.MassRatio = 0.2, s.MassFlow = 80, s.ExhaustVelocity = 5450, s.Elevation = 47,
     s.Azimuth = 0;
-    sim::accelerationset(s, nullptr);
+    sim::accelerationset(s, s, nullptr);
     Flight first = fly(s, 0);
     if (!first.burned_out || first.at_burnout.OrbitPeriod <= 0) {
         error = QStringLiteral("the ground-track flight is not in orbit");
@@ -499,7 +497,7 @@ bool ground_track(EngineFacts& out, QString& error) {
 
 // Conics for the orbit figure and table: circular, elliptic, parabolic and
 // hyperbolic flights of the engine.
-bool conics(const sim::SimState& shipped, EngineFacts& out, QString& error) {
+bool conics(const sim::PresetTable& shipped, EngineFacts& out, QString& error) {
     auto& v = out.values;
     struct Case {
         const char* key;
@@ -522,14 +520,12 @@ bool conics(const sim::SimState& shipped, EngineFacts& out, QString& error) {
         sim::SimState s = fresh(&fields);
         const QString how = QString::fromUtf8(c.how);
         if (c.preset > 0) {
-            s.Presets = shipped.Presets;
-            s.PresetCount = shipped.PresetCount;
-            sim::apply_preset(s, c.preset, fields);
+            sim::apply_preset(shipped, c.preset, s, s, fields);
             if (sim::check_launch_entries(s, fields)) {
                 error = QStringLiteral("conic preset refused");
                 return false;
             }
-            sim::accelerationset(s, nullptr);
+            sim::accelerationset(s, s, nullptr);
         } else {
             s.Elevation = c.elevation;
         }
@@ -633,7 +629,7 @@ void command_lines(EngineFacts& out) {
 } // namespace
 
 bool compute_facts(const QString& assets, EngineFacts& out, QString& error) {
-    sim::SimState shipped = fresh();
+    sim::PresetTable shipped;
     if (sim::load_presets(shipped, QDir(assets).filePath(sim::kPresetFile)) != 0 ||
         shipped.PresetCount == 0) {
         error = QStringLiteral("cannot read the presets in ") + assets;

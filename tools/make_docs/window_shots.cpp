@@ -115,7 +115,7 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
 
         // The splash, as the start shows it, a few ticks in.
         {
-            sim::FrmLaunch launch(sim.s);
+            sim::FrmLaunch launch;
             sim::FrmSatellite satellite;
             launch.set_marker(satellite.shaCDWN());
             launch.lblSatellite()->setText(QStringLiteral("Velistra satellite ") +

@@ -106,7 +106,7 @@ TEST(Accelerationset, FollowsTheRocketEquationAndTheInverseSquare) {
         s.Elevation = c.elevation;
         s.Altitude = c.altitude;
         RecordingLabels labels;
-        accelerationset(s, &labels);
+        accelerationset(s, s, &labels);
         const double at = c.ve * std::log(c.mass / (c.mass - c.flow)) * std::sin(c.elevation / 180 * kPi);
         EXPECT_DOUBLE_EQ(s.ThrustAccel, at);
         EXPECT_DOUBLE_EQ(s.GravityAccel, 9.8 * std::pow(6378 / (6378 + c.altitude), 2));
