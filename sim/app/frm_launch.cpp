@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace ruvo::sim {
+namespace ruvo::app {
 
 FrmLaunch::FrmLaunch(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Ruvo SAT (galaxy)"));
@@ -64,4 +64,4 @@ void FrmLaunch::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::app

@@ -15,7 +15,7 @@ namespace ruvo {
 class PictureWidget;
 } // namespace ruvo
 
-namespace ruvo::sim {
+namespace ruvo::app {
 
 class FrmLaunch : public QWidget {
     Q_OBJECT
@@ -58,4 +58,4 @@ class FrmLaunch : public QWidget {
     bool ended_ = false;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::app

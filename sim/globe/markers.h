@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 // Turns column 0 of OriginMarkerVec into the view frame of (vlat, vlon)
 // degrees (working columns 1 and 2) and places the origin marker: a filled
@@ -20,16 +20,16 @@ namespace ruvo::sim {
 // passed as 0 by every caller (a marker on the far side is hidden); other
 // values act the same. `orbit_radius` (km, the flight's OrbitRadius) scales
 // the satellite view when screen.options.chkShrink is set.
-void oo00(TrackVectors& t, const ScreenGeometry& g, double orbit_radius, const Screen& screen,
+void oo00(sim::TrackVectors& t, const sim::ScreenGeometry& g, double orbit_radius, const sim::Screen& screen,
           std::int16_t code, double vlat, double vlon, std::int16_t mode);
 
 // The same for the launch site: column 0 of SiteMarkerVec (the site less the
 // origin point), turned, plus the turned origin point; light red, shaMH.
-void myhome(TrackVectors& t, const ScreenGeometry& g, double orbit_radius, const Screen& screen,
-            std::int16_t code, double vlat, double vlon, std::int16_t mode);
+void myhome(sim::TrackVectors& t, const sim::ScreenGeometry& g, double orbit_radius,
+            const sim::Screen& screen, std::int16_t code, double vlat, double vlon, std::int16_t mode);
 
 // Centres a shape on (x, y) px of its picture: left x - (width - 1) / 2,
 // top y - (height - 1) / 2.
 void centre_shape(Shape& shape, double x, double y);
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 // Draws the mesh on picture `code` (kPicVPoint .. kPicSatView) with the view
 // point (vlat, vlon) degrees facing the viewer: loads the mesh at the first
@@ -24,12 +24,12 @@ namespace ruvo::sim {
 // faces dropped, faces not filled) and other values are treated the same.
 // A picture that is not open (null), or a code outside 0..3, draws nothing.
 // Without a mesh (missing or refused file) the picture is still cleared.
-void wframe(GlobeMesh& mesh, const ScreenGeometry& g, double orbit_radius, const Screen& screen,
+void wframe(GlobeMesh& mesh, const sim::ScreenGeometry& g, double orbit_radius, const sim::Screen& screen,
             std::int16_t code, double vlat, double vlon, std::int16_t clear, std::int16_t back_faces,
             std::int16_t fill, std::int16_t color);
 
 // The picture's centre in px and its scale in px per km, by picture code;
 // false for a code outside 0..3.
-bool globe_geometry(const ScreenGeometry& g, int code, double& half, double& scale);
+bool globe_geometry(const sim::ScreenGeometry& g, int code, double& half, double& scale);
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

@@ -7,7 +7,7 @@
 
 #include <QTimer>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 namespace {
 constexpr int kRing = 137; // px, diameter of the compass ring
@@ -50,4 +50,4 @@ void FrmAzimuth::tick() {
     close();
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

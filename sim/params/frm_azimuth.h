@@ -10,7 +10,7 @@ class PictureWidget;
 class ShapeWidget;
 } // namespace ruvo
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 class FrmAzimuth : public QWidget {
     Q_OBJECT
@@ -33,4 +33,4 @@ class FrmAzimuth : public QWidget {
     QTimer* tmrAzimuth_;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

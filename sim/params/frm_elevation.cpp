@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 FrmElevation::FrmElevation(QWidget* parent) : QWidget(parent) {
     picElevation_ = indicator::set_up(this, QStringLiteral("Ruvo SAT (elevation)"));
@@ -48,4 +48,4 @@ void FrmElevation::tick() {
     close();
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -11,7 +11,7 @@ class ShapeWidget;
 class LineWidget;
 } // namespace ruvo
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 class FrmElevation : public QWidget {
     Q_OBJECT
@@ -38,4 +38,4 @@ class FrmElevation : public QWidget {
     QTimer* tmrElevation_;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -24,11 +24,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 class DocumentOpener;
 }
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 // The children that hold some of this window's buttons disabled while they
 // are open: the view point window (view, reset, OK), the thrust window (view,
@@ -39,10 +39,10 @@ enum class ButtonHolder { View, Thrust, Run };
 class FrmParameter : public QWidget, public AccelerationLabels {
     Q_OBJECT
   public:
-    explicit FrmParameter(SimState& state, QWidget* parent = nullptr);
+    explicit FrmParameter(sim::SimState& state, QWidget* parent = nullptr);
     ~FrmParameter() override;
 
-    SimState& state() { return state_; }
+    sim::SimState& state() { return state_; }
     // Message boxes go here (tests hand in a recorder); the window's own
     // message boxes until then.
     void set_messages(Messages* messages);
@@ -143,7 +143,7 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     void quit();
     void fit_preset_list();
 
-    SimState& state_;
+    sim::SimState& state_;
     PresetTable presets_; // what cmbOrbit lists, entry i being record i + 1
     std::unique_ptr<Messages> own_messages_;
     Messages* messages_ = nullptr;
@@ -166,4 +166,4 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     QPointer<FrmElevation> frmElevation_;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 namespace {
 
@@ -21,11 +21,11 @@ bool check(double& into, const QString& text, double lo, double hi, const QStrin
 
 } // namespace
 
-bool check_azimuth(LaunchParams& launch, const QString& text, Messages& msg) {
+bool check_azimuth(sim::LaunchParams& launch, const QString& text, Messages& msg) {
     return check(launch.Azimuth, text, -360, 360, QStringLiteral("方位角が不正です。"), msg);
 }
 
-bool check_elevation(LaunchParams& launch, const QString& text, Messages& msg) {
+bool check_elevation(sim::LaunchParams& launch, const QString& text, Messages& msg) {
     return check(launch.Elevation, text, 1, 90, QStringLiteral("仰角が不正です。"), msg);
 }
 
@@ -39,4 +39,4 @@ Needle elevation_needle(double x0, double y0, double len, double elevation) {
     return {x0, y0, x0 + len * std::cos(a), y0 - len * std::sin(a)};
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -4,7 +4,7 @@
 #include "base/ports.h"
 #include "sim/state/sim_state.h"
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 struct Needle {
     double x0 = 0, y0 = 0; // px, the centre dot
@@ -13,9 +13,9 @@ struct Needle {
 
 // AZ: the text must be a number (else "方位角が不正です。"); it is stored into
 // Azimuth and must then lie within -360..360. True when accepted.
-bool check_azimuth(LaunchParams& launch, const QString& text, Messages& msg);
+bool check_azimuth(sim::LaunchParams& launch, const QString& text, Messages& msg);
 // EL: the same for Elevation, 1..90, "仰角が不正です。".
-bool check_elevation(LaunchParams& launch, const QString& text, Messages& msg);
+bool check_elevation(sim::LaunchParams& launch, const QString& text, Messages& msg);
 
 // The compass needle from the centre (m, m), length r, at `azimuth` degrees
 // counted from east toward north (picture y grows downward).
@@ -24,4 +24,4 @@ Needle azimuth_needle(double m, double r, double azimuth);
 // `elevation` degrees above the horizon; 90 lies along the up line (+x).
 Needle elevation_needle(double x0, double y0, double len, double elevation);
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 namespace {
 
@@ -33,7 +33,7 @@ bool read_angle(const std::array<QString, 3>& dms, double limit, double& value) 
     return true;
 }
 
-void place_site_marker(const LaunchParams& launch, TrackVectors& t) {
+void place_site_marker(const sim::LaunchParams& launch, sim::TrackVectors& t) {
     auto& site = t.SiteMarkerVec;
     const auto& origin = t.OriginMarkerVec[0];
     const double x0 = origin[0], y0 = origin[1], z0 = origin[2];
@@ -52,7 +52,7 @@ void place_site_marker(const LaunchParams& launch, TrackVectors& t) {
     site[0] = {x2 - origin[0], y2 - origin[1], z2 - origin[2]};
 }
 
-std::optional<QString> check_launch_entries(LaunchParams& launch, const ParameterFields& f) {
+std::optional<QString> check_launch_entries(sim::LaunchParams& launch, const ParameterFields& f) {
     auto refused = [](const char* text) { return std::optional<QString>(QString::fromUtf8(text)); };
 
     // Angles are stored only once the combined value has passed.
@@ -92,7 +92,7 @@ std::optional<QString> check_launch_entries(LaunchParams& launch, const Paramete
     return std::nullopt;
 }
 
-std::optional<QString> thrust_test(const LaunchParams& launch, LaunchDerived& derived,
+std::optional<QString> thrust_test(const sim::LaunchParams& launch, sim::LaunchDerived& derived,
                                    AccelerationLabels* labels) {
     accelerationset(launch, derived, labels);
     if (launch.Altitude == 0 && derived.ThrustAccel <= derived.GravityAccel)
@@ -101,7 +101,7 @@ std::optional<QString> thrust_test(const LaunchParams& launch, LaunchDerived& de
     return std::nullopt;
 }
 
-void para_chk(SimState& s, const ParameterFields& f, Messages& msg, std::int16_t& status,
+void para_chk(sim::SimState& s, const ParameterFields& f, Messages& msg, std::int16_t& status,
               AccelerationLabels* labels) {
     status = 0;
     auto refuse = [&](const QString& text) {
@@ -121,4 +121,4 @@ void para_chk(SimState& s, const ParameterFields& f, Messages& msg, std::int16_t
     place_site_marker(s, s);
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

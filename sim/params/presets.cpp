@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 int load_presets(PresetTable& table, const QString& path) {
     ItemReader reader;
@@ -59,7 +59,7 @@ QString no_presets_message() {
     return QStringLiteral("衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。");
 }
 
-void apply_preset(const PresetTable& table, int record, LaunchParams& launch, FlightState& flight,
+void apply_preset(const PresetTable& table, int record, sim::LaunchParams& launch, sim::FlightState& flight,
                   ParameterFields& f) {
     if (record < 1 || record > table.PresetCount) return;
     const auto& row = table.Presets[record];
@@ -101,4 +101,4 @@ void apply_preset(const PresetTable& table, int record, LaunchParams& launch, Fl
     if (new_rocket) flight.PresetDryMass = launch.Mass * launch.MassRatio;
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

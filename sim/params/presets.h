@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 constexpr int kMaxPresets = 30;  // records listed at most
 constexpr int kPresetItems = 15; // items of a record: the name and fourteen entries
@@ -50,7 +50,7 @@ QString no_presets_message();
 // ExhaustVelocity and Elevation take their item's value. Nothing is checked.
 // A record that sets the mass or the mass ratio also sets the flight's
 // PresetDryMass, the empty mass at which a run that is under way ends the burn.
-void apply_preset(const PresetTable& table, int record, LaunchParams& launch, FlightState& flight,
+void apply_preset(const PresetTable& table, int record, sim::LaunchParams& launch, sim::FlightState& flight,
                   ParameterFields& f);
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -18,6 +18,8 @@
 #include <QtTest>
 
 using namespace ruvo;
+using namespace ruvo::app;
+using namespace ruvo::params;
 using namespace ruvo::sim;
 
 namespace {

@@ -49,7 +49,7 @@ struct Flight : ::testing::Test, testing::TraceRig {
         return o;
     }
     // The preset table of the shipped file's records used here.
-    sim::PresetTable table;
+    params::PresetTable table;
     void presets() {
         table.Presets[1] = {"標準設定（初期値）",
                             "35",
@@ -118,8 +118,8 @@ TEST_F(Flight, PresetChosenMidRunEndsTheBurnAtItsEmptyMass) {
         ASSERT_TRUE(file.open(messages));
         for (int i = 0; i < c.ticks_before; ++i)
             ASSERT_EQ(tick().result, TickResult::Flying) << c.what;
-        sim::ParameterFields fields;
-        sim::apply_preset(table, c.record, s, s, fields);
+        params::ParameterFields fields;
+        params::apply_preset(table, c.record, s, s, fields);
         EXPECT_EQ(s.PresetDryMass, c.dry) << c.what;
 
         const TickOutcome o = fly();

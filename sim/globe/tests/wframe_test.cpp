@@ -14,6 +14,7 @@
 #include <new>
 
 using namespace ruvo;
+using namespace ruvo::globe;
 using namespace ruvo::sim;
 using ruvo::testing::DrawOp;
 using ruvo::testing::RecordingPicture;

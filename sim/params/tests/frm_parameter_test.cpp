@@ -23,6 +23,7 @@
 #include <QtTest>
 
 using namespace ruvo;
+using namespace ruvo::params;
 using namespace ruvo::sim;
 
 namespace {

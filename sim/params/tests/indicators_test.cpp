@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 namespace {
 
 using testing::RecordingMessages;
@@ -22,7 +22,7 @@ TEST(AzimuthCheck, StoresTheNumberBeforeTheRangeTest) {
                           {"400", false, 400}, {"-360.5", false, -360.5}, {"abc", false, 7},
                           {"", false, 7}};
     for (const Case& c : cases) {
-        SimState s;
+        sim::SimState s;
         s.Azimuth = 7;
         RecordingMessages msg;
         EXPECT_EQ(check_azimuth(s, c.text, msg), c.ok) << c.text;
@@ -47,7 +47,7 @@ TEST(ElevationCheck, StoresTheNumberBeforeTheRangeTest) {
     const Case cases[] = {{"85", true, 85},    {"1", true, 1},        {"90", true, 90},
                           {"0.5", false, 0.5}, {"90.1", false, 90.1}, {"x", false, 40}};
     for (const Case& c : cases) {
-        SimState s;
+        sim::SimState s;
         s.Elevation = 40;
         RecordingMessages msg;
         EXPECT_EQ(check_elevation(s, c.text, msg), c.ok) << c.text;
@@ -89,4 +89,4 @@ TEST(ElevationNeedle, NinetyLiesOnTheUpLine) {
 }
 
 } // namespace
-} // namespace ruvo::sim
+} // namespace ruvo::params

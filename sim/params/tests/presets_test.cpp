@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 namespace {
 
 QByteArray record(const QString& name, const QString& rest = "35,0,0,137,0,0,0,0,20000,0.1,50,5550,30,85") {
@@ -131,7 +131,7 @@ class PresetApplying : public ::testing::Test {
         apply_preset(table, 1, s, s, fields);
     }
     PresetTable table;
-    SimState s, before;
+    sim::SimState s, before;
     ParameterFields fields;
 };
 
@@ -196,15 +196,15 @@ TEST_F(PresetApplying, ARecordOutsideTheListChangesNothing) {
 }
 
 } // namespace
-} // namespace ruvo::sim
+} // namespace ruvo::params
 
-namespace ruvo::sim {
+namespace ruvo::params {
 namespace {
 
 // The presets shipped with the program: each one, applied to the defaults,
 // passes the validation of OK.
 TEST(ShippedPresets, EveryPresetValidates) {
-    SimState s;
+    sim::SimState s;
     PresetTable table;
     ASSERT_EQ(load_presets(table, QStringLiteral(RUVO_ASSETS "/orbit_p7.csv")), kFileOk);
     EXPECT_GE(table.PresetCount, 8);
@@ -224,4 +224,4 @@ TEST(ShippedPresets, EveryPresetValidates) {
 }
 
 } // namespace
-} // namespace ruvo::sim
+} // namespace ruvo::params
