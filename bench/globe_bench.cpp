@@ -25,8 +25,8 @@ class NullPicture : public Picture {
     void set_line_width(int) override {}
 };
 
-sim::GlobeMesh committed_mesh() {
-    sim::GlobeMesh mesh;
+globe::GlobeMesh committed_mesh() {
+    globe::GlobeMesh mesh;
     QFile f(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"));
     if (f.open(QIODevice::ReadOnly)) mesh.load_bytes(f.readAll());
     return mesh;
@@ -34,7 +34,7 @@ sim::GlobeMesh committed_mesh() {
 
 // ns to turn every vertex and test every face.
 void BM_TurnAndTest(benchmark::State& st) {
-    sim::GlobeMesh mesh = committed_mesh();
+    globe::GlobeMesh mesh = committed_mesh();
     double lon = 0;
     for (auto _ : st) {
         mesh.turn_and_test(15, lon);
@@ -46,7 +46,7 @@ BENCHMARK(BM_TurnAndTest);
 
 // ns for one redraw of the satellite view, perspective on.
 void BM_Wframe(benchmark::State& st) {
-    sim::GlobeMesh mesh = committed_mesh();
+    globe::GlobeMesh mesh = committed_mesh();
     sim::SimState s;
     sim::PictureSizes sizes;
     sizes.satview_w = 300;
@@ -58,7 +58,7 @@ void BM_Wframe(benchmark::State& st) {
     screen.options.chkShrink = true;
     double lon = 0;
     for (auto _ : st) {
-        sim::wframe(mesh, s, screen, sim::kPicSatView, 20, lon, 1, 0, 0, 8);
+        globe::wframe(mesh, s, s.OrbitRadius, screen, sim::kPicSatView, 20, lon, 1, 0, 0, 8);
         lon = lon > 180 ? -180 : lon + 0.5;
     }
 }

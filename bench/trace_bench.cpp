@@ -32,7 +32,7 @@ void coast_ticks(benchmark::State& st, bool repaint) {
     flight::commit_run(s);
 
     sim::Screen screen;
-    sim::GlobeMesh mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"));
+    globe::GlobeMesh mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"));
     testing::RecordingMessages messages;
     testing::RecordingLauncher launcher;
     flight::FrmTrace trace(s, screen, mesh, messages, launcher, QStringLiteral("/dev/null"));

@@ -85,7 +85,7 @@ sim::SimState fresh_state() {
 std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& t) {
     // An angle is given as decimal degrees: the window's minutes and seconds
     // are 0, so its three-part rule reduces to the degrees' range.
-    sim::ParameterFields f;
+    params::ParameterFields f;
     f.Latitude = {t.latitude, QStringLiteral("0"), QStringLiteral("0")};
     f.Longitude = {t.longitude, QStringLiteral("0"), QStringLiteral("0")};
     f.Altitude = t.altitude;
@@ -96,11 +96,11 @@ std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& t) {
     f.ExhaustVelocity = t.exhaust;
     f.Azimuth = t.azimuth;
     f.Elevation = t.elevation;
-    return sim::check_launch_entries(s, f);
+    return params::check_launch_entries(s, f);
 }
 
 std::optional<QString> thrust_test(sim::SimState& s) {
-    return sim::thrust_test(s, nullptr);
+    return params::thrust_test(s, s, nullptr);
 }
 
 bool take_max_steps(const std::map<QString, QString>& values, sim::SimState& s, QString& error) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace ruvo::globe;
     using namespace ruvo::sim;
     // A path that cannot exist: a refused or empty mesh must not be replaced
     // by a file of the current folder when the drawing tries to load it.
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sizes.vpoint_w = sizes.pic3d_w = sizes.zoom_w = sizes.satview_w = 200;
     sizes.pic2d_w = sizes.pic2d_h = sizes.map_w = sizes.map_h = 200;
     set_screen_geometry(s, sizes);
-    s.OrbitRadius = sim::kEarthRadius * 2;
+    s.OrbitRadius = kEarthRadius * 2;
     ruvo::testing::RecordingPicture pics[4];
     Screen screen;
     for (int i = 0; i < 4; ++i)
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double views[][2] = {{15, 90}, {-90, 0}, {90, 180}, {0, -137.5}};
     for (std::int16_t code = -1; code <= 4; ++code) {
         for (const auto& v : views)
-            wframe(mesh, s, screen, code, v[0], v[1], 1, 0, 0, 10);
+            wframe(mesh, s, s.OrbitRadius, screen, code, v[0], v[1], 1, 0, 0, 10);
     }
     return 0;
 }

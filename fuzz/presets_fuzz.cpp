@@ -10,15 +10,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ruvo::sim::SimState s;
+    ruvo::params::PresetTable table;
     ruvo::ItemReader reader;
     reader.open_bytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    ruvo::sim::load_presets(s, reader);
-    if (s.PresetCount < 0 || s.PresetCount > ruvo::sim::kMaxPresets) __builtin_trap();
-    if (ruvo::sim::preset_names(s).size() != s.PresetCount) __builtin_trap();
-    (void)ruvo::sim::preset_tooltip(s.PresetCount);
-    for (int r = 1; r <= s.PresetCount; ++r) {
-        ruvo::sim::ParameterFields f;
-        ruvo::sim::apply_preset(s, r, f);
+    ruvo::params::load_presets(table, reader);
+    if (table.PresetCount < 0 || table.PresetCount > ruvo::params::kMaxPresets) __builtin_trap();
+    if (ruvo::params::preset_names(table).size() != table.PresetCount) __builtin_trap();
+    (void)ruvo::params::preset_tooltip(table.PresetCount);
+    for (int r = 1; r <= table.PresetCount; ++r) {
+        ruvo::params::ParameterFields f;
+        ruvo::params::apply_preset(table, r, s, s, f);
     }
     return 0;
 }

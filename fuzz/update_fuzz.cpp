@@ -31,7 +31,7 @@ QTemporaryDir& folder() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace ruvo::sim::update;
+    using namespace ruvo::update;
     if (size == 0) return 0;
     const std::int16_t mode = static_cast<std::int16_t>(data[0] % 4); // 3: a refused mode
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));

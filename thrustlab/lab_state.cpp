@@ -1,18 +1,19 @@
 #include "lab_state.h"
 
+#include "base/pi.h"
+
 #include <cmath>
 
 namespace ruvo::lab {
 
 void set_constants(LabState& s) {
-    s.Pi = 4.0 * std::atan(1.0);
     s.GravConst = 6.67408e-11;
     s.EarthMass = 5.9726e24;
     s.EarthVolume = 1.083207e12;
-    s.EarthRadius = std::pow(s.EarthVolume / (4.0 / 3.0 * s.Pi), 1.0 / 3.0);
+    s.EarthRadius = std::pow(s.EarthVolume / (4.0 / 3.0 * kPi), 1.0 / 3.0);
     s.SurfaceGravity = s.GravConst * s.EarthMass / std::pow(s.EarthRadius * 1000, 2);
     s.EarthMu = s.GravConst * s.EarthMass / 1e9;
-    s.EquatorSpeed = 2 * s.Pi * s.EarthRadius / 86160; // 86160 s: the sidereal day
+    s.EquatorSpeed = 2 * kPi * s.EarthRadius / 86160; // 86160 s: the sidereal day
 }
 
 void load_defaults(LabState& s) {

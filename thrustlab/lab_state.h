@@ -12,7 +12,6 @@ namespace ruvo::lab {
 
 struct LabState {
     // ---- Constants (set_constants).
-    double Pi = 0;             // 4 * atan(1)
     double GravConst = 0;      // m^3/(kg s^2), 6.67408e-11
     double EarthMass = 0;      // kg, 5.9726e24
     double EarthVolume = 0;    // km^3, 1.083207e12

@@ -1,5 +1,6 @@
 #include "search.h"
 
+#include "base/pi.h"
 #include "sim/flight/powered_step.h"
 
 #include <algorithm>
@@ -45,8 +46,7 @@ SearchSetup setup_of(const LabState& s) {
     u.mu = s.EarthMu;
     u.surface_gravity = s.SurfaceGravity;
     u.altitude = 0;
-    u.vx0 = u.altitude == 0 ? s.EquatorSpeed * std::cos(kLaunchLatitude / 180 * s.Pi) : 0;
-    u.Pi = s.Pi;
+    u.vx0 = u.altitude == 0 ? s.EquatorSpeed * std::cos(kLaunchLatitude / 180 * kPi) : 0;
     u.estimate = progress_estimate(u.m0, u.elevation_from, u.elevation_to);
     u.grid = search_grid(u.m0, u.elevation_from, u.elevation_to);
     return u;
@@ -218,7 +218,7 @@ double gravity_bound(const SearchSetup& u, const Combination& c, const Flight& f
     const double R = u.earth_radius, R1 = R - 1, mu = u.mu;
     const double ve = c.exhaust_velocity / 1000; // km/s
     const double mdot = c.mass_flow;
-    const double cosE = std::cos(c.elevation / 180 * u.Pi);
+    const double cosE = std::cos(c.elevation / 180 * kPi);
     const double d = (f.burn + 2 * kStep) / N;
     const double k = mu / (R1 * R1 * R1);
     const double shrink = 1 - k * d * d / 2;
@@ -300,8 +300,8 @@ void fill_record(const SearchSetup& u, std::int64_t index, std::int64_t step, Be
         advance(u, c, f);
         f.burn -= kStep;
     }
-    const double sinE = std::sin(c.elevation / 180 * u.Pi);
-    const double sinFE = std::sin(f.FE / 180 * u.Pi);
+    const double sinE = std::sin(c.elevation / 180 * kPi);
+    const double sinFE = std::sin(f.FE / 180 * kPi);
     const double R = u.earth_radius;
     best[0] = u.m0;
     best[1] = f.mass;

@@ -56,8 +56,7 @@ struct SearchSetup {
     double surface_gravity = 0; // m/s^2
     double altitude = 0;        // km, launch altitude (0)
     double vx0 = 0;             // km/s, the ground's speed at latitude 35, along X
-    double Pi = 0;
-    double estimate = 0; // N
+    double estimate = 0;        // N
     std::vector<Combination> grid;
 };
 

@@ -6,6 +6,8 @@
 //                                (NASA Visible Earth, longitude -180 at the
 //                                left edge, latitude 90 at the top)
 // The sizes are the interiors of the splash windows, in pixels.
+#include "base/pi.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QRandomGenerator>
@@ -16,9 +18,10 @@
 
 namespace {
 
+using ruvo::kPi;
+
 constexpr int kGalaxyW = 315, kGalaxyH = 271; // frmLaunch's interior
 constexpr int kEarthW = 196, kEarthH = 255;   // frmSatellite's interior
-const double kPi = 4 * std::atan(1.0);
 
 void add(QImage& img, double x, double y, double r, double g, double b) {
     const int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));

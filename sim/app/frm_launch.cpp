@@ -3,16 +3,15 @@
 #include "base/ui/look.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
-#include "sim/state/sim_state.h"
 #include "splash_layout.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QTimer>
 
-namespace ruvo::sim {
+namespace ruvo::app {
 
-FrmLaunch::FrmLaunch(SimState& state, QWidget* parent) : QWidget(parent), state_(state) {
+FrmLaunch::FrmLaunch(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Ruvo SAT (galaxy)"));
     const QRect r = splash::interior(735, 885, 4815, 4440);
     move(r.topLeft());
@@ -38,14 +37,14 @@ FrmLaunch::FrmLaunch(SimState& state, QWidget* parent) : QWidget(parent), state_
 }
 
 void FrmLaunch::tick() {
-    ++state_.SplashTicks;
-    if (state_.SplashTicks > 9) {
+    ++SplashTicks_;
+    if (SplashTicks_ > 9) {
         end_splash();
         return;
     }
     if (!marker_) return;
     marker_->move(marker_->left() + 12, marker_->top());
-    if (state_.SplashTicks == 9) {
+    if (SplashTicks_ == 9) {
         // The last second: a light red square.
         marker_->set_fill_color(qbcolor(12));
         marker_->set_solid_fill(true);
@@ -65,4 +64,4 @@ void FrmLaunch::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::app

@@ -15,14 +15,12 @@ namespace ruvo {
 class PictureWidget;
 } // namespace ruvo
 
-namespace ruvo::sim {
-
-struct SimState;
+namespace ruvo::app {
 
 class FrmLaunch : public QWidget {
     Q_OBJECT
   public:
-    FrmLaunch(SimState& state, QWidget* parent = nullptr);
+    explicit FrmLaunch(QWidget* parent = nullptr);
 
     // The count-down marker it moves (frmSatellite's shaCDWN) and what runs
     // when the splash has closed (the update check, then the parameter window).
@@ -33,6 +31,8 @@ class FrmLaunch : public QWidget {
     // One tick of tmrLaunch: ticks 1..9 move the marker 12 px to the right
     // (the ninth also makes it a light red square); the tenth ends the splash.
     void tick();
+    // Ticks of tmrLaunch since the splash appeared.
+    int SplashTicks() const { return SplashTicks_; }
 
     PictureWidget* picLaunch() const { return picLaunch_; }
     QLabel* lblSatellite() const { return lblSatellite_; }
@@ -48,7 +48,7 @@ class FrmLaunch : public QWidget {
     // Stops the timer, closes the splash and runs what follows it, once.
     void end_splash();
 
-    SimState& state_;
+    int SplashTicks_ = 0;
     PictureWidget* picLaunch_;
     QLabel* lblSatellite_;
     QTimer* tmrLaunch_;
@@ -58,4 +58,4 @@ class FrmLaunch : public QWidget {
     bool ended_ = false;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::app

@@ -4,7 +4,7 @@
 #include "base/ui/shape_widget.h"
 #include "splash_layout.h"
 
-namespace ruvo::sim {
+namespace ruvo::app {
 
 FrmSatellite::FrmSatellite(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Ruvo SAT (terra)"));
@@ -23,4 +23,4 @@ FrmSatellite::FrmSatellite(QWidget* parent) : QWidget(parent) {
     shaCDWN_->resize(135 / 15, 135 / 15);
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::app

@@ -8,7 +8,7 @@ class PictureWidget;
 class ShapeWidget;
 } // namespace ruvo
 
-namespace ruvo::sim {
+namespace ruvo::app {
 
 class FrmSatellite : public QWidget {
     Q_OBJECT
@@ -23,4 +23,4 @@ class FrmSatellite : public QWidget {
     ShapeWidget* shaCDWN_;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::app

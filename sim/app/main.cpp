@@ -24,33 +24,33 @@ int main(int argc, char** argv) {
     ruvo::sim::SimState state;
     ruvo::sim::Screen screen;
     ruvo::QtLauncher launcher;
-    ruvo::sim::Start start(state, screen, launcher);
+    ruvo::app::Start start(state, screen, launcher);
     // The globe's mesh, read once at the first drawing, for every globe picture.
-    ruvo::sim::GlobeMesh mesh;
+    ruvo::globe::GlobeMesh mesh;
     // OK of the parameter window: the run commit and its trace window.
     std::unique_ptr<ruvo::flight::RunCommit> run_commit;
     // view of the parameter window: the view point window.
-    std::unique_ptr<ruvo::sim::ViewButton> view_button;
+    std::unique_ptr<ruvo::globe::ViewButton> view_button;
 
     // ---- The hidden windows with drawing pictures (view point, trace, 3D
     // zoom, satellite view): create them here, bind their pictures into
     // `screen`, and give their interior sizes. Until they exist, the designed
     // sizes stand in.
     start.create_hidden_windows = [] {
-        ruvo::sim::PictureSizes z = ruvo::sim::Start::placeholder_sizes();
+        ruvo::sim::PictureSizes z = ruvo::app::Start::placeholder_sizes();
         // The trace, 3D zoom and satellite-view windows are made at each OK,
         // with these interior sizes.
         ruvo::flight::add_trace_picture_sizes(z);
         // The view point window is made at each view, with this picture size.
-        z.vpoint_w = ruvo::sim::FrmVPoint::kPictureSize;
+        z.vpoint_w = ruvo::globe::FrmVPoint::kPictureSize;
         return z;
     };
 
     // ---- The windows the parameter window opens: hook them here.
-    start.wire_parameter_window = [&](ruvo::sim::FrmParameter& frm) {
+    start.wire_parameter_window = [&](ruvo::params::FrmParameter& frm) {
         frm.on_quit = [&app] { app.quit(); };
         run_commit = std::make_unique<ruvo::flight::RunCommit>(state, screen, mesh, frm, launcher); // OK
-        view_button = std::make_unique<ruvo::sim::ViewButton>(frm, state, mesh, screen);            // view
+        view_button = std::make_unique<ruvo::globe::ViewButton>(frm, state, mesh, screen);          // view
         ruvo::thrust::connect_thrust_window(frm); // the thrust window (thrust)
     };
 

@@ -3,7 +3,7 @@
 // interior being the outer size less a fixed frame and caption.
 #include <QRect>
 
-namespace ruvo::sim::splash {
+namespace ruvo::app::splash {
 
 constexpr int kFrameW = 6, kFrameH = 25; // px taken by a window's border and caption
 
@@ -13,4 +13,4 @@ constexpr QRect interior(int left, int top, int width, int height) {
     return QRect(left / 15, top / 15, width / 15 - kFrameW, height / 15 - kFrameH);
 }
 
-} // namespace ruvo::sim::splash
+} // namespace ruvo::app::splash

@@ -13,11 +13,12 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace ruvo::sim {
+namespace ruvo::app {
 
-Start::Start(SimState& state, Screen& screen, Launcher& launcher, Messages* messages, const QString& folder)
+Start::Start(sim::SimState& state, sim::Screen& screen, Launcher& launcher, Messages* messages,
+             const QString& folder)
     : state_(state), screen_(screen), launcher_(launcher), messages_(messages), folder_(folder) {
-    frmParameter_ = std::make_unique<FrmParameter>(state_);
+    frmParameter_ = std::make_unique<params::FrmParameter>(state_);
     if (messages_) frmParameter_->set_messages(messages_);
 }
 
@@ -26,8 +27,8 @@ Start::~Start() {
     delete frmSatellite_.data();
 }
 
-PictureSizes Start::placeholder_sizes() {
-    PictureSizes z;
+sim::PictureSizes Start::placeholder_sizes() {
+    sim::PictureSizes z;
     z.vpoint_w = 3015 / 15;                       // frmVPoint.picVPoint
     z.pic3d_w = 4575 / 15;                        // frmTrace.pic3D
     z.pic2d_w = 4455 / 15, z.pic2d_h = 3375 / 15; // frmTrace.pic2D
@@ -42,20 +43,19 @@ void Start::Main() {
     // start goes on; the update check then finds no index and says so.
     launcher_.start(QStringLiteral("pelkin"), {update::kIndexFile}, WindowState::MinimizedFocus);
 
-    // 2.-3. Pi, then the presets into the parameter window's list (a missing
+    // 2.-3. The presets into the parameter window's list (a missing
     // file lists none, with the warning, and the start goes on).
     if (wire_parameter_window) wire_parameter_window(*frmParameter_);
-    frmParameter_->load_presets(QDir(folder_).filePath(kPresetFile));
+    frmParameter_->load_presets(QDir(folder_).filePath(params::kPresetFile));
 
     // 4.-6. Constants, screen geometry from the hidden windows, GlobeRadius and GeoRadius.
-    set_screen_geometry(state_, create_hidden_windows ? create_hidden_windows() : placeholder_sizes());
+    sim::set_screen_geometry(state_, create_hidden_windows ? create_hidden_windows() : placeholder_sizes());
 
     // 7. The defaults.
     frmParameter_->init();
 
-    // 8.-10. The splash.
-    state_.SplashTicks = 0;
-    frmLaunch_ = new FrmLaunch(state_);
+    // 8.-10. The splash, its tick count from 0.
+    frmLaunch_ = new FrmLaunch();
     frmSatellite_ = new FrmSatellite();
     frmLaunch_->setAttribute(Qt::WA_DeleteOnClose);
     frmSatellite_->setAttribute(Qt::WA_DeleteOnClose);
@@ -82,4 +82,4 @@ void Start::end_splash() {
     frmParameter_->show();
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::app

@@ -15,47 +15,49 @@
 #include <functional>
 #include <memory>
 
-namespace ruvo::sim {
-
+namespace ruvo::params {
 class FrmParameter;
+}
+
+namespace ruvo::app {
 
 class Start {
   public:
     // `messages` null: real message boxes. Files (orbit_p7.csv, dim.csv) are
     // looked for in `folder`, the current folder of the program.
-    Start(SimState& state, Screen& screen, Launcher& launcher, Messages* messages = nullptr,
+    Start(sim::SimState& state, sim::Screen& screen, Launcher& launcher, Messages* messages = nullptr,
           const QString& folder = QStringLiteral("."));
     ~Start();
 
     // Step 5: creates the hidden windows with drawing pictures (view point,
     // trace, 3D zoom, satellite view) and gives their interior sizes. Until
     // set, placeholder sizes of the designed pictures are used.
-    std::function<PictureSizes()> create_hidden_windows;
+    std::function<sim::PictureSizes()> create_hidden_windows;
     // Called once the parameter window exists, before Main goes on: the place
     // where the other windows hook into its buttons (on_ok, on_view, on_thrust).
-    std::function<void(FrmParameter&)> wire_parameter_window;
+    std::function<void(params::FrmParameter&)> wire_parameter_window;
 
     void Main();
 
-    FrmParameter& frmParameter() { return *frmParameter_; }
+    params::FrmParameter& frmParameter() { return *frmParameter_; }
     // The splash windows while they are open, else null.
     FrmLaunch* frmLaunch() const { return frmLaunch_; }
     FrmSatellite* frmSatellite() const { return frmSatellite_; }
 
     // The sizes used while no window gives its own: the designed pictures.
-    static PictureSizes placeholder_sizes();
+    static sim::PictureSizes placeholder_sizes();
 
   private:
     void end_splash();
 
-    SimState& state_;
-    Screen& screen_;
+    sim::SimState& state_;
+    sim::Screen& screen_;
     Launcher& launcher_;
     Messages* messages_;
     QString folder_;
-    std::unique_ptr<FrmParameter> frmParameter_;
+    std::unique_ptr<params::FrmParameter> frmParameter_;
     QPointer<FrmLaunch> frmLaunch_;
     QPointer<FrmSatellite> frmSatellite_;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::app

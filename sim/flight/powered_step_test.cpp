@@ -1,3 +1,4 @@
+#include "base/pi.h"
 #include "sim/flight/powered_step.h"
 
 #include <gtest/gtest.h>
@@ -96,8 +97,7 @@ TEST(CoastStep, MatchesThePoweredStepWithoutThrust) {
 // The default rocket flown to burnout with nothing but this step: the counts
 // and the figures the jet experiment reports for it.
 TEST(PoweredStep, DefaultRocketReachesItsReferenceFigures) {
-    const double pi = 4 * std::atan(1.0);
-    const double spin = 2 * pi * 6378 / 86160 * std::cos(35 / 180.0 * pi);
+    const double spin = 2 * kPi * 6378 / 86160 * std::cos(35 / 180.0 * kPi);
     StepIn in{{0, 0, kR}, {spin, 0, 0}, kR, 20000, 50, 5550, 85, 30, kMu, 0.01};
     double burn = 20000 * (1 - 0.1) / 50, t = 0, speed = spin;
     int steps = 0;

@@ -3,7 +3,7 @@
 #include "base/palette.h"
 #include "sim/geometry/angles.h"
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 void centre_shape(Shape& shape, double x, double y) {
     shape.move(x - (shape.width() - 1) / 2, y - (shape.height() - 1) / 2);
@@ -26,8 +26,9 @@ void show_at(Shape* shape, double x, double y) {
 // One marker: column 0 of `table` turned into columns 1 and 2; with `add`,
 // column 2 of `add` (the turned origin point) added to column 2. Then hidden
 // when on the far side, else drawn or its shape placed.
-void place_marker(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon,
-                  Table& table, const Table* add, int colour, const std::array<Shape*, 4>& shapes) {
+void place_marker(const sim::ScreenGeometry& geometry, double orbit_radius, const sim::Screen& screen,
+                  std::int16_t code, double vlat, double vlon, Table& table, const Table* add, int colour,
+                  const std::array<Shape*, 4>& shapes) {
     const geo::Vec3 v{table[0][0], table[0][1], table[0][2]};
     const geo::Vec3 c1 = geo::Ry(v, -vlon);
     table[1] = {c1.x, c1.y, c1.z};
@@ -40,39 +41,41 @@ void place_marker(SimState& s, const Screen& screen, std::int16_t code, double v
     const double len = geo::length(c2);
     const double g = len == 0 ? 0 : geo::Acos(c2.z / len) / kPi * 180;
     if (!(g >= 0 && g <= 90)) {
-        if (code == kPicSatView) {
-            hide(shapes[kPicSatView]);
+        if (code == sim::kPicSatView) {
+            hide(shapes[sim::kPicSatView]);
         } else {
-            hide(shapes[kPic3D]);
-            hide(shapes[kPic3DZoom]);
+            hide(shapes[sim::kPic3D]);
+            hide(shapes[sim::kPic3DZoom]);
         }
         return;
     }
 
     switch (code) {
-    case kPicVPoint:
-        if (Picture* pic = screen.globe[kPicVPoint]) {
+    case sim::kPicVPoint:
+        if (Picture* pic = screen.globe[sim::kPicVPoint]) {
             pic->set_fill_color(qbcolor(colour));
-            pic->filled_circle(s.VPointHalf + c2.x * s.VPointScale, s.VPointHalf - c2.y * s.VPointScale, 2,
-                               qbcolor(0));
+            pic->filled_circle(geometry.VPointHalf + c2.x * geometry.VPointScale,
+                               geometry.VPointHalf - c2.y * geometry.VPointScale, 2, qbcolor(0));
         }
         break;
-    case kPic3D:
-        show_at(shapes[kPic3D], s.Pic3DHalf + c2.x * s.Pic3DScale, s.Pic3DHalf - c2.y * s.Pic3DScale);
+    case sim::kPic3D:
+        show_at(shapes[sim::kPic3D], geometry.Pic3DHalf + c2.x * geometry.Pic3DScale,
+                geometry.Pic3DHalf - c2.y * geometry.Pic3DScale);
         break;
-    case kPic3DZoom:
-        show_at(shapes[kPic3DZoom], s.ZoomHalf + c2.x * s.ZoomScale, s.ZoomHalf - c2.y * s.ZoomScale);
+    case sim::kPic3DZoom:
+        show_at(shapes[sim::kPic3DZoom], geometry.ZoomHalf + c2.x * geometry.ZoomScale,
+                geometry.ZoomHalf - c2.y * geometry.ZoomScale);
         break;
-    case kPicSatView: {
+    case sim::kPicSatView: {
         const bool shrink = screen.options.chkShrink;
         // Beyond the geostationary radius the perspective view shows no marker.
-        if (shrink && s.OrbitRadius > sim::kGeoRadius) {
-            hide(shapes[kPicSatView]);
+        if (shrink && orbit_radius > sim::kGeoRadius) {
+            hide(shapes[sim::kPicSatView]);
             break;
         }
-        const double f = shrink ? sim::kGlobeRadius / s.OrbitRadius : 1.0;
-        show_at(shapes[kPicSatView], s.SatViewHalf + c2.x * s.SatViewScale * f,
-                s.SatViewHalf - c2.y * s.SatViewScale * f);
+        const double f = shrink ? sim::kGlobeRadius / orbit_radius : 1.0;
+        show_at(shapes[sim::kPicSatView], geometry.SatViewHalf + c2.x * geometry.SatViewScale * f,
+                geometry.SatViewHalf - c2.y * geometry.SatViewScale * f);
         break;
     }
     default:
@@ -82,14 +85,15 @@ void place_marker(SimState& s, const Screen& screen, std::int16_t code, double v
 
 } // namespace
 
-void oo00(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon,
-          std::int16_t /*mode*/) {
-    place_marker(s, screen, code, vlat, vlon, s.OriginMarkerVec, nullptr, 10, screen.shaOO);
+void oo00(sim::TrackVectors& t, const sim::ScreenGeometry& g, double orbit_radius, const sim::Screen& screen,
+          std::int16_t code, double vlat, double vlon, std::int16_t /*mode*/) {
+    place_marker(g, orbit_radius, screen, code, vlat, vlon, t.OriginMarkerVec, nullptr, 10, screen.shaOO);
 }
 
-void myhome(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon,
-            std::int16_t /*mode*/) {
-    place_marker(s, screen, code, vlat, vlon, s.SiteMarkerVec, &s.OriginMarkerVec, 12, screen.shaMH);
+void myhome(sim::TrackVectors& t, const sim::ScreenGeometry& g, double orbit_radius,
+            const sim::Screen& screen, std::int16_t code, double vlat, double vlon, std::int16_t /*mode*/) {
+    place_marker(g, orbit_radius, screen, code, vlat, vlon, t.SiteMarkerVec, &t.OriginMarkerVec, 12,
+                 screen.shaMH);
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

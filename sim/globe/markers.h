@@ -11,22 +11,25 @@
 
 #include <cstdint>
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 // Turns column 0 of OriginMarkerVec into the view frame of (vlat, vlon)
 // degrees (working columns 1 and 2) and places the origin marker: a filled
 // light green circle of radius 2 px on picVPoint for code 0, the shaOO shape
-// of the picture's window for codes 1 to 3. `mode` is passed as 0 by every
-// caller (a marker on the far side is hidden); other values act the same.
-void oo00(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon, std::int16_t mode);
+// of the picture's window for codes 1 to 3, where `g` places it. `mode` is
+// passed as 0 by every caller (a marker on the far side is hidden); other
+// values act the same. `orbit_radius` (km, the flight's OrbitRadius) scales
+// the satellite view when screen.options.chkShrink is set.
+void oo00(sim::TrackVectors& t, const sim::ScreenGeometry& g, double orbit_radius, const sim::Screen& screen,
+          std::int16_t code, double vlat, double vlon, std::int16_t mode);
 
 // The same for the launch site: column 0 of SiteMarkerVec (the site less the
 // origin point), turned, plus the turned origin point; light red, shaMH.
-void myhome(SimState& s, const Screen& screen, std::int16_t code, double vlat, double vlon,
-            std::int16_t mode);
+void myhome(sim::TrackVectors& t, const sim::ScreenGeometry& g, double orbit_radius,
+            const sim::Screen& screen, std::int16_t code, double vlat, double vlon, std::int16_t mode);
 
 // Centres a shape on (x, y) px of its picture: left x - (width - 1) / 2,
 // top y - (height - 1) / 2.
 void centre_shape(Shape& shape, double x, double y);
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 GlobeMesh::GlobeMesh(QString path) : path_(std::move(path)) {}
 
@@ -176,4 +176,4 @@ void GlobeMesh::turn_and_test(double vlat, double vlon) {
     }
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 constexpr int kMaxMeshVertices = 20000;
 constexpr int kMaxMeshFaces = 20000;
@@ -101,4 +101,4 @@ class GlobeMesh {
 // line, or coinciding).
 bool face_visible(const MeshVertex& p1, const MeshVertex& p2, const MeshVertex& p3);
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

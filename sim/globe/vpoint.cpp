@@ -5,7 +5,7 @@
 
 #include "base/numfmt.h"
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 void vp_lon_chk(const LonBoxes& boxes, Messages& messages, double& lon, double& d, double& m, double& s,
                 std::int16_t& error) {
@@ -37,11 +37,11 @@ void vp_lon_chk(const LonBoxes& boxes, Messages& messages, double& lon, double& 
     error = 0;
 }
 
-void draw_globe(GlobeMesh& mesh, SimState& s, const Screen& screen, std::int16_t code, double vlat,
+void draw_globe(GlobeMesh& mesh, sim::SimState& s, const sim::Screen& screen, std::int16_t code, double vlat,
                 double vlon) {
-    wframe(mesh, s, screen, code, vlat, vlon, 1, 0, 0, 8);
-    oo00(s, screen, code, vlat, vlon, 0);
-    myhome(s, screen, code, vlat, vlon, 0);
+    wframe(mesh, s, s.OrbitRadius, screen, code, vlat, vlon, 1, 0, 0, 8);
+    oo00(s, s, s.OrbitRadius, screen, code, vlat, vlon, 0);
+    myhome(s, s, s.OrbitRadius, screen, code, vlat, vlon, 0);
 }
 
 QString lon_box_text(double v) {
@@ -52,8 +52,8 @@ QString lon_box_text(double v) {
     return t;
 }
 
-bool vpoint_click(VPointForm& form, LonBoxes& boxes, SimState& s, GlobeMesh& mesh, const Screen& screen,
-                  Messages& messages) {
+bool vpoint_click(VPointForm& form, LonBoxes& boxes, sim::SimState& s, GlobeMesh& mesh,
+                  const sim::Screen& screen, Messages& messages) {
     vp_lon_chk(boxes, messages, form.VPointLon, form.VPointDeg, form.VPointMin, form.VPointSec,
                form.VPointError);
     if (form.VPointError == 1) return false;
@@ -65,24 +65,24 @@ bool vpoint_click(VPointForm& form, LonBoxes& boxes, SimState& s, GlobeMesh& mes
     }
     // The picture turns by the degree part alone; minutes and seconds only
     // count when the longitude is set.
-    draw_globe(mesh, s, screen, kPicVPoint, s.ViewLat, form.VPointDeg);
+    draw_globe(mesh, s, screen, sim::kPicVPoint, s.ViewLat, form.VPointDeg);
     boxes[0] = lon_box_text(form.VPointDeg);
     return true;
 }
 
-bool vpoint_set(VPointForm& form, const LonBoxes& boxes, SimState& s, Messages& messages,
+bool vpoint_set(VPointForm& form, const LonBoxes& boxes, sim::ViewPoint& view, Messages& messages,
                 LonBoxes& param_boxes) {
     vp_lon_chk(boxes, messages, form.VPointLon, form.VPointDeg, form.VPointMin, form.VPointSec,
                form.VPointError);
     if (form.VPointError == 1) return false;
-    s.ViewLon = form.VPointLon;
+    view.ViewLon = form.VPointLon;
     param_boxes = {lon_box_text(form.VPointDeg), lon_box_text(form.VPointMin), lon_box_text(form.VPointSec)};
     return true;
 }
 
-void vpoint_reset(LonBoxes& boxes, SimState& s, GlobeMesh& mesh, const Screen& screen) {
+void vpoint_reset(LonBoxes& boxes, sim::SimState& s, GlobeMesh& mesh, const sim::Screen& screen) {
     boxes = {lon_box_text(s.ViewLon), QStringLiteral("0"), QStringLiteral("0")};
-    draw_globe(mesh, s, screen, kPicVPoint, s.ViewLat, s.ViewLon);
+    draw_globe(mesh, s, screen, sim::kPicVPoint, s.ViewLat, s.ViewLon);
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

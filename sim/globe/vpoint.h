@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 // Texts of the degree, minute and second boxes.
 using LonBoxes = std::array<QString, 3>;
@@ -37,7 +37,7 @@ void vp_lon_chk(const LonBoxes& boxes, Messages& messages, double& lon, double& 
 
 // The globe and both markers on a picture: wframe (clear flag 1, mode flags 0,
 // grey edges), then oo00 and myhome, all with the same view.
-void draw_globe(GlobeMesh& mesh, SimState& s, const Screen& screen, std::int16_t code, double vlat,
+void draw_globe(GlobeMesh& mesh, sim::SimState& s, const sim::Screen& screen, std::int16_t code, double vlat,
                 double vlon);
 
 // Text of a degree, minute or second value written into a box: "##0" for a
@@ -49,17 +49,17 @@ QString lon_box_text(double v);
 // its degree part 5 degrees east (past 180 they go on from -180), redraws
 // picture 0 at (ViewLat, degree part) and shows the degree part in boxes[0].
 // Returns false (nothing changed) when the check fails.
-bool vpoint_click(VPointForm& form, LonBoxes& boxes, SimState& s, GlobeMesh& mesh, const Screen& screen,
-                  Messages& messages);
+bool vpoint_click(VPointForm& form, LonBoxes& boxes, sim::SimState& s, GlobeMesh& mesh,
+                  const sim::Screen& screen, Messages& messages);
 
 // Set: checks the boxes into the form, makes ViewLon the checked longitude and
 // fills `param_boxes` (the parameter window's view longitude) with the degree,
 // minute and second values. Returns false (nothing changed) when refused.
-bool vpoint_set(VPointForm& form, const LonBoxes& boxes, SimState& s, Messages& messages,
+bool vpoint_set(VPointForm& form, const LonBoxes& boxes, sim::ViewPoint& view, Messages& messages,
                 LonBoxes& param_boxes);
 
 // Reset: shows ViewLon and 0, 0 in the boxes and redraws picture 0 at
 // (ViewLat, ViewLon).
-void vpoint_reset(LonBoxes& boxes, SimState& s, GlobeMesh& mesh, const Screen& screen);
+void vpoint_reset(LonBoxes& boxes, sim::SimState& s, GlobeMesh& mesh, const sim::Screen& screen);
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

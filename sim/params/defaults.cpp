@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 namespace {
 
@@ -15,20 +15,22 @@ std::array<QString, 3> whole_degrees(double deg) {
 
 } // namespace
 
-QString earth_spin_text(const SimState& s) {
-    return format_number(s.EarthSpin, "0.000");
+QString earth_spin_text(const sim::LaunchDerived& derived) {
+    return format_number(derived.EarthSpin, "0.000");
 }
 
-void accelerationset(SimState& s, AccelerationLabels* labels) {
-    s.ThrustAccel =
-        s.ExhaustVelocity * std::log(s.Mass / (s.Mass - s.MassFlow)) * std::sin(s.Elevation / 180 * kPi);
-    const double ratio = sim::kEarthRadius / (sim::kEarthRadius + s.Altitude);
-    s.GravityAccel = sim::kSurfaceGravity * (ratio * ratio);
+void accelerationset(const sim::LaunchParams& launch, sim::LaunchDerived& derived,
+                     AccelerationLabels* labels) {
+    derived.ThrustAccel = launch.ExhaustVelocity * std::log(launch.Mass / (launch.Mass - launch.MassFlow)) *
+                          std::sin(launch.Elevation / 180 * kPi);
+    const double ratio = sim::kEarthRadius / (sim::kEarthRadius + launch.Altitude);
+    derived.GravityAccel = sim::kSurfaceGravity * (ratio * ratio);
     if (labels)
-        labels->show_accelerations(format_number(s.ThrustAccel, "0.0"), format_number(s.GravityAccel, "0.0"));
+        labels->show_accelerations(format_number(derived.ThrustAccel, "0.0"),
+                                   format_number(derived.GravityAccel, "0.0"));
 }
 
-ParameterFields init(SimState& s, AccelerationLabels* labels) {
+ParameterFields init(sim::SimState& s, AccelerationLabels* labels) {
     s.LaunchLat = 35;
     s.LaunchLon = 137;
     s.Altitude = 0;
@@ -56,11 +58,11 @@ ParameterFields init(SimState& s, AccelerationLabels* labels) {
     f.VLatitude = whole_degrees(s.ViewLat);
     f.VLongitude = whole_degrees(s.ViewLon);
 
-    s.EarthSpin = earth_spin(s);
-    accelerationset(s, labels);
+    s.EarthSpin = sim::earth_spin(s);
+    accelerationset(s, s, labels);
     // The surface point at latitude 0, longitude 0 in the Earth frame.
     s.OriginMarkerVec[0] = {0, 0, sim::kEarthRadius};
     return f;
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -7,7 +7,7 @@
 
 #include <QTimer>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 namespace {
 constexpr int kRing = 137; // px, diameter of the compass ring
@@ -33,10 +33,10 @@ FrmAzimuth::FrmAzimuth(QWidget* parent) : QWidget(parent) {
     connect(tmrAzimuth_, &QTimer::timeout, this, &FrmAzimuth::tick);
 }
 
-void FrmAzimuth::draw(double azimuth, double pi) {
+void FrmAzimuth::draw(double azimuth) {
     const double m = picAzimuth_->width() / 2.0;
     const double r = shaAzimuth_->width() / 2.0;
-    const Needle n = azimuth_needle(m, r, azimuth, pi);
+    const Needle n = azimuth_needle(m, r, azimuth);
     picAzimuth_->clear();
     picAzimuth_->set_fill_color(indicator::kNeedle);
     picAzimuth_->filled_circle(n.x0, n.y0, 2, indicator::kNeedle);
@@ -50,4 +50,4 @@ void FrmAzimuth::tick() {
     close();
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -10,7 +10,7 @@ class PictureWidget;
 class ShapeWidget;
 } // namespace ruvo
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 class FrmAzimuth : public QWidget {
     Q_OBJECT
@@ -19,7 +19,7 @@ class FrmAzimuth : public QWidget {
 
     // Clears the last needle and draws the one for `azimuth` degrees (from
     // east toward north), then (re)starts the three-second timer.
-    void draw(double azimuth, double pi);
+    void draw(double azimuth);
 
     PictureWidget* picAzimuth() const { return picAzimuth_; }
     ShapeWidget* shaAzimuth() const { return shaAzimuth_; }
@@ -33,4 +33,4 @@ class FrmAzimuth : public QWidget {
     QTimer* tmrAzimuth_;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 FrmElevation::FrmElevation(QWidget* parent) : QWidget(parent) {
     picElevation_ = indicator::set_up(this, QStringLiteral("Ruvo SAT (elevation)"));
@@ -31,10 +31,10 @@ FrmElevation::FrmElevation(QWidget* parent) : QWidget(parent) {
     connect(tmrElevation_, &QTimer::timeout, this, &FrmElevation::tick);
 }
 
-void FrmElevation::draw(double elevation, double pi) {
+void FrmElevation::draw(double elevation) {
     const QPointF from = linElevation2_->from(), to = linElevation2_->to();
     const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
-    const Needle n = elevation_needle(from.x(), from.y(), len, elevation, pi);
+    const Needle n = elevation_needle(from.x(), from.y(), len, elevation);
     picElevation_->clear();
     picElevation_->set_fill_color(indicator::kNeedle);
     picElevation_->filled_circle(n.x0, n.y0, 2, indicator::kNeedle);
@@ -48,4 +48,4 @@ void FrmElevation::tick() {
     close();
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

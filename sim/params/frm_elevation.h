@@ -11,7 +11,7 @@ class ShapeWidget;
 class LineWidget;
 } // namespace ruvo
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 class FrmElevation : public QWidget {
     Q_OBJECT
@@ -20,7 +20,7 @@ class FrmElevation : public QWidget {
 
     // Clears the last needle and draws the one for `elevation` degrees, then
     // (re)starts the three-second timer.
-    void draw(double elevation, double pi);
+    void draw(double elevation);
 
     PictureWidget* picElevation() const { return picElevation_; }
     ShapeWidget* shaElevation() const { return shaElevation_; }
@@ -38,4 +38,4 @@ class FrmElevation : public QWidget {
     QTimer* tmrElevation_;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -26,7 +26,7 @@
 
 #include <algorithm>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 namespace {
 
@@ -99,7 +99,7 @@ ValueLabel* indicator_label(QWidget* parent, const QString& tooltip, const QColo
 
 } // namespace
 
-FrmParameter::FrmParameter(SimState& state, QWidget* parent) : QWidget(parent), state_(state) {
+FrmParameter::FrmParameter(sim::SimState& state, QWidget* parent) : QWidget(parent), state_(state) {
     own_messages_ = std::make_unique<QtMessages>(this);
     messages_ = own_messages_.get();
     own_opener_ = std::make_unique<update::QtDocumentOpener>(this);
@@ -257,7 +257,7 @@ void FrmParameter::show_accelerations(const QString& thrust_text, const QString&
 
 void FrmParameter::init() {
     // The preset list's text is left as it is.
-    const ParameterFields f = sim::init(state_, this);
+    const ParameterFields f = params::init(state_, this);
     set_fields(f);
     if (on_view_longitude_texts) on_view_longitude_texts(f.VLongitude);
     show_earth_spin();
@@ -265,12 +265,12 @@ void FrmParameter::init() {
 
 std::int16_t FrmParameter::para_chk() {
     std::int16_t status = 0;
-    sim::para_chk(state_, fields(), *messages_, status, this);
+    params::para_chk(state_, fields(), *messages_, status, this);
     return status;
 }
 
 void FrmParameter::accelerationset() {
-    sim::accelerationset(state_, this);
+    params::accelerationset(state_, state_, this);
 }
 
 void FrmParameter::show_earth_spin() {
@@ -278,20 +278,20 @@ void FrmParameter::show_earth_spin() {
 }
 
 int FrmParameter::load_presets(const QString& path) {
-    const int err = sim::load_presets(state_, path);
+    const int err = params::load_presets(presets_, path);
     cmbOrbit_->clear();
-    cmbOrbit_->addItems(preset_names(state_));
+    cmbOrbit_->addItems(preset_names(presets_));
     cmbOrbit_->setEditText(QStringLiteral("-----"));
-    if (state_.PresetCount == 0)
+    if (presets_.PresetCount == 0)
         messages_->show(no_presets_message(), MsgIcon::Exclamation, QStringLiteral("exclamation"));
-    cmbOrbit_->setToolTip(preset_tooltip(state_.PresetCount));
+    cmbOrbit_->setToolTip(preset_tooltip(presets_.PresetCount));
     fit_preset_list();
     return err;
 }
 
 void FrmParameter::apply_preset(int index) {
     ParameterFields f = fields();
-    sim::apply_preset(state_, index + 1, f);
+    params::apply_preset(presets_, index + 1, state_, state_, f);
     set_fields(f);
     // The closed box is narrower than most names: show the chosen one from
     // its beginning (the edit line would otherwise scroll to its end).
@@ -353,7 +353,7 @@ void FrmParameter::azimuth_clicked() {
         place_window_beside(*frmAzimuth_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
                             {this, frmElevation_.data()});
     }
-    frmAzimuth_->draw(state_.Azimuth, kPi);
+    frmAzimuth_->draw(state_.Azimuth);
     frmAzimuth_->show();
 }
 
@@ -371,7 +371,7 @@ void FrmParameter::elevation_clicked() {
             place_window_beside(*frmElevation_, *this, {Side::Right, Side::Left, Side::Below, Side::Above},
                                 {this});
     }
-    frmElevation_->draw(state_.Elevation, kPi);
+    frmElevation_->draw(state_.Elevation);
     frmElevation_->show();
 }
 
@@ -415,4 +415,4 @@ void FrmParameter::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -7,6 +7,7 @@
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
 #include "parameter_fields.h"
+#include "sim/params/presets.h"
 #include "sim/state/sim_state.h"
 
 #include <QPointer>
@@ -23,11 +24,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 class DocumentOpener;
 }
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 // The children that hold some of this window's buttons disabled while they
 // are open: the view point window (view, reset, OK), the thrust window (view,
@@ -38,10 +39,10 @@ enum class ButtonHolder { View, Thrust, Run };
 class FrmParameter : public QWidget, public AccelerationLabels {
     Q_OBJECT
   public:
-    explicit FrmParameter(SimState& state, QWidget* parent = nullptr);
+    explicit FrmParameter(sim::SimState& state, QWidget* parent = nullptr);
     ~FrmParameter() override;
 
-    SimState& state() { return state_; }
+    sim::SimState& state() { return state_; }
     // Message boxes go here (tests hand in a recorder); the window's own
     // message boxes until then.
     void set_messages(Messages* messages);
@@ -69,9 +70,11 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     void accelerationset();
     // lblVE from EarthSpin.
     void show_earth_spin();
-    // Loads orbit_p7.csv (or `path`) into cmbOrbit with its tooltip; warns
-    // when no preset is listed. Returns the file's open error (0 when read).
+    // Loads orbit_p7.csv (or `path`) into the preset table and cmbOrbit with
+    // its tooltip; warns when no preset is listed. Returns the file's open
+    // error (0 when read).
     int load_presets(const QString& path);
+    const PresetTable& presets() const { return presets_; }
     // Applies the preset of list entry `index` (0-based), as a click on it does.
     void apply_preset(int index);
 
@@ -140,7 +143,8 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     void quit();
     void fit_preset_list();
 
-    SimState& state_;
+    sim::SimState& state_;
+    PresetTable presets_; // what cmbOrbit lists, entry i being record i + 1
     std::unique_ptr<Messages> own_messages_;
     Messages* messages_ = nullptr;
     std::unique_ptr<update::DocumentOpener> own_opener_;
@@ -162,4 +166,4 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     QPointer<FrmElevation> frmElevation_;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-namespace ruvo::sim::indicator {
+namespace ruvo::params::indicator {
 
 PictureWidget* set_up(QWidget* window, const QString& caption) {
     window->setWindowTitle(caption);
@@ -32,4 +32,4 @@ QLabel* blue_label(QWidget* picture, const QString& text, int cx, int cy) {
     return label;
 }
 
-} // namespace ruvo::sim::indicator
+} // namespace ruvo::params::indicator

@@ -11,7 +11,7 @@ namespace ruvo {
 class PictureWidget;
 }
 
-namespace ruvo::sim::indicator {
+namespace ruvo::params::indicator {
 
 constexpr int kPicture = 201;     // px, 3015 twips
 constexpr int kMargin = 5;        // px around the picture
@@ -25,4 +25,4 @@ PictureWidget* set_up(QWidget* window, const QString& caption);
 // A transparent blue label centred at (cx, cy) of the picture.
 QLabel* blue_label(QWidget* picture, const QString& text, int cx, int cy);
 
-} // namespace ruvo::sim::indicator
+} // namespace ruvo::params::indicator

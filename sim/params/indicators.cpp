@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 namespace {
 
@@ -21,22 +21,22 @@ bool check(double& into, const QString& text, double lo, double hi, const QStrin
 
 } // namespace
 
-bool check_azimuth(SimState& s, const QString& text, Messages& msg) {
-    return check(s.Azimuth, text, -360, 360, QStringLiteral("方位角が不正です。"), msg);
+bool check_azimuth(sim::LaunchParams& launch, const QString& text, Messages& msg) {
+    return check(launch.Azimuth, text, -360, 360, QStringLiteral("方位角が不正です。"), msg);
 }
 
-bool check_elevation(SimState& s, const QString& text, Messages& msg) {
-    return check(s.Elevation, text, 1, 90, QStringLiteral("仰角が不正です。"), msg);
+bool check_elevation(sim::LaunchParams& launch, const QString& text, Messages& msg) {
+    return check(launch.Elevation, text, 1, 90, QStringLiteral("仰角が不正です。"), msg);
 }
 
-Needle azimuth_needle(double m, double r, double azimuth, double pi) {
-    const double a = azimuth / 180 * pi;
+Needle azimuth_needle(double m, double r, double azimuth) {
+    const double a = azimuth / 180 * kPi;
     return {m, m, m + r * std::cos(a), m - r * std::sin(a)};
 }
 
-Needle elevation_needle(double x0, double y0, double len, double elevation, double pi) {
-    const double a = (90 - elevation) / 180 * pi;
+Needle elevation_needle(double x0, double y0, double len, double elevation) {
+    const double a = (90 - elevation) / 180 * kPi;
     return {x0, y0, x0 + len * std::cos(a), y0 - len * std::sin(a)};
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -4,7 +4,7 @@
 #include "base/ports.h"
 #include "sim/state/sim_state.h"
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 struct Needle {
     double x0 = 0, y0 = 0; // px, the centre dot
@@ -13,15 +13,15 @@ struct Needle {
 
 // AZ: the text must be a number (else "方位角が不正です。"); it is stored into
 // Azimuth and must then lie within -360..360. True when accepted.
-bool check_azimuth(SimState& s, const QString& text, Messages& msg);
+bool check_azimuth(sim::LaunchParams& launch, const QString& text, Messages& msg);
 // EL: the same for Elevation, 1..90, "仰角が不正です。".
-bool check_elevation(SimState& s, const QString& text, Messages& msg);
+bool check_elevation(sim::LaunchParams& launch, const QString& text, Messages& msg);
 
 // The compass needle from the centre (m, m), length r, at `azimuth` degrees
 // counted from east toward north (picture y grows downward).
-Needle azimuth_needle(double m, double r, double azimuth, double pi);
+Needle azimuth_needle(double m, double r, double azimuth);
 // The elevation needle from the launch site (x0, y0), length len, at
 // `elevation` degrees above the horizon; 90 lies along the up line (+x).
-Needle elevation_needle(double x0, double y0, double len, double elevation, double pi);
+Needle elevation_needle(double x0, double y0, double len, double elevation);
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

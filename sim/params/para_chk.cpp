@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 namespace {
 
@@ -33,12 +33,12 @@ bool read_angle(const std::array<QString, 3>& dms, double limit, double& value) 
     return true;
 }
 
-void place_site_marker(SimState& s) {
-    auto& site = s.SiteMarkerVec;
-    const auto& origin = s.OriginMarkerVec[0];
+void place_site_marker(const sim::LaunchParams& launch, sim::TrackVectors& t) {
+    auto& site = t.SiteMarkerVec;
+    const auto& origin = t.OriginMarkerVec[0];
     const double x0 = origin[0], y0 = origin[1], z0 = origin[2];
-    const double neg_lat = s.LaunchLat / (-180) * kPi;
-    const double lon = s.LaunchLon / 180 * kPi;
+    const double neg_lat = launch.LaunchLat / (-180) * kPi;
+    const double lon = launch.LaunchLon / 180 * kPi;
     // About the x axis by minus the latitude.
     const double x1 = x0;
     const double y1 = y0 * std::cos(neg_lat) - z0 * std::sin(neg_lat);
@@ -52,12 +52,12 @@ void place_site_marker(SimState& s) {
     site[0] = {x2 - origin[0], y2 - origin[1], z2 - origin[2]};
 }
 
-std::optional<QString> check_launch_entries(SimState& s, const ParameterFields& f) {
+std::optional<QString> check_launch_entries(sim::LaunchParams& launch, const ParameterFields& f) {
     auto refused = [](const char* text) { return std::optional<QString>(QString::fromUtf8(text)); };
 
     // Angles are stored only once the combined value has passed.
-    if (!read_angle(f.Latitude, 90, s.LaunchLat)) return refused("緯度(位置)が不正です。");
-    if (!read_angle(f.Longitude, 180, s.LaunchLon)) return refused("経度(位置)が不正です。");
+    if (!read_angle(f.Latitude, 90, launch.LaunchLat)) return refused("緯度(位置)が不正です。");
+    if (!read_angle(f.Longitude, 180, launch.LaunchLon)) return refused("経度(位置)が不正です。");
 
     // The plain values are stored before their range test, so a refused
     // number stays in the state (an altitude of 60000 is refused but kept).
@@ -67,36 +67,41 @@ std::optional<QString> check_launch_entries(SimState& s, const ParameterFields& 
         into = *v;
         return true;
     };
-    if (!value(f.Altitude, s.Altitude) || s.Altitude < 0 || s.Altitude > 50000)
+    if (!value(f.Altitude, launch.Altitude) || launch.Altitude < 0 || launch.Altitude > 50000)
         return refused("高度(位置)が不正です。");
     // A ground launch starts from rest on the turning Earth; only a launch
     // from altitude may have a speed of its own.
-    if (!value(f.Velocity, s.Velocity) || s.Velocity < 0 || (s.Altitude == 0 && s.Velocity != 0))
+    if (!value(f.Velocity, launch.Velocity) || launch.Velocity < 0 ||
+        (launch.Altitude == 0 && launch.Velocity != 0))
         return refused("速度が不正です。");
-    if (!value(f.Mass, s.Mass) || s.Mass < 10000 || s.Mass > 100000) return refused("質量が不正です。");
-    if (!value(f.MassRatio, s.MassRatio) || s.MassRatio < 0.05 || s.MassRatio > 0.5)
+    if (!value(f.Mass, launch.Mass) || launch.Mass < 10000 || launch.Mass > 100000)
+        return refused("質量が不正です。");
+    if (!value(f.MassRatio, launch.MassRatio) || launch.MassRatio < 0.05 || launch.MassRatio > 0.5)
         return refused("質量比が不正です。");
     // The flow must leave a burn: strictly below the propellant mass.
-    if (!value(f.MassFlow, s.MassFlow) || !(s.MassFlow > 0) || !(s.MassFlow < s.Mass * (1 - s.MassRatio)))
+    if (!value(f.MassFlow, launch.MassFlow) || !(launch.MassFlow > 0) ||
+        !(launch.MassFlow < launch.Mass * (1 - launch.MassRatio)))
         return refused("流量が不正です。");
-    if (!value(f.ExhaustVelocity, s.ExhaustVelocity) || s.ExhaustVelocity < 1000 || s.ExhaustVelocity > 8000)
+    if (!value(f.ExhaustVelocity, launch.ExhaustVelocity) || launch.ExhaustVelocity < 1000 ||
+        launch.ExhaustVelocity > 8000)
         return refused("排気速度が不正です。");
-    if (!value(f.Azimuth, s.Azimuth) || s.Azimuth < -360 || s.Azimuth > 360)
+    if (!value(f.Azimuth, launch.Azimuth) || launch.Azimuth < -360 || launch.Azimuth > 360)
         return refused("方位角が不正です。");
-    if (!value(f.Elevation, s.Elevation) || s.Elevation < 1 || s.Elevation > 90)
+    if (!value(f.Elevation, launch.Elevation) || launch.Elevation < 1 || launch.Elevation > 90)
         return refused("仰角が不正です。");
     return std::nullopt;
 }
 
-std::optional<QString> thrust_test(SimState& s, AccelerationLabels* labels) {
-    accelerationset(s, labels);
-    if (s.Altitude == 0 && s.ThrustAccel <= s.GravityAccel)
+std::optional<QString> thrust_test(const sim::LaunchParams& launch, sim::LaunchDerived& derived,
+                                   AccelerationLabels* labels) {
+    accelerationset(launch, derived, labels);
+    if (launch.Altitude == 0 && derived.ThrustAccel <= derived.GravityAccel)
         return QStringLiteral(
             "ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。");
     return std::nullopt;
 }
 
-void para_chk(SimState& s, const ParameterFields& f, Messages& msg, std::int16_t& status,
+void para_chk(sim::SimState& s, const ParameterFields& f, Messages& msg, std::int16_t& status,
               AccelerationLabels* labels) {
     status = 0;
     auto refuse = [&](const QString& text) {
@@ -108,12 +113,12 @@ void para_chk(SimState& s, const ParameterFields& f, Messages& msg, std::int16_t
     if (!read_angle(f.VLongitude, 180, s.ViewLon)) return refuse(QStringLiteral("経度(視点)が不正です。"));
 
     // The thrust test of a ground launch: the rocket must out-pull gravity.
-    if (const auto weak = thrust_test(s, labels)) {
+    if (const auto weak = thrust_test(s, s, labels)) {
         msg.show(*weak, MsgIcon::Information, QStringLiteral("information"));
         status = 1;
         return;
     }
-    place_site_marker(s);
+    place_site_marker(s, s);
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

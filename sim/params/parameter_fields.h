@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
 // Entry texts of frmParameter. Angles are degrees, minutes and seconds
 // (index 0, 1, 2) as in the window's control arrays.
@@ -35,4 +35,4 @@ class AccelerationLabels {
     virtual void show_accelerations(const QString& thrust_text, const QString& gravity_text) = 0;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

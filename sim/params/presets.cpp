@@ -4,18 +4,17 @@
 
 #include <string_view>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 
-int load_presets(SimState& s, const QString& path) {
+int load_presets(PresetTable& table, const QString& path) {
     ItemReader reader;
     const int err = reader.open(path, kMaxPresetFileBytes);
     if (err != kFileOk) {
         // An absent or unreadable file lists nothing, like an empty one.
-        s.Presets = {};
-        s.PresetCount = 0;
+        table = {};
         return err;
     }
-    load_presets(s, reader);
+    load_presets(table, reader);
     return kFileOk;
 }
 
@@ -25,11 +24,11 @@ int load_presets(SimState& s, const QString& path) {
 // it has and reads the missing ones as empty: named, it is listed, and
 // applying it changes only the fields its items give (an empty item leaves
 // its field alone).
-void load_presets(SimState& s, ItemReader& reader) {
-    s.Presets = {};
+void load_presets(PresetTable& table, ItemReader& reader) {
+    table.Presets = {};
     int n = 1;
     while (!reader.eof()) {
-        auto& row = s.Presets[n];
+        auto& row = table.Presets[n];
         row = {};
         for (auto& item : row) {
             if (reader.eof()) break;
@@ -41,14 +40,14 @@ void load_presets(SimState& s, ItemReader& reader) {
         }
     }
     // A trailing unnamed record is not listed; leave no trace of it.
-    if (n <= kMaxPresets) s.Presets[n] = {};
-    s.PresetCount = n - 1;
+    if (n <= kMaxPresets) table.Presets[n] = {};
+    table.PresetCount = n - 1;
 }
 
-QStringList preset_names(const SimState& s) {
+QStringList preset_names(const PresetTable& table) {
     QStringList names;
-    for (int i = 1; i <= s.PresetCount; ++i)
-        names << s.Presets[i][0];
+    for (int i = 1; i <= table.PresetCount; ++i)
+        names << table.Presets[i][0];
     return names;
 }
 
@@ -60,22 +59,30 @@ QString no_presets_message() {
     return QStringLiteral("衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。");
 }
 
-void apply_preset(SimState& s, int record, ParameterFields& f) {
-    if (record < 1 || record > s.PresetCount) return;
-    const auto& row = s.Presets[record];
+void apply_preset(const PresetTable& table, int record, sim::LaunchParams& launch, sim::FlightState& flight,
+                  ParameterFields& f) {
+    if (record < 1 || record > table.PresetCount) return;
+    const auto& row = table.Presets[record];
     struct Item {
         QString* field;
         std::string_view pattern;
         double* shared; // the state value the item also sets, or null
     };
     const Item items[kPresetItems - 1] = {
-        {&f.Latitude[0], "##0", nullptr},       {&f.Latitude[1], "##0", nullptr},
-        {&f.Latitude[2], "##0", nullptr},       {&f.Longitude[0], "##0", nullptr},
-        {&f.Longitude[1], "##0", nullptr},      {&f.Longitude[2], "##0", nullptr},
-        {&f.Altitude, "#####0.0", &s.Altitude}, {&f.Velocity, "##0.000", nullptr},
-        {&f.Mass, "#####0.0", &s.Mass},         {&f.MassRatio, "0.00", &s.MassRatio},
-        {&f.MassFlow, "####0.0", &s.MassFlow},  {&f.ExhaustVelocity, "###0.0", &s.ExhaustVelocity},
-        {&f.Azimuth, "##0.0", nullptr},         {&f.Elevation, "##0.0", &s.Elevation},
+        {&f.Latitude[0], "##0", nullptr},
+        {&f.Latitude[1], "##0", nullptr},
+        {&f.Latitude[2], "##0", nullptr},
+        {&f.Longitude[0], "##0", nullptr},
+        {&f.Longitude[1], "##0", nullptr},
+        {&f.Longitude[2], "##0", nullptr},
+        {&f.Altitude, "#####0.0", &launch.Altitude},
+        {&f.Velocity, "##0.000", nullptr},
+        {&f.Mass, "#####0.0", &launch.Mass},
+        {&f.MassRatio, "0.00", &launch.MassRatio},
+        {&f.MassFlow, "####0.0", &launch.MassFlow},
+        {&f.ExhaustVelocity, "###0.0", &launch.ExhaustVelocity},
+        {&f.Azimuth, "##0.0", nullptr},
+        {&f.Elevation, "##0.0", &launch.Elevation},
     };
     bool new_rocket = false;
     for (int k = 1; k < kPresetItems; ++k) {
@@ -85,13 +92,13 @@ void apply_preset(SimState& s, int record, ParameterFields& f) {
         const Item& it = items[k - 1];
         *it.field = format_number(v, it.pattern);
         if (it.shared) *it.shared = v;
-        new_rocket = new_rocket || it.shared == &s.Mass || it.shared == &s.MassRatio;
+        new_rocket = new_rocket || it.shared == &launch.Mass || it.shared == &launch.MassRatio;
     }
     // Chosen during a run, the preset's rocket flies from the next step on
     // with the burn time that is left, which may outlast its propellant: the
     // flight ends the burn at the preset rocket's empty mass. OK sets this
     // back to 0 for the rocket it commits.
-    if (new_rocket) s.PresetDryMass = s.Mass * s.MassRatio;
+    if (new_rocket) flight.PresetDryMass = launch.Mass * launch.MassRatio;
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -7,7 +7,20 @@
 
 #include <QStringList>
 
-namespace ruvo::sim {
+#include <array>
+
+namespace ruvo::params {
+
+constexpr int kMaxPresets = 30;  // records listed at most
+constexpr int kPresetItems = 15; // items of a record: the name and fourteen entries
+
+// The presets as read: Presets[n] is record n (1..PresetCount, at most 30),
+// its fifteen items as text; row 0 is unused. Owned by the parameter window,
+// whose list shows them.
+struct PresetTable {
+    std::array<std::array<QString, kPresetItems>, kMaxPresets + 1> Presets{};
+    int PresetCount = 0;
+};
 
 inline const QString kPresetFile = QStringLiteral("orbit_p7.csv");
 
@@ -17,14 +30,14 @@ inline const QString kPresetFile = QStringLiteral("orbit_p7.csv");
 // it lists nothing, like a missing one.
 constexpr qint64 kMaxPresetFileBytes = 64 * 1024;
 
-// Reads the presets into Presets (rows 1..30) and PresetCount. Returns
-// kFileOk or the open error (53, 70, 75: also a pipe, a device or a file
-// beyond kMaxPresetFileBytes); on an error the table is empty.
-int load_presets(SimState& s, const QString& path);
-void load_presets(SimState& s, ItemReader& reader);
+// Reads the presets into the table. Returns kFileOk or the open error (53,
+// 70, 75: also a pipe, a device or a file beyond kMaxPresetFileBytes); on an
+// error the table is empty.
+int load_presets(PresetTable& table, const QString& path);
+void load_presets(PresetTable& table, ItemReader& reader);
 
 // The names of the listed presets, entry i being record i + 1.
-QStringList preset_names(const SimState& s);
+QStringList preset_names(const PresetTable& table);
 
 // The preset list's tooltip, e.g. "衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(12件)".
 QString preset_tooltip(int count);
@@ -35,8 +48,9 @@ QString no_presets_message();
 // Applies record `record` (1..PresetCount): every non-empty item 1..14 is
 // formatted into its field of `f`, and Altitude, Mass, MassRatio, MassFlow,
 // ExhaustVelocity and Elevation take their item's value. Nothing is checked.
-// A record that sets the mass or the mass ratio also sets PresetDryMass, the
-// empty mass at which a run that is under way ends the burn.
-void apply_preset(SimState& s, int record, ParameterFields& f);
+// A record that sets the mass or the mass ratio also sets the flight's
+// PresetDryMass, the empty mass at which a run that is under way ends the burn.
+void apply_preset(const PresetTable& table, int record, sim::LaunchParams& launch, sim::FlightState& flight,
+                  ParameterFields& f);
 
-} // namespace ruvo::sim
+} // namespace ruvo::params

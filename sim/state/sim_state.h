@@ -7,15 +7,10 @@
 // kg/s and m/s, accelerations in m/s^2. Flags are 0 or 1.
 #include "base/pi.h"
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
 
 namespace ruvo::sim {
-
-constexpr int kMaxPresets = 30;
-constexpr int kPresetItems = 15;
 
 // ---- Constants of the simulator's Earth and clock (the program's own values,
 // which every printed figure depends on).
@@ -156,11 +151,6 @@ struct SimState : LaunchParams,
 
     LaunchParams& launch() { return *this; }
     const LaunchParams& launch() const { return *this; }
-
-    // ---- Start-up bookkeeping. Presets[n] is record n (1..30); row 0 unused.
-    std::array<std::array<QString, kPresetItems>, kMaxPresets + 1> Presets{};
-    int PresetCount = 0;
-    int SplashTicks = 0;
 };
 
 // km/s: EarthSpin, the eastward speed of the ground at LaunchLat for a ground

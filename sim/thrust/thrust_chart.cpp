@@ -1,6 +1,7 @@
 #include "thrust_chart.h"
 
 #include "base/numfmt.h"
+#include "base/pi.h"
 
 #include <cmath>
 
@@ -59,8 +60,8 @@ double first_second_q(const Rocket& r) {
     return std::log(r.Mass / (r.Mass - r.MassFlow));
 }
 
-double thrust_acceleration(const Rocket& r, double Pi) {
-    return r.ExhaustVelocity * first_second_q(r) * std::sin(r.Elevation / 180 * Pi);
+double thrust_acceleration(const Rocket& r) {
+    return r.ExhaustVelocity * first_second_q(r) * std::sin(r.Elevation / 180 * kPi);
 }
 
 double gravity_acceleration(double SurfaceGravity, double EarthRadius, double Altitude) {
@@ -101,7 +102,7 @@ ChartReadout draw_thrust_chart(const ChartInputs& in, const ChartGeometry& g, co
     const double Ve = r.ExhaustVelocity;
     const double q = first_second_q(r);
     const double qm = q_max();
-    const double rad = in.Pi / 180;
+    const double rad = kPi / 180;
     const double sinE = std::sin(r.Elevation * rad);
     Picture* pic = c.picThrust;
 

@@ -46,7 +46,7 @@ double q_max();
 double first_second_q(const Rocket& r);
 // Ve * q * sin(E), m/s^2: the speed the first second of burn gives, of that
 // its vertical part, taken as an acceleration.
-double thrust_acceleration(const Rocket& r, double Pi);
+double thrust_acceleration(const Rocket& r);
 // g * (R / (R + altitude))^2, m/s^2.
 double gravity_acceleration(double SurfaceGravity, double EarthRadius, double Altitude);
 // M * (1 - MassRatio) / mdot, s.
@@ -55,9 +55,8 @@ double burn_time(const Rocket& r);
 struct ChartInputs {
     Rocket rocket;
     double SurfaceGravity = 0; // m/s^2, height of the gravity lines
-    double Pi = 0;
-    double ThrustAccel = 0;  // m/s^2, shown in lblAT
-    double GravityAccel = 0; // m/s^2, shown in lblAG
+    double ThrustAccel = 0;    // m/s^2, shown in lblAT
+    double GravityAccel = 0;   // m/s^2, shown in lblAG
 };
 
 // What the chart draws on and moves. Null entries are skipped.

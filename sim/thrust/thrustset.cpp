@@ -4,16 +4,16 @@
 
 namespace ruvo::thrust {
 
-Rocket rocket_of(const sim::SimState& s) {
-    return Rocket{s.Mass, s.MassRatio, s.MassFlow, s.ExhaustVelocity, s.Elevation};
+Rocket rocket_of(const sim::LaunchParams& launch) {
+    return Rocket{launch.Mass, launch.MassRatio, launch.MassFlow, launch.ExhaustVelocity, launch.Elevation};
 }
 
-void store_rocket(sim::SimState& s, const Rocket& r) {
-    s.Mass = r.Mass;
-    s.MassRatio = r.MassRatio;
-    s.MassFlow = r.MassFlow;
-    s.ExhaustVelocity = r.ExhaustVelocity;
-    s.Elevation = r.Elevation;
+void store_rocket(sim::LaunchParams& launch, const Rocket& r) {
+    launch.Mass = r.Mass;
+    launch.MassRatio = r.MassRatio;
+    launch.MassFlow = r.MassFlow;
+    launch.ExhaustVelocity = r.ExhaustVelocity;
+    launch.Elevation = r.Elevation;
 }
 
 void save_rocket(sim::SimState& s) {
@@ -38,20 +38,19 @@ RocketFieldTexts field_texts(const Rocket& r) {
                             format_number(r.Elevation, "##0.0")};
 }
 
-ChartReadout thrustset(sim::SimState& s, const ChartControls& c, const std::function<void()>& accelerationset,
-                       const ChartGeometry& g) {
+ChartReadout thrustset(const sim::LaunchParams& launch, sim::LaunchDerived& derived, const ChartControls& c,
+                       const std::function<void()>& accelerationset, const ChartGeometry& g) {
     if (accelerationset) {
         accelerationset();
     } else {
-        s.ThrustAccel = thrust_acceleration(rocket_of(s), kPi);
-        s.GravityAccel = gravity_acceleration(sim::kSurfaceGravity, sim::kEarthRadius, s.Altitude);
+        derived.ThrustAccel = thrust_acceleration(rocket_of(launch));
+        derived.GravityAccel = gravity_acceleration(sim::kSurfaceGravity, sim::kEarthRadius, launch.Altitude);
     }
     ChartInputs in;
-    in.rocket = rocket_of(s);
+    in.rocket = rocket_of(launch);
     in.SurfaceGravity = sim::kSurfaceGravity;
-    in.Pi = kPi;
-    in.ThrustAccel = s.ThrustAccel;
-    in.GravityAccel = s.GravityAccel;
+    in.ThrustAccel = derived.ThrustAccel;
+    in.GravityAccel = derived.GravityAccel;
     return draw_thrust_chart(in, g, c);
 }
 

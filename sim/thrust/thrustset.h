@@ -9,8 +9,8 @@
 
 namespace ruvo::thrust {
 
-Rocket rocket_of(const sim::SimState& s);
-void store_rocket(sim::SimState& s, const Rocket& r);
+Rocket rocket_of(const sim::LaunchParams& launch);
+void store_rocket(sim::LaunchParams& launch, const Rocket& r);
 
 // Copies of the five values for the thrust window's cancel.
 void save_rocket(sim::SimState& s);
@@ -26,10 +26,11 @@ RocketFieldTexts field_texts(const Rocket& r);
 
 // The redraw: runs `accelerationset` (the parameter window's acceleration
 // model, which sets ThrustAccel and GravityAccel and its own labels), then
-// draws the chart with those values. Without a model the two values are
-// computed here into the state the same way, so the chart never shows stale
-// accelerations.
-ChartReadout thrustset(sim::SimState& s, const ChartControls& c, const std::function<void()>& accelerationset,
+// draws the chart of the rocket in `launch` with those values. Without a model
+// the two values are computed here into `derived` the same way, so the chart
+// never shows stale accelerations.
+ChartReadout thrustset(const sim::LaunchParams& launch, sim::LaunchDerived& derived, const ChartControls& c,
+                       const std::function<void()>& accelerationset,
                        const ChartGeometry& g = standard_geometry());
 
 } // namespace ruvo::thrust

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QUrl>
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 
 QString document_base() {
     const QString set = qEnvironmentVariable("RUVO_DOCUMENT_BASE").trimmed();
@@ -72,4 +72,4 @@ void show_version(Messages& msg) {
     msg.show(version_text(), MsgIcon::Information, QStringLiteral("version"));
 }
 
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 
 // The document base, ending in "/": RUVO_DOCUMENT_BASE, else
 // shared_data_dir() + "/docs/". Needs a QCoreApplication for the default.
@@ -51,4 +51,4 @@ void open_documents(const QStringList& addresses, DocumentOpener& opener, Messag
 QString version_text();
 void show_version(Messages& msg);
 
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

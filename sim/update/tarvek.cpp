@@ -12,7 +12,7 @@
 #include <cmath>
 #include <limits>
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 
 namespace {
 
@@ -159,4 +159,4 @@ void Tarvek(std::int16_t mode, const QString& key, std::int16_t& result, Message
     compare_dates();
 }
 
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 
 inline const QString kIndexFile = QStringLiteral("dim.csv");
 inline const QString kProgramKey = QStringLiteral("人工衛星の軌道(ruvo-sat)");
@@ -47,4 +47,4 @@ void DT_split(std::int16_t count, QString& text, std::vector<std::int16_t>& part
 void Tarvek(std::int16_t mode, const QString& key, std::int16_t& result, Messages& msg,
             const QString& folder = QStringLiteral("."), const QString& version = QString());
 
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

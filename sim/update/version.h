@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 
 constexpr int kVersionMajor = 2;
 constexpr int kVersionMinor = 8;
@@ -14,4 +14,4 @@ inline QString version_major_minor() {
     return QString::number(kVersionMajor) + u'.' + QString::number(kVersionMinor);
 }
 
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

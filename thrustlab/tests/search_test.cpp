@@ -3,6 +3,7 @@
 #include "thrustlab/lab_state.h"
 #include "thrustlab/search.h"
 
+#include "base/pi.h"
 #include "sim/flight/powered_step.h"
 
 #include <gtest/gtest.h>
@@ -49,13 +50,13 @@ Reference reference_search(const SearchSetup& u) {
                 ref.best[4] = c.exhaust_velocity;
                 ref.best[5] = c.elevation;
                 ref.best[6] = c.exhaust_velocity * std::log(u.m0 / (u.m0 - c.mass_flow)) *
-                              std::sin(c.elevation / 180 * u.Pi);
+                              std::sin(c.elevation / 180 * kPi);
                 ref.best[7] = u.surface_gravity * std::pow(R / (R + u.altitude), 2);
                 ref.best[8] = c.exhaust_velocity / ref.best[7];
                 ref.best[9] = r - R;
                 ref.best[10] = o.speed;
                 ref.best[11] =
-                    c.exhaust_velocity * std::log(mass / (mass - c.mass_flow)) * std::sin(FE / 180 * u.Pi);
+                    c.exhaust_velocity * std::log(mass / (mass - c.mass_flow)) * std::sin(FE / 180 * kPi);
                 ref.best[12] = u.surface_gravity * std::pow(R / r, 2);
                 ref.best[13] = c.exhaust_velocity / ref.best[12];
                 ref.best[14] = t;

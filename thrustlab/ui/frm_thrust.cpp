@@ -144,9 +144,8 @@ void FrmThrust::thrustset() {
     thrust::ChartInputs in;
     in.rocket = rocket_of(state_);
     in.SurfaceGravity = state_.SurfaceGravity;
-    in.Pi = state_.Pi;
     // No acceleration model here: both values from this program's constants.
-    in.ThrustAccel = thrust::thrust_acceleration(in.rocket, state_.Pi);
+    in.ThrustAccel = thrust::thrust_acceleration(in.rocket);
     in.GravityAccel =
         thrust::gravity_acceleration(state_.SurfaceGravity, state_.EarthRadius, state_.Altitude);
     thrust::ChartControls c{chart_.picThrust, chart_.shaMR, chart_.shaEV, chart_.shaEL, {}};

@@ -77,7 +77,7 @@ TEST(Documents, EachHasPagesATitleAndEmbeddedFonts) {
 TEST(Documents, CarryTheEnginesFigures) {
     // The default rocket's jet experiment, as the thrust window runs it.
     ruvo::sim::SimState s;
-    ruvo::sim::init(s, nullptr);
+    ruvo::params::init(s, nullptr);
     ruvo::testing::RecordingMessages m;
     const ruvo::flight::JetResult jet = ruvo::flight::jet_experiment(s, m);
     ASSERT_FALSE(jet.report.isEmpty());

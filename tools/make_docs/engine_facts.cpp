@@ -36,7 +36,7 @@ QString f(double v, const char* pattern) {
 
 // The state as the start routine and init leave it, with the trace window's
 // picture sizes.
-sim::SimState fresh(sim::ParameterFields* fields = nullptr) {
+sim::SimState fresh(params::ParameterFields* fields = nullptr) {
     sim::SimState s;
     sim::set_screen_geometry(s, {.vpoint_w = 197,
                                  .pic3d_w = 301,
@@ -46,7 +46,7 @@ sim::SimState fresh(sim::ParameterFields* fields = nullptr) {
                                  .map_h = 301,
                                  .zoom_w = 197,
                                  .satview_w = 197});
-    const sim::ParameterFields defaults = sim::init(s, nullptr);
+    const params::ParameterFields defaults = params::init(s, nullptr);
     if (fields) *fields = defaults;
     return s;
 }
@@ -199,7 +199,7 @@ QString pre(const QStringList& lines) {
 }
 
 void constants(EngineFacts& out) {
-    sim::ParameterFields fields;
+    params::ParameterFields fields;
     const sim::SimState s = fresh(&fields);
     auto& v = out.values;
     out.earth_radius = sim::kEarthRadius;
@@ -235,7 +235,7 @@ void constants(EngineFacts& out) {
     v["default.ve"] = QString::number(s.ExhaustVelocity);
     v["default.az"] = QString::number(s.Azimuth);
     v["default.el"] = QString::number(s.Elevation);
-    v["default.spin"] = sim::earth_spin_text(s);
+    v["default.spin"] = params::earth_spin_text(s);
     // lblAT and lblAG as the parameter window shows them.
     v["default.thrust_accel"] = f(s.ThrustAccel, "0.0");
     v["default.gravity_accel"] = f(s.GravityAccel, "0.0");
@@ -331,8 +331,8 @@ struct PresetRun {
     QString refusal;
 };
 
-bool presets(const sim::SimState& base, EngineFacts& out, QString& error) {
-    const QStringList names = sim::preset_names(base);
+bool presets(const params::PresetTable& shipped, EngineFacts& out, QString& error) {
+    const QStringList names = params::preset_names(shipped);
     auto& v = out.values;
     v["preset.count"] = QString::number(names.size());
     Table rows;
@@ -341,18 +341,16 @@ bool presets(const sim::SimState& base, EngineFacts& out, QString& error) {
                              QStringLiteral("近地点高度\n(km)"), QStringLiteral("遠地点高度\n(km)"),
                              QStringLiteral("傾斜角\n(度)"), QStringLiteral("結果")});
     for (int i = 0; i < names.size(); ++i) {
-        sim::ParameterFields fields;
+        params::ParameterFields fields;
         sim::SimState s = fresh(&fields);
-        s.Presets = base.Presets;
-        s.PresetCount = base.PresetCount;
-        sim::apply_preset(s, i + 1, fields);
+        params::apply_preset(shipped, i + 1, s, s, fields);
         const QString n = QString::number(i + 1);
         v["preset." + n + ".name"] = names[i];
-        if (const auto refused = sim::check_launch_entries(s, fields)) {
+        if (const auto refused = params::check_launch_entries(s, fields)) {
             error = QStringLiteral("preset %1 is refused: %2").arg(n, *refused);
             return false;
         }
-        if (sim::thrust_test(s, nullptr)) {
+        if (params::thrust_test(s, s, nullptr)) {
             error = QStringLiteral("preset %1 cannot lift off").arg(n);
             return false;
         }
@@ -442,7 +440,7 @@ bool inclinations(EngineFacts& out, QString& error) {
         s.LaunchLon = 130 + 58.0 / 60;
         s.Mass = 20000, s.MassRatio = 0.2, s.MassFlow = 80, s.ExhaustVelocity = 5450, s.Elevation = 47;
         s.Azimuth = c.az;
-        sim::accelerationset(s, nullptr);
+        params::accelerationset(s, s, nullptr);
         Flight fl = fly(s, 0);
         if (!fl.burned_out) {
             error = QStringLiteral("the inclination flight at azimuth %1 did not burn out").arg(c.az);
@@ -470,7 +468,7 @@ bool ground_track(EngineFacts& out, QString& error) {
     s.LaunchLon = 130 + 58.0 / 60;
     s.Mass = 20000, s.MassRatio = 0.2, s.MassFlow = 80, s.ExhaustVelocity = 5450, s.Elevation = 47,
     s.Azimuth = 0;
-    sim::accelerationset(s, nullptr);
+    params::accelerationset(s, s, nullptr);
     Flight first = fly(s, 0);
     if (!first.burned_out || first.at_burnout.OrbitPeriod <= 0) {
         error = QStringLiteral("the ground-track flight is not in orbit");
@@ -499,7 +497,7 @@ bool ground_track(EngineFacts& out, QString& error) {
 
 // Conics for the orbit figure and table: circular, elliptic, parabolic and
 // hyperbolic flights of the engine.
-bool conics(const sim::SimState& shipped, EngineFacts& out, QString& error) {
+bool conics(const params::PresetTable& shipped, EngineFacts& out, QString& error) {
     auto& v = out.values;
     struct Case {
         const char* key;
@@ -518,18 +516,16 @@ bool conics(const sim::SimState& shipped, EngineFacts& out, QString& error) {
                              QStringLiteral("遠点距離 (km)"), QStringLiteral("周期 (s)"),
                              QStringLiteral("比エネルギー (km²/s²)")});
     for (const auto& c : cases) {
-        sim::ParameterFields fields;
+        params::ParameterFields fields;
         sim::SimState s = fresh(&fields);
         const QString how = QString::fromUtf8(c.how);
         if (c.preset > 0) {
-            s.Presets = shipped.Presets;
-            s.PresetCount = shipped.PresetCount;
-            sim::apply_preset(s, c.preset, fields);
-            if (sim::check_launch_entries(s, fields)) {
+            params::apply_preset(shipped, c.preset, s, s, fields);
+            if (params::check_launch_entries(s, fields)) {
                 error = QStringLiteral("conic preset refused");
                 return false;
             }
-            sim::accelerationset(s, nullptr);
+            params::accelerationset(s, s, nullptr);
         } else {
             s.Elevation = c.elevation;
         }
@@ -633,8 +629,8 @@ void command_lines(EngineFacts& out) {
 } // namespace
 
 bool compute_facts(const QString& assets, EngineFacts& out, QString& error) {
-    sim::SimState shipped = fresh();
-    if (sim::load_presets(shipped, QDir(assets).filePath(sim::kPresetFile)) != 0 ||
+    params::PresetTable shipped;
+    if (params::load_presets(shipped, QDir(assets).filePath(params::kPresetFile)) != 0 ||
         shipped.PresetCount == 0) {
         error = QStringLiteral("cannot read the presets in ") + assets;
         return false;

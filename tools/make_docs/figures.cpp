@@ -1,5 +1,7 @@
 #include "figures.h"
 
+#include "base/pi.h"
+
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +13,6 @@ namespace ruvo::docs {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 double rad(double d) {
     return d * kPi / 180;
 }

@@ -81,26 +81,26 @@ template <typename T> T* top_level() {
 struct Simulator {
     explicit Simulator(const QString& assets, const QString& folder)
         : mesh(QDir(assets).filePath(QStringLiteral("planets2.csv"))), parameter(s) {
-        sim::PictureSizes z = sim::Start::placeholder_sizes();
+        sim::PictureSizes z = app::Start::placeholder_sizes();
         flight::add_trace_picture_sizes(z);
-        z.vpoint_w = sim::FrmVPoint::kPictureSize;
+        z.vpoint_w = globe::FrmVPoint::kPictureSize;
         sim::set_screen_geometry(s, z);
         parameter.set_messages(&messages);
         parameter.load_presets(QDir(assets).filePath(QStringLiteral("orbit_p7.csv")));
         parameter.init();
         commit = std::make_unique<flight::RunCommit>(s, screen, mesh, parameter, launcher, &messages);
         commit->set_trajectory_path(QDir(folder).filePath(QStringLiteral("orb_data.csv")));
-        view = std::make_unique<sim::ViewButton>(parameter, s, mesh, screen);
+        view = std::make_unique<globe::ViewButton>(parameter, s, mesh, screen);
         thrust::connect_thrust_window(parameter);
     }
     sim::SimState s;
     sim::Screen screen;
-    sim::GlobeMesh mesh;
+    globe::GlobeMesh mesh;
     testing::RecordingMessages messages;
     testing::RecordingLauncher launcher;
-    sim::FrmParameter parameter;
+    params::FrmParameter parameter;
     std::unique_ptr<flight::RunCommit> commit;
-    std::unique_ptr<sim::ViewButton> view;
+    std::unique_ptr<globe::ViewButton> view;
 };
 
 } // namespace
@@ -115,12 +115,12 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
 
         // The splash, as the start shows it, a few ticks in.
         {
-            sim::FrmLaunch launch(sim.s);
-            sim::FrmSatellite satellite;
+            app::FrmLaunch launch;
+            app::FrmSatellite satellite;
             launch.set_marker(satellite.shaCDWN());
             launch.lblSatellite()->setText(QStringLiteral("Velistra satellite ") +
-                                           QString::number(sim::update::kVersionMajor) + u'.' +
-                                           QString::number(sim::update::kVersionMinor));
+                                           QString::number(update::kVersionMajor) + u'.' +
+                                           QString::number(update::kVersionMinor));
             launch.show();
             satellite.show();
             shots["splash"] = framed(&launch);
@@ -137,7 +137,7 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
 
         // view: the view point window.
         sim.parameter.cmdConfirm()->click();
-        if (sim::FrmVPoint* vp = sim.view->window()) {
+        if (globe::FrmVPoint* vp = sim.view->window()) {
             shots["vpoint"] = framed(vp);
             vp->close();
         }

@@ -18,6 +18,8 @@
 #include <QtTest>
 
 using namespace ruvo;
+using namespace ruvo::app;
+using namespace ruvo::params;
 using namespace ruvo::sim;
 
 namespace {
@@ -71,11 +73,10 @@ class StartTest : public QObject {
         QCOMPARE(state.Mass, 20000.0);
         QCOMPARE(start.frmParameter().txtLongitude(0)->text(), QString("137"));
         QCOMPARE(start.frmParameter().lblVE()->text(), QString("0.381"));
-        QCOMPARE(state.SplashTicks, 0);
-
         FrmLaunch* launch = start.frmLaunch();
         FrmSatellite* sat = start.frmSatellite();
         QVERIFY(launch && sat);
+        QCOMPARE(launch->SplashTicks(), 0);
         QVERIFY(launch->isVisible() && sat->isVisible());
         QVERIFY(!start.frmParameter().isVisible());
         QCOMPARE(launch->windowTitle(), QString("Ruvo SAT (galaxy)"));
@@ -96,7 +97,7 @@ class StartTest : public QObject {
         QVERIFY(!marker->solid_fill());
         for (int tick = 1; tick <= 9; ++tick) {
             launch->tick();
-            QCOMPARE(state.SplashTicks, tick);
+            QCOMPARE(launch->SplashTicks(), tick);
             QCOMPARE(marker->left(), 16.0 + 12 * tick);
             QCOMPARE(marker->top(), 244.0);
             QCOMPARE(marker->solid_fill(), tick == 9);
@@ -176,7 +177,7 @@ class StartTest : public QObject {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!start.frmSatellite());
             QVERIFY(!start.frmParameter().isVisible());
-            while (launch && state.SplashTicks < 10)
+            while (launch && launch->SplashTicks() < 10)
                 launch->tick();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -32,14 +32,14 @@ namespace {
 struct Simulator {
     Simulator() : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")), parameter(s) {
         sim::PictureSizes z;
-        z.vpoint_w = sim::FrmVPoint::kPictureSize;
+        z.vpoint_w = globe::FrmVPoint::kPictureSize;
         flight::add_trace_picture_sizes(z);
         sim::set_screen_geometry(s, z);
         parameter.set_messages(&messages);
         parameter.init();
         commit = std::make_unique<flight::RunCommit>(s, screen, mesh, parameter, launcher, &messages);
         commit->set_trajectory_path(dir.filePath(QStringLiteral("orb_data.csv")));
-        view = std::make_unique<sim::ViewButton>(parameter, s, mesh, screen);
+        view = std::make_unique<globe::ViewButton>(parameter, s, mesh, screen);
         thrust::connect_thrust_window(parameter);
         place_at_top_left(parameter);
         parameter.show();
@@ -57,12 +57,12 @@ struct Simulator {
     QTemporaryDir dir;
     sim::SimState s;
     sim::Screen screen;
-    sim::GlobeMesh mesh;
+    globe::GlobeMesh mesh;
     testing::RecordingMessages messages;
     testing::RecordingLauncher launcher;
-    sim::FrmParameter parameter;
+    params::FrmParameter parameter;
     std::unique_ptr<flight::RunCommit> commit;
-    std::unique_ptr<sim::ViewButton> view;
+    std::unique_ptr<globe::ViewButton> view;
 };
 
 QString where(const char* name, const QRect& r) {
@@ -157,7 +157,7 @@ class WindowPlacesTest : public QObject {
         Simulator sim;
         QWidget& p = sim.parameter;
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        sim::update::QtDocumentOpener viewers(&p);
+        update::QtDocumentOpener viewers(&p);
         sim.parameter.set_document_opener(&viewers);
         QTest::mouseClick(sim.parameter.cmdHelp(), Qt::LeftButton);
         QTest::mouseClick(sim.parameter.cmdExplan(), Qt::LeftButton);
@@ -180,7 +180,7 @@ class WindowPlacesTest : public QObject {
         QString why;
 
         QTest::mouseClick(sim.parameter.cmdConfirm(), Qt::LeftButton);
-        auto* vpoint = sim.window<sim::FrmVPoint>();
+        auto* vpoint = sim.window<globe::FrmVPoint>();
         QVERIFY(vpoint);
         QVERIFY(QTest::qWaitForWindowExposed(vpoint));
         QVERIFY2(placed_clear("view point", vpoint, {&p}, why), qPrintable(why));

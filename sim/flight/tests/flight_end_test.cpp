@@ -49,38 +49,39 @@ struct Flight : ::testing::Test, testing::TraceRig {
         return o;
     }
     // The preset table of the shipped file's records used here.
+    params::PresetTable table;
     void presets() {
-        s.Presets[1] = {"標準設定（初期値）",
-                        "35",
-                        "0",
-                        "0",
-                        "137",
-                        "0",
-                        "0",
-                        "0",
-                        "0",
-                        "20000",
-                        "0.1",
-                        "50",
-                        "5550",
-                        "30",
-                        "85"};
-        s.Presets[2] = {"高度300kmから軌道速度で水平に",
-                        "35",
-                        "0",
-                        "0",
-                        "137",
-                        "0",
-                        "0",
-                        "300",
-                        "7.03",
-                        "10000",
-                        "0.5",
-                        "4999",
-                        "1000",
-                        "0",
-                        "1"};
-        s.PresetCount = 2;
+        table.Presets[1] = {"標準設定（初期値）",
+                            "35",
+                            "0",
+                            "0",
+                            "137",
+                            "0",
+                            "0",
+                            "0",
+                            "0",
+                            "20000",
+                            "0.1",
+                            "50",
+                            "5550",
+                            "30",
+                            "85"};
+        table.Presets[2] = {"高度300kmから軌道速度で水平に",
+                            "35",
+                            "0",
+                            "0",
+                            "137",
+                            "0",
+                            "0",
+                            "300",
+                            "7.03",
+                            "10000",
+                            "0.5",
+                            "4999",
+                            "1000",
+                            "0",
+                            "1"};
+        table.PresetCount = 2;
     }
     QString file_text() {
         QFile f(file.path());
@@ -117,8 +118,8 @@ TEST_F(Flight, PresetChosenMidRunEndsTheBurnAtItsEmptyMass) {
         ASSERT_TRUE(file.open(messages));
         for (int i = 0; i < c.ticks_before; ++i)
             ASSERT_EQ(tick().result, TickResult::Flying) << c.what;
-        sim::ParameterFields fields;
-        sim::apply_preset(s, c.record, fields);
+        params::ParameterFields fields;
+        params::apply_preset(table, c.record, s, s, fields);
         EXPECT_EQ(s.PresetDryMass, c.dry) << c.what;
 
         const TickOutcome o = fly();

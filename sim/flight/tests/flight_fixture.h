@@ -22,7 +22,7 @@ inline sim::SimState default_launch() {
                                  .map_h = 305,
                                  .zoom_w = 201,
                                  .satview_w = 201});
-    sim::init(s, nullptr);
+    params::init(s, nullptr);
     return s;
 }
 

@@ -79,7 +79,7 @@ QLabel* result_label(QWidget* parent, const QString& text, const QRect& r) {
 
 } // namespace
 
-FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, sim::GlobeMesh& mesh, Messages& messages,
+FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& mesh, Messages& messages,
                    Launcher& launcher, QString trajectory_path, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(state), screen_(screen), mesh_(mesh), messages_(messages),
       launcher_(launcher), file_(std::make_unique<TrajectoryFile>(std::move(trajectory_path))) {
@@ -471,9 +471,9 @@ void FrmTrace::powered_plots(const sim::SimState& s) {
 
 void FrmTrace::globe(int code, double vlat, double vlon, bool redraw) {
     const auto c = static_cast<std::int16_t>(code);
-    if (redraw) sim::wframe(mesh_, s_, screen_, c, vlat, vlon, 1, 0, 0, 8);
-    sim::oo00(s_, screen_, c, vlat, vlon, 0);
-    sim::myhome(s_, screen_, c, vlat, vlon, 0);
+    if (redraw) globe::wframe(mesh_, s_, s_.OrbitRadius, screen_, c, vlat, vlon, 1, 0, 0, 8);
+    globe::oo00(s_, s_, s_.OrbitRadius, screen_, c, vlat, vlon, 0);
+    globe::myhome(s_, s_, s_.OrbitRadius, screen_, c, vlat, vlon, 0);
 }
 
 void FrmTrace::range(const sim::SimState& s, double sat_lat, double sat_lon) {

@@ -41,7 +41,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
     // and satellite views; `messages` shows the notices raised in a tick;
     // `launcher` starts the replay program. The trajectory file is written to
     // `trajectory_path` (orb_data.csv in the current folder by default).
-    FrmTrace(sim::SimState& state, sim::Screen& screen, sim::GlobeMesh& mesh, Messages& messages,
+    FrmTrace(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& mesh, Messages& messages,
              Launcher& launcher, QString trajectory_path = TrajectoryFile::default_path(),
              QWidget* parent = nullptr);
     ~FrmTrace() override;
@@ -172,7 +172,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
 
     sim::SimState& s_;
     sim::Screen& screen_;
-    sim::GlobeMesh& mesh_;
+    globe::GlobeMesh& mesh_;
     Messages& messages_;
     Launcher& launcher_;
     std::unique_ptr<TrajectoryFile> file_;

@@ -9,8 +9,8 @@
 
 namespace ruvo::flight {
 
-RunCommit::RunCommit(sim::SimState& state, sim::Screen& screen, sim::GlobeMesh& mesh,
-                     sim::FrmParameter& parameter, Launcher& launcher, Messages* messages, QObject* parent)
+RunCommit::RunCommit(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& mesh,
+                     params::FrmParameter& parameter, Launcher& launcher, Messages* messages, QObject* parent)
     : QObject(parent), s_(state), screen_(screen), mesh_(mesh), parameter_(parameter), launcher_(launcher),
       messages_(messages ? messages : &own_messages_), trajectory_path_(TrajectoryFile::default_path()) {
     parameter_.on_ok = [this] { ok(); };
@@ -22,7 +22,7 @@ RunCommit::~RunCommit() {
 }
 
 void RunCommit::set_run_buttons(bool enabled) {
-    parameter_.hold_buttons(sim::ButtonHolder::Run, !enabled);
+    parameter_.hold_buttons(params::ButtonHolder::Run, !enabled);
 }
 
 void RunCommit::ok() {

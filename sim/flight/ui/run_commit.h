@@ -13,7 +13,7 @@
 #include <QObject>
 #include <QPointer>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 class FrmParameter;
 }
 
@@ -24,8 +24,9 @@ class RunCommit : public QObject {
   public:
     // Hooks itself into `parameter`'s OK. The trace window's notices go to
     // `messages` when given, else to message boxes over the trace window.
-    RunCommit(sim::SimState& state, sim::Screen& screen, sim::GlobeMesh& mesh, sim::FrmParameter& parameter,
-              Launcher& launcher, Messages* messages = nullptr, QObject* parent = nullptr);
+    RunCommit(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& mesh,
+              params::FrmParameter& parameter, Launcher& launcher, Messages* messages = nullptr,
+              QObject* parent = nullptr);
     ~RunCommit() override;
 
     // OK, in order: para_chk (stop on a refusal), the committed copies and the
@@ -44,8 +45,8 @@ class RunCommit : public QObject {
 
     sim::SimState& s_;
     sim::Screen& screen_;
-    sim::GlobeMesh& mesh_;
-    sim::FrmParameter& parameter_;
+    globe::GlobeMesh& mesh_;
+    params::FrmParameter& parameter_;
     Launcher& launcher_;
     Messages* messages_;
     QtMessages own_messages_;

@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace ruvo;
+using namespace ruvo::globe;
 using namespace ruvo::sim;
 using ruvo::testing::RecordingMessages;
 

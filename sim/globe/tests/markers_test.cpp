@@ -9,6 +9,7 @@
 #include <cmath>
 
 using namespace ruvo;
+using namespace ruvo::globe;
 using namespace ruvo::sim;
 using ruvo::testing::DrawOp;
 using ruvo::testing::RecordingPicture;
@@ -41,8 +42,8 @@ class MarkersTest : public ::testing::Test {
         s.SiteMarkerVec[0] = {p.x, p.y, p.z - sim::kEarthRadius};
     }
     void both(int code, double vlat, double vlon) {
-        oo00(s, screen, static_cast<std::int16_t>(code), vlat, vlon, 0);
-        myhome(s, screen, static_cast<std::int16_t>(code), vlat, vlon, 0);
+        oo00(s, s, s.OrbitRadius, screen, static_cast<std::int16_t>(code), vlat, vlon, 0);
+        myhome(s, s, s.OrbitRadius, screen, static_cast<std::int16_t>(code), vlat, vlon, 0);
     }
 
     SimState s;
@@ -71,7 +72,7 @@ TEST_F(MarkersTest, OriginOnTheViewPointPicture) {
     };
     for (const auto& c : cases) {
         pic.clear();
-        oo00(s, screen, kPicVPoint, c.vlat, c.vlon, 0);
+        oo00(s, s, s.OrbitRadius, screen, kPicVPoint, c.vlat, c.vlon, 0);
         if (!c.shown) {
             EXPECT_TRUE(pic.ops.empty()) << c.vlat << "/" << c.vlon;
             continue;
@@ -88,21 +89,21 @@ TEST_F(MarkersTest, OriginOnTheViewPointPicture) {
 }
 
 TEST_F(MarkersTest, FarSideHidesTheTraceAndZoomShapes) {
-    oo00(s, screen, kPicVPoint, 0, 180, 0);
+    oo00(s, s, s.OrbitRadius, screen, kPicVPoint, 0, 180, 0);
     EXPECT_FALSE(oo[kPic3D].visible());
     EXPECT_FALSE(oo[kPic3DZoom].visible());
     EXPECT_TRUE(oo[kPicSatView].visible());
 
     for (int i = 1; i < 4; ++i)
         oo[i].set_visible(true);
-    oo00(s, screen, kPicSatView, 0, 180, 0);
+    oo00(s, s, s.OrbitRadius, screen, kPicSatView, 0, 180, 0);
     EXPECT_TRUE(oo[kPic3D].visible());
     EXPECT_TRUE(oo[kPic3DZoom].visible());
     EXPECT_FALSE(oo[kPicSatView].visible());
 
     // Windows that are not open are skipped.
     screen.shaOO = {};
-    oo00(s, screen, kPic3D, 0, 180, 0);
+    oo00(s, s, s.OrbitRadius, screen, kPic3D, 0, 180, 0);
 }
 
 TEST_F(MarkersTest, SiteIsTheOffsetPlusTheTurnedOrigin) {

@@ -13,7 +13,7 @@
 #include <map>
 #include <utility>
 
-using namespace ruvo::sim;
+using namespace ruvo::globe;
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 using namespace ruvo;
+using namespace ruvo::globe;
+using namespace ruvo::params;
 using namespace ruvo::sim;
 using ruvo::testing::RecordingMessages;
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 using namespace ruvo;
+using namespace ruvo::globe;
 using namespace ruvo::sim;
 using ruvo::testing::DrawOp;
 using ruvo::testing::RecordingMessages;

@@ -14,6 +14,7 @@
 #include <new>
 
 using namespace ruvo;
+using namespace ruvo::globe;
 using namespace ruvo::sim;
 using ruvo::testing::DrawOp;
 using ruvo::testing::RecordingPicture;
@@ -71,7 +72,7 @@ class WframeTest : public ::testing::Test {
     // Loads a mesh from text (the file is never read then).
     void use(const QByteArray& bytes) { ASSERT_EQ(mesh.load_bytes(bytes), MeshStatus::Loaded); }
     void draw(int code, double vlat, double vlon, std::int16_t clear = 1) {
-        wframe(mesh, s, screen, static_cast<std::int16_t>(code), vlat, vlon, clear, 0, 0, 8);
+        wframe(mesh, s, s.OrbitRadius, screen, static_cast<std::int16_t>(code), vlat, vlon, clear, 0, 0, 8);
     }
 
     SimState s;
@@ -258,12 +259,12 @@ TEST_F(WframeTest, RedrawingAllocatesNothing) {
     screen.globe[kPicSatView] = &pic;
     screen.options.chkShrink = true;
     s.OrbitRadius = 7000;
-    wframe(mesh, s, screen, kPicSatView, 10, 20, 1, 0, 0, 8); // warm up
+    wframe(mesh, s, s.OrbitRadius, screen, kPicSatView, 10, 20, 1, 0, 0, 8); // warm up
     g_allocations = 0;
     g_counting = true;
     for (int tick = 0; tick < 50; ++tick) {
         mesh.turn_and_test(tick * 0.7 - 20, tick * 7.3 - 180);
-        wframe(mesh, s, screen, kPicSatView, tick - 25, tick * 7 - 170, 1, 0, 0, 8);
+        wframe(mesh, s, s.OrbitRadius, screen, kPicSatView, tick - 25, tick * 7 - 170, 1, 0, 0, 8);
     }
     g_counting = false;
     EXPECT_EQ(g_allocations.load(), 0);

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <QTextDocument>
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 namespace {
 
@@ -49,7 +49,8 @@ QString FrmVPoint::help_text() {
     return text;
 }
 
-FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages& messages, QWidget* parent)
+FrmVPoint::FrmVPoint(sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen, Messages& messages,
+                     QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), mesh_(mesh), screen_(screen), messages_(messages) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ruvo SAT (view point)"));
@@ -108,11 +109,11 @@ FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages&
     comment_->document()->setDocumentMargin(2);
     comment_->setPlainText(help_text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1));
 
-    screen_.globe[kPicVPoint] = picture_;
+    screen_.globe[sim::kPicVPoint] = picture_;
 }
 
 FrmVPoint::~FrmVPoint() {
-    if (screen_.globe[kPicVPoint] == picture_) screen_.globe[kPicVPoint] = nullptr;
+    if (screen_.globe[sim::kPicVPoint] == picture_) screen_.globe[sim::kPicVPoint] = nullptr;
 }
 
 void FrmVPoint::set_longitude_texts(const LonBoxes& texts) {
@@ -125,7 +126,7 @@ LonBoxes FrmVPoint::longitude_texts() const {
 }
 
 void FrmVPoint::draw_view() {
-    draw_globe(mesh_, state_, screen_, kPicVPoint, state_.ViewLat, state_.ViewLon);
+    draw_globe(mesh_, state_, screen_, sim::kPicVPoint, state_.ViewLat, state_.ViewLon);
 }
 
 bool FrmVPoint::eventFilter(QObject* watched, QEvent* event) {
@@ -164,4 +165,4 @@ void FrmVPoint::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

@@ -24,7 +24,7 @@ namespace ruvo {
 class PictureWidget;
 }
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 class FrmVPoint : public QWidget {
     Q_OBJECT
@@ -35,7 +35,7 @@ class FrmVPoint : public QWidget {
 
     // Registers picVPoint as globe picture 0 of `screen` for the window's
     // lifetime. `messages` shows the refusals of the longitude check.
-    FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages& messages,
+    FrmVPoint(sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen, Messages& messages,
               QWidget* parent = nullptr);
     ~FrmVPoint() override;
 
@@ -74,9 +74,9 @@ class FrmVPoint : public QWidget {
     void set_click();
     void reset_click();
 
-    SimState& state_;
+    sim::SimState& state_;
     GlobeMesh& mesh_;
-    Screen& screen_;
+    sim::Screen& screen_;
     Messages& messages_;
     VPointForm form_;
     bool closed_ = false;
@@ -90,4 +90,4 @@ class FrmVPoint : public QWidget {
     QPlainTextEdit* comment_ = nullptr;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

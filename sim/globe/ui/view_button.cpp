@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
-ViewButton::ViewButton(FrmParameter& parameter, SimState& state, GlobeMesh& mesh, Screen& screen)
+ViewButton::ViewButton(params::FrmParameter& parameter, sim::SimState& state, GlobeMesh& mesh,
+                       sim::Screen& screen)
     : parameter_(parameter), state_(state), mesh_(mesh), screen_(screen) {
     parameter_.on_view = [this] { clicked(); };
 }
@@ -28,15 +29,15 @@ void ViewButton::clicked() {
                             parameter_.txtVLongitude(2)->text()});
     w->draw_view();
 
-    parameter_.hold_buttons(ButtonHolder::View, true);
+    parameter_.hold_buttons(params::ButtonHolder::View, true);
     w->on_set = [this](const LonBoxes& texts) {
         for (int i = 0; i < 3; ++i)
             parameter_.txtVLongitude(i)->setText(texts[static_cast<size_t>(i)]);
     };
-    w->on_close = [this] { parameter_.hold_buttons(ButtonHolder::View, false); };
+    w->on_close = [this] { parameter_.hold_buttons(params::ButtonHolder::View, false); };
     // Beside the parameter window, clear of it.
     place_window_beside(*w, parameter_, {Side::Right, Side::Left, Side::Below, Side::Above}, {&parameter_});
     w->show();
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

@@ -9,13 +9,13 @@
 
 #include <QPointer>
 
-namespace ruvo::sim {
+namespace ruvo::globe {
 
 class ViewButton {
   public:
     // Installs itself as `parameter.on_view`; must outlive the parameter
     // window's use of it (main keeps both).
-    ViewButton(FrmParameter& parameter, SimState& state, GlobeMesh& mesh, Screen& screen);
+    ViewButton(params::FrmParameter& parameter, sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen);
 
     // The click: para_chk (stops on a refusal, whose message it showed); the
     // parameter window's three view longitude texts into the new window's
@@ -28,11 +28,11 @@ class ViewButton {
     FrmVPoint* window() const { return window_; }
 
   private:
-    FrmParameter& parameter_;
-    SimState& state_;
+    params::FrmParameter& parameter_;
+    sim::SimState& state_;
     GlobeMesh& mesh_;
-    Screen& screen_;
+    sim::Screen& screen_;
     QPointer<FrmVPoint> window_;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::globe

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 namespace {
 
 struct RecordingLabels : AccelerationLabels {
@@ -17,13 +17,13 @@ struct RecordingLabels : AccelerationLabels {
     int calls = 0;
 };
 
-SimState constants() {
-    SimState s;
+sim::SimState constants() {
+    sim::SimState s;
     return s;
 }
 
 TEST(Init, WritesTheDefaultTextsInThePatternsOfTheirFields) {
-    SimState s = constants();
+    sim::SimState s = constants();
     const ParameterFields f = init(s, nullptr);
     const std::array<QString, 3> lat{"35", "0", "0"}, lon{"137", "0", "0"}, vlat{"15", "0", "0"},
         vlon{"90", "0", "0"};
@@ -42,7 +42,7 @@ TEST(Init, WritesTheDefaultTextsInThePatternsOfTheirFields) {
 }
 
 TEST(Init, ResetsEveryValueAStateMayHaveAfterARun) {
-    SimState s = constants();
+    sim::SimState s = constants();
     s.LaunchLat = -12;
     s.Altitude = 300;
     s.Velocity = 7.8;
@@ -75,15 +75,15 @@ TEST(Init, ResetsEveryValueAStateMayHaveAfterARun) {
 }
 
 TEST(EarthSpin, IsZeroForALaunchFromAltitude) {
-    SimState s = constants();
+    sim::SimState s = constants();
     init(s, nullptr);
     s.Altitude = 0.1;
-    EXPECT_EQ(earth_spin(s), 0);
+    EXPECT_EQ(sim::earth_spin(s), 0);
     s.Altitude = 0;
     s.LaunchLat = 0;
-    EXPECT_NEAR(earth_spin(s), 2 * kPi * 6378 / 86160, 1e-12);
+    EXPECT_NEAR(sim::earth_spin(s), 2 * kPi * 6378 / 86160, 1e-12);
     s.LaunchLat = 90;
-    EXPECT_NEAR(earth_spin(s), 0, 1e-12);
+    EXPECT_NEAR(sim::earth_spin(s), 0, 1e-12);
 }
 
 TEST(Accelerationset, FollowsTheRocketEquationAndTheInverseSquare) {
@@ -99,14 +99,14 @@ TEST(Accelerationset, FollowsTheRocketEquationAndTheInverseSquare) {
         {20000, 50, 5550, 1, 0, "0.2", "9.8"},      // thrust almost horizontal
     };
     for (const Case& c : cases) {
-        SimState s = constants();
+        sim::SimState s = constants();
         s.Mass = c.mass;
         s.MassFlow = c.flow;
         s.ExhaustVelocity = c.ve;
         s.Elevation = c.elevation;
         s.Altitude = c.altitude;
         RecordingLabels labels;
-        accelerationset(s, &labels);
+        accelerationset(s, s, &labels);
         const double at = c.ve * std::log(c.mass / (c.mass - c.flow)) * std::sin(c.elevation / 180 * kPi);
         EXPECT_DOUBLE_EQ(s.ThrustAccel, at);
         EXPECT_DOUBLE_EQ(s.GravityAccel, 9.8 * std::pow(6378 / (6378 + c.altitude), 2));
@@ -116,4 +116,4 @@ TEST(Accelerationset, FollowsTheRocketEquationAndTheInverseSquare) {
 }
 
 } // namespace
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 using namespace ruvo;
+using namespace ruvo::params;
 using namespace ruvo::sim;
 
 namespace {
@@ -133,6 +134,26 @@ class FrmParameterTest : public QObject {
         QCOMPARE(f.window.cmbOrbit()->currentText(), QString("低軌道"));
         QCOMPARE(f.state.Mass, 20000.0);
         QCOMPARE(f.window.lblVE()->text(), QString("0.381"));
+    }
+
+    // The window holds the table its list shows: a file read again replaces
+    // both, and an entry applies the record of the file read last.
+    void presets_read_again_replace_the_list_and_the_table() {
+        Fixture f;
+        QTemporaryDir dir;
+        f.window.load_presets(write_presets(dir, "A,35,0,0,137,0,0,300,7.8,30000,0.2,60,4000,90,1\r\n"
+                                                 "B,35,0,0,137,0,0,400,7.8,30000,0.2,60,4000,90,1\r\n"));
+        QCOMPARE(f.window.cmbOrbit()->count(), 2);
+        f.window.load_presets(write_presets(dir, "C,35,0,0,137,0,0,500,7.8,30000,0.2,60,4000,90,1\r\n"));
+        QCOMPARE(f.window.presets().PresetCount, 1);
+        QCOMPARE(f.window.cmbOrbit()->count(), 1);
+        QCOMPARE(f.window.cmbOrbit()->itemText(0), QString("C"));
+        f.window.apply_preset(0);
+        QCOMPARE(f.window.txtAltitude()->text(), QString("500.0"));
+        QCOMPARE(f.state.Altitude, 500.0);
+        f.window.apply_preset(1); // B's entry is gone: nothing changes
+        QCOMPARE(f.window.txtAltitude()->text(), QString("500.0"));
+        QCOMPARE(f.state.Altitude, 500.0);
     }
 
     // The shipped names are longer than the closed box: a chosen name shows

@@ -1,4 +1,5 @@
 // The checks behind AZ and EL and their needles.
+#include "base/pi.h"
 #include "base/testing/recorders.h"
 #include "sim/params/indicators.h"
 
@@ -6,12 +7,10 @@
 
 #include <cmath>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 namespace {
 
 using testing::RecordingMessages;
-
-const double kPi = 4 * std::atan(1.0);
 
 TEST(AzimuthCheck, StoresTheNumberBeforeTheRangeTest) {
     struct Case {
@@ -23,7 +22,7 @@ TEST(AzimuthCheck, StoresTheNumberBeforeTheRangeTest) {
                           {"400", false, 400}, {"-360.5", false, -360.5}, {"abc", false, 7},
                           {"", false, 7}};
     for (const Case& c : cases) {
-        SimState s;
+        sim::SimState s;
         s.Azimuth = 7;
         RecordingMessages msg;
         EXPECT_EQ(check_azimuth(s, c.text, msg), c.ok) << c.text;
@@ -48,7 +47,7 @@ TEST(ElevationCheck, StoresTheNumberBeforeTheRangeTest) {
     const Case cases[] = {{"85", true, 85},    {"1", true, 1},        {"90", true, 90},
                           {"0.5", false, 0.5}, {"90.1", false, 90.1}, {"x", false, 40}};
     for (const Case& c : cases) {
-        SimState s;
+        sim::SimState s;
         s.Elevation = 40;
         RecordingMessages msg;
         EXPECT_EQ(check_elevation(s, c.text, msg), c.ok) << c.text;
@@ -67,7 +66,7 @@ TEST(AzimuthNeedle, PointsFromEastTowardNorth) {
     const Case cases[] = {{0, 1, 0},    {360, 1, 0}, {-360, 1, 0}, {90, 0, -1},
                           {180, -1, 0}, {270, 0, 1}, {-90, 0, 1},  {30, std::cos(kPi / 6), -0.5}};
     for (const Case& c : cases) {
-        const Needle n = azimuth_needle(100.5, 68.5, c.azimuth, kPi);
+        const Needle n = azimuth_needle(100.5, 68.5, c.azimuth);
         EXPECT_DOUBLE_EQ(n.x0, 100.5);
         EXPECT_DOUBLE_EQ(n.y0, 100.5);
         EXPECT_NEAR(n.x1, 100.5 + 68.5 * c.dx, 1e-9) << c.azimuth;
@@ -76,18 +75,18 @@ TEST(AzimuthNeedle, PointsFromEastTowardNorth) {
 }
 
 TEST(ElevationNeedle, NinetyLiesOnTheUpLine) {
-    const Needle up = elevation_needle(112, 104, 48, 90, kPi);
+    const Needle up = elevation_needle(112, 104, 48, 90);
     EXPECT_NEAR(up.x1, 160, 1e-9);
     EXPECT_NEAR(up.y1, 104, 1e-9);
     // 85 degrees: 5 degrees off the up line, toward the horizon (up the picture).
-    const Needle n = elevation_needle(112, 104, 48, 85, kPi);
+    const Needle n = elevation_needle(112, 104, 48, 85);
     EXPECT_NEAR(std::atan2(104 - n.y1, n.x1 - 112) * 180 / kPi, 5, 1e-9);
     EXPECT_NEAR(std::hypot(n.x1 - 112, n.y1 - 104), 48, 1e-9);
     // 1 degree: almost along the horizon line, toward the "0°" label.
-    const Needle low = elevation_needle(112, 104, 48, 1, kPi);
+    const Needle low = elevation_needle(112, 104, 48, 1);
     EXPECT_LT(low.y1, 57);
     EXPECT_NEAR(low.x1, 112 + 48 * std::sin(kPi / 180), 1e-9);
 }
 
 } // namespace
-} // namespace ruvo::sim
+} // namespace ruvo::params

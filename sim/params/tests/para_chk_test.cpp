@@ -8,7 +8,7 @@
 #include <cmath>
 #include <functional>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 namespace {
 
 using testing::RecordingMessages;
@@ -21,7 +21,7 @@ class ParaChk : public ::testing::Test {
         para_chk(s, fields, msg, status);
         return status;
     }
-    SimState s;
+    sim::SimState s;
     ParameterFields fields;
     RecordingMessages msg;
 };
@@ -47,7 +47,7 @@ struct Case {
     std::function<void(ParameterFields&)> edit;
     int status;
     const char* message; // "" when accepted
-    std::function<bool(const SimState&)> holds;
+    std::function<bool(const sim::SimState&)> holds;
 };
 
 TEST_F(ParaChk, FieldRules) {
@@ -279,4 +279,4 @@ TEST_F(ParaChk, ThrustTestBoundary) {
 }
 
 } // namespace
-} // namespace ruvo::sim
+} // namespace ruvo::params

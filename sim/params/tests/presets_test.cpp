@@ -11,41 +11,42 @@
 
 #include <gtest/gtest.h>
 
-namespace ruvo::sim {
+namespace ruvo::params {
 namespace {
 
 QByteArray record(const QString& name, const QString& rest = "35,0,0,137,0,0,0,0,20000,0.1,50,5550,30,85") {
     return encode_sjis(name + u',' + rest + "\r\n");
 }
 
-SimState load(const QByteArray& bytes) {
-    SimState s;
+PresetTable load(const QByteArray& bytes) {
+    PresetTable t;
     ItemReader r;
     r.open_bytes(bytes);
-    load_presets(s, r);
-    return s;
+    load_presets(t, r);
+    return t;
 }
 
 TEST(PresetLoading, FortyNamedRecordsListTheFirstThirty) {
     QByteArray bytes;
     for (int i = 1; i <= 40; ++i)
         bytes += record(QStringLiteral("軌道%1").arg(i));
-    const SimState s = load(bytes);
-    EXPECT_EQ(s.PresetCount, 30);
-    const QStringList names = preset_names(s);
+    const PresetTable t = load(bytes);
+    EXPECT_EQ(t.PresetCount, 30);
+    const QStringList names = preset_names(t);
     ASSERT_EQ(names.size(), 30);
     EXPECT_EQ(names.front(), "軌道1");
     EXPECT_EQ(names.back(), "軌道30");
-    EXPECT_EQ(preset_tooltip(s.PresetCount), "衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(30件)");
+    EXPECT_EQ(preset_tooltip(t.PresetCount), "衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(30件)");
 }
 
 TEST(PresetLoading, AnEmptyNameIsSkippedAndOverwritten) {
-    const SimState s = load(record("A") + record("", "1,2,3,4,5,6,7,8,9,10,11,12,13,14") + record("\"B\""));
-    ASSERT_EQ(s.PresetCount, 2);
-    EXPECT_EQ(preset_names(s), (QStringList{"A", "B"}));
-    EXPECT_EQ(s.Presets[2][0], "B");
-    EXPECT_EQ(s.Presets[2][1], "35") << "the unnamed record left nothing in the row";
-    EXPECT_EQ(s.Presets[3][0], "");
+    const PresetTable t =
+        load(record("A") + record("", "1,2,3,4,5,6,7,8,9,10,11,12,13,14") + record("\"B\""));
+    ASSERT_EQ(t.PresetCount, 2);
+    EXPECT_EQ(preset_names(t), (QStringList{"A", "B"}));
+    EXPECT_EQ(t.Presets[2][0], "B");
+    EXPECT_EQ(t.Presets[2][1], "35") << "the unnamed record left nothing in the row";
+    EXPECT_EQ(t.Presets[3][0], "");
 }
 
 // Blank lines give no items, so they never shift the records; a last record
@@ -78,10 +79,10 @@ TEST(PresetLoading, BlankLinesAndTheEndOfTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SimState s = load(c.bytes);
-        EXPECT_EQ(preset_names(s), c.names);
+        const PresetTable t = load(c.bytes);
+        EXPECT_EQ(preset_names(t), c.names);
         if (!c.names.isEmpty()) {
-            EXPECT_EQ(s.Presets[s.PresetCount][14], c.last_item);
+            EXPECT_EQ(t.Presets[t.PresetCount][14], c.last_item);
         }
     }
 }
@@ -93,13 +94,13 @@ TEST(PresetLoading, ReadsAShiftJisFileAndTreatsAMissingOneAsEmpty) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(encode_sjis("\"低軌道（ｻﾝﾌﾟﾙ）\",30,24,0,130,58,0,0,0,20000,0.1,50,5550,30,85\r\n"));
     f.close();
-    SimState s;
-    EXPECT_EQ(load_presets(s, path), kFileOk);
-    EXPECT_EQ(preset_names(s), QStringList{"低軌道（ｻﾝﾌﾟﾙ）"});
+    PresetTable t;
+    EXPECT_EQ(load_presets(t, path), kFileOk);
+    EXPECT_EQ(preset_names(t), QStringList{"低軌道（ｻﾝﾌﾟﾙ）"});
 
-    EXPECT_EQ(load_presets(s, dir.filePath("none.csv")), kErrNotFound);
-    EXPECT_EQ(s.PresetCount, 0);
-    EXPECT_TRUE(preset_names(s).isEmpty());
+    EXPECT_EQ(load_presets(t, dir.filePath("none.csv")), kErrNotFound);
+    EXPECT_EQ(t.PresetCount, 0);
+    EXPECT_TRUE(preset_names(t).isEmpty());
     EXPECT_EQ(no_presets_message(), "衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。");
 }
 
@@ -110,10 +111,10 @@ TEST(PresetLoading, OnlyARegularFileOfPresetSizeIsRead) {
     const QString path = dir.filePath("orbit_p7.csv");
     for (ruvo::testing::Planted p : ruvo::testing::kAllPlanted) {
         ASSERT_TRUE(ruvo::testing::plant(p, path)) << ruvo::testing::planted_name(p);
-        SimState s;
-        s.PresetCount = 3;
-        EXPECT_EQ(load_presets(s, path), kErrPathAccess) << ruvo::testing::planted_name(p);
-        EXPECT_EQ(s.PresetCount, 0);
+        PresetTable t;
+        t.PresetCount = 3;
+        EXPECT_EQ(load_presets(t, path), kErrPathAccess) << ruvo::testing::planted_name(p);
+        EXPECT_EQ(t.PresetCount, 0);
     }
 }
 
@@ -126,10 +127,11 @@ class PresetApplying : public ::testing::Test {
     void apply(const QString& rest) {
         ItemReader r;
         r.open_bytes(encode_sjis("P," + rest + "\r\n"));
-        load_presets(s, r);
-        apply_preset(s, 1, fields);
+        load_presets(table, r);
+        apply_preset(table, 1, s, s, fields);
     }
-    SimState s, before;
+    PresetTable table;
+    sim::SimState s, before;
     ParameterFields fields;
 };
 
@@ -188,27 +190,28 @@ TEST_F(PresetApplying, ARecordOutsideTheListChangesNothing) {
     const ParameterFields defaults = fields;
     apply("1,2,3,4,5,6,7,8,9,10,11,12,13,14");
     fields = defaults;
-    apply_preset(s, 0, fields);
-    apply_preset(s, 2, fields);
+    apply_preset(table, 0, s, s, fields);
+    apply_preset(table, 2, s, s, fields);
     EXPECT_EQ(fields, defaults);
 }
 
 } // namespace
-} // namespace ruvo::sim
+} // namespace ruvo::params
 
-namespace ruvo::sim {
+namespace ruvo::params {
 namespace {
 
 // The presets shipped with the program: each one, applied to the defaults,
 // passes the validation of OK.
 TEST(ShippedPresets, EveryPresetValidates) {
-    SimState s;
-    ASSERT_EQ(load_presets(s, QStringLiteral(RUVO_ASSETS "/orbit_p7.csv")), kFileOk);
-    EXPECT_GE(s.PresetCount, 8);
-    for (int r = 1; r <= s.PresetCount; ++r) {
-        SCOPED_TRACE(s.Presets[r][0].toStdString());
+    sim::SimState s;
+    PresetTable table;
+    ASSERT_EQ(load_presets(table, QStringLiteral(RUVO_ASSETS "/orbit_p7.csv")), kFileOk);
+    EXPECT_GE(table.PresetCount, 8);
+    for (int r = 1; r <= table.PresetCount; ++r) {
+        SCOPED_TRACE(table.Presets[r][0].toStdString());
         ParameterFields f = init(s, nullptr);
-        apply_preset(s, r, f);
+        apply_preset(table, r, s, s, f);
         ruvo::testing::RecordingMessages msg;
         std::int16_t status = -1;
         para_chk(s, f, msg, status);
@@ -216,9 +219,9 @@ TEST(ShippedPresets, EveryPresetValidates) {
         for (const auto& m : msg.shown)
             ADD_FAILURE() << m.text.toStdString();
         for (int k = 1; k < kPresetItems; ++k)
-            EXPECT_FALSE(s.Presets[r][k].isEmpty()) << "item " << k;
+            EXPECT_FALSE(table.Presets[r][k].isEmpty()) << "item " << k;
     }
 }
 
 } // namespace
-} // namespace ruvo::sim
+} // namespace ruvo::params

@@ -37,7 +37,7 @@ struct Harness {
         ThrustHooks hooks;
         hooks.accelerationset = [this] {
             ++accelerations;
-            state.ThrustAccel = thrust_acceleration(rocket_of(state), kPi);
+            state.ThrustAccel = thrust_acceleration(rocket_of(state));
             state.GravityAccel =
                 gravity_acceleration(sim::kSurfaceGravity, sim::kEarthRadius, state.Altitude);
         };

@@ -37,7 +37,7 @@ struct Fixture {
 
     sim::SimState state;
     testing::RecordingMessages messages;
-    sim::FrmParameter parameter;
+    params::FrmParameter parameter;
 };
 
 constexpr std::array<bool, 4> kAllOn = {true, true, true, true};

@@ -1,3 +1,4 @@
+#include "base/pi.h"
 #include "base/testing/recorders.h"
 #include "sim/thrust/thrust_chart.h"
 #include "sim/thrust/thrustset.h"
@@ -40,8 +41,7 @@ struct ChartFixture {
         ChartInputs in;
         in.rocket = r;
         in.SurfaceGravity = g_surface;
-        in.Pi = 4 * std::atan(1.0);
-        in.ThrustAccel = thrust_acceleration(r, in.Pi);
+        in.ThrustAccel = thrust_acceleration(r);
         in.GravityAccel = g_surface;
         return draw_thrust_chart(in, g, controls());
     }
@@ -64,7 +64,6 @@ struct ChartFixture {
     }
 };
 
-const double kPi = 4 * std::atan(1.0);
 double sind(double deg) {
     return std::sin(deg / 180 * kPi);
 }
@@ -86,7 +85,7 @@ TEST(ThrustSet, DefaultRocketReadsAsTheParameterWindow) {
     sim::SimState s;
     store_rocket(s, Rocket{20000, 0.1, 50, 5550, 85});
     ChartFixture f;
-    const ChartReadout out = thrustset(s, f.controls(), {});
+    const ChartReadout out = thrustset(s, s, f.controls(), {});
     EXPECT_EQ(out.at, QStringLiteral("13.8"));
     EXPECT_EQ(out.ag, QStringLiteral("9.8"));
     EXPECT_EQ(out.et, QStringLiteral("360.0"));
@@ -101,7 +100,7 @@ TEST(ThrustSet, RunsTheAccelerationModelAndShowsWhatItSet) {
     store_rocket(s, Rocket{20000, 0.1, 50, 5550, 85});
     int calls = 0;
     ChartFixture f;
-    const ChartReadout out = thrustset(s, f.controls(), [&] {
+    const ChartReadout out = thrustset(s, s, f.controls(), [&] {
         ++calls;
         s.ThrustAccel = 12.34;
         s.GravityAccel = 7.06;

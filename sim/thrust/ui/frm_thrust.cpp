@@ -88,7 +88,7 @@ void FrmThrust::thrustset() {
     ChartControls c{chart_.picThrust, chart_.shaMR, chart_.shaEV, chart_.shaEL, {}};
     for (Slider s : kSliders)
         c.marks[index(s)] = &sliders_[index(s)]->mark();
-    const ChartReadout out = thrust::thrustset(state_, c, hooks_.accelerationset);
+    const ChartReadout out = thrust::thrustset(state_, state_, c, hooks_.accelerationset);
     for (Slider s : kSliders)
         values_[index(s)]->set_value(out.values[index(s)]);
     chart_.lblAT->set_value(out.at);

@@ -10,8 +10,8 @@
 
 namespace ruvo::thrust {
 
-FrmThrust* open_thrust_window(sim::FrmParameter& parameter) {
-    sim::FrmParameter* p = &parameter;
+FrmThrust* open_thrust_window(params::FrmParameter& parameter) {
+    params::FrmParameter* p = &parameter;
     ThrustHooks hooks;
     hooks.accelerationset = [p] { p->accelerationset(); };
     hooks.write_back = [p](const RocketFieldTexts& t) {
@@ -21,7 +21,7 @@ FrmThrust* open_thrust_window(sim::FrmParameter& parameter) {
         p->txtExhaustVelocity()->setText(t.exhaust_velocity);
         p->txtElevation()->setText(t.elevation);
     };
-    hooks.closed = [p] { p->hold_buttons(sim::ButtonHolder::Thrust, false); };
+    hooks.closed = [p] { p->hold_buttons(params::ButtonHolder::Thrust, false); };
     // Its own top-level window, beside the parameter window; it goes with it.
     auto* w = new FrmThrust(parameter.state(), parameter.messages(), std::move(hooks), &parameter);
     w->setWindowFlag(Qt::Window);
@@ -30,8 +30,8 @@ FrmThrust* open_thrust_window(sim::FrmParameter& parameter) {
     return w;
 }
 
-void connect_thrust_window(sim::FrmParameter& parameter) {
-    sim::FrmParameter* p = &parameter;
+void connect_thrust_window(params::FrmParameter& parameter) {
+    params::FrmParameter* p = &parameter;
     parameter.on_thrust = [p] { open_thrust_window(*p); };
 }
 

@@ -3,7 +3,7 @@
 // thrust button opens the window, the window's redraws run its acceleration
 // model, OK writes the five fields, and OK, cancel or the frame's close
 // enable view, reset, OK and thrust again.
-namespace ruvo::sim {
+namespace ruvo::params {
 class FrmParameter;
 }
 
@@ -13,9 +13,9 @@ class FrmThrust;
 
 // Opens a fresh thrust window over the parameter window's shared state, its
 // message boxes going where the parameter window's go.
-FrmThrust* open_thrust_window(sim::FrmParameter& parameter);
+FrmThrust* open_thrust_window(params::FrmParameter& parameter);
 
 // Hooks open_thrust_window() to the parameter window's thrust button.
-void connect_thrust_window(sim::FrmParameter& parameter);
+void connect_thrust_window(params::FrmParameter& parameter);
 
 } // namespace ruvo::thrust

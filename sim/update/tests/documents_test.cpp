@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 namespace {
 
 struct RecordingOpener : DocumentOpener {
@@ -90,4 +90,4 @@ TEST(Version, TitleVersionAndTwoNoticeLines) {
 }
 
 } // namespace
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace ruvo::sim::update;
+using namespace ruvo::update;
 using ruvo::testing::write_test_pdf;
 
 class FrmDocumentTest : public QObject {

@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 namespace {
 
 using testing::RecordingMessages;
@@ -239,4 +239,4 @@ TEST_F(TarvekTest, AMissingLocalDataFileHasNoDate) {
 }
 
 } // namespace
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

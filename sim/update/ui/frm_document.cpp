@@ -19,7 +19,7 @@
 
 #include <array>
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 
 namespace {
 
@@ -264,4 +264,4 @@ void FrmDocument::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

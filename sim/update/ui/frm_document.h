@@ -15,7 +15,7 @@ class QPdfView;
 class QSpinBox;
 class QToolButton;
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 
 class FrmDocument : public QWidget {
     Q_OBJECT
@@ -77,4 +77,4 @@ class FrmDocument : public QWidget {
     QLineEdit* txtSearch_ = nullptr;
 };
 
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QUrl>
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 
 OpenResult QtDocumentOpener::open(const QString& address) {
     if (is_web_address(address))
@@ -46,4 +46,4 @@ QList<FrmDocument*> QtDocumentOpener::windows() const {
     return out;
 }
 
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QPointer>
 
-namespace ruvo::sim::update {
+namespace ruvo::update {
 
 class QtDocumentOpener : public DocumentOpener {
   public:
@@ -29,4 +29,4 @@ class QtDocumentOpener : public DocumentOpener {
     QList<QPointer<FrmDocument>> windows_;
 };
 
-} // namespace ruvo::sim::update
+} // namespace ruvo::update

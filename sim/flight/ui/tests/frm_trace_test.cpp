@@ -53,7 +53,7 @@ struct Fixture {
         sim::PictureSizes z;
         add_trace_picture_sizes(z);
         sim::set_screen_geometry(s, z);
-        sim::init(s, nullptr);
+        params::init(s, nullptr);
         if (launch) launch(s);
         commit_run(s);
         trace =
@@ -103,7 +103,7 @@ struct Fixture {
     QTemporaryDir dir;
     sim::SimState s;
     sim::Screen screen;
-    sim::GlobeMesh mesh;
+    globe::GlobeMesh mesh;
     ProbingMessages messages;
     RecordingLauncher launcher;
     QPointer<FrmTrace> trace;

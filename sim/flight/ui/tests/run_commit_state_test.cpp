@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+using namespace ruvo::params;
 using namespace ruvo::sim;
 using ruvo::flight::commit_run;
 using ruvo::flight::restore_committed;

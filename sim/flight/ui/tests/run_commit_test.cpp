@@ -49,10 +49,10 @@ struct Simulator {
     QTemporaryDir dir;
     sim::SimState s;
     sim::Screen screen;
-    sim::GlobeMesh mesh;
+    globe::GlobeMesh mesh;
     RecordingMessages messages;
     RecordingLauncher launcher;
-    sim::FrmParameter parameter;
+    params::FrmParameter parameter;
     std::unique_ptr<RunCommit> commit;
 };
 
@@ -112,7 +112,7 @@ class RunCommitTest : public QObject {
 
     void closeRestoresTheValuesTheFieldsShow() {
         Simulator sim;
-        const sim::ParameterFields before = sim.parameter.fields();
+        const params::ParameterFields before = sim.parameter.fields();
         sim.parameter.cmdOK()->click();
         QPointer<FrmTrace> t = sim.commit->trace();
         t->start_clicked();
