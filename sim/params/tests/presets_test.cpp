@@ -203,7 +203,7 @@ namespace {
 // passes the validation of OK.
 TEST(ShippedPresets, EveryPresetValidates) {
     SimState s;
-    ASSERT_EQ(load_presets(s, QStringLiteral(RUVO_ASSETS "/orbit_p7.csv")), kFileOk);
+    ASSERT_EQ(load_presets(s, QStringLiteral(RUVO_SOURCE_DIR "/assets/orbit_p7.csv")), kFileOk);
     EXPECT_GE(s.PresetCount, 8);
     for (int r = 1; r <= s.PresetCount; ++r) {
         SCOPED_TRACE(s.Presets[r][0].toStdString());

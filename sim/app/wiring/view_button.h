@@ -9,13 +9,13 @@
 
 #include <QPointer>
 
-namespace ruvo::sim {
+namespace ruvo::app {
 
 class ViewButton {
   public:
     // Installs itself as `parameter.on_view`; must outlive the parameter
     // window's use of it (main keeps both).
-    ViewButton(FrmParameter& parameter, SimState& state, GlobeMesh& mesh, Screen& screen);
+    ViewButton(sim::FrmParameter& parameter, sim::SimState& state, sim::GlobeMesh& mesh, sim::Screen& screen);
 
     // The click: para_chk (stops on a refusal, whose message it showed); the
     // parameter window's three view longitude texts into the new window's
@@ -25,14 +25,14 @@ class ViewButton {
     void clicked();
 
     // The view point window while it is open, else null.
-    FrmVPoint* window() const { return window_; }
+    sim::FrmVPoint* window() const { return window_; }
 
   private:
-    FrmParameter& parameter_;
-    SimState& state_;
-    GlobeMesh& mesh_;
-    Screen& screen_;
-    QPointer<FrmVPoint> window_;
+    sim::FrmParameter& parameter_;
+    sim::SimState& state_;
+    sim::GlobeMesh& mesh_;
+    sim::Screen& screen_;
+    QPointer<sim::FrmVPoint> window_;
 };
 
-} // namespace ruvo::sim
+} // namespace ruvo::app

@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace ruvo::sim {
+namespace ruvo::app {
 
-ViewButton::ViewButton(FrmParameter& parameter, SimState& state, GlobeMesh& mesh, Screen& screen)
+ViewButton::ViewButton(sim::FrmParameter& parameter, sim::SimState& state, sim::GlobeMesh& mesh,
+                       sim::Screen& screen)
     : parameter_(parameter), state_(state), mesh_(mesh), screen_(screen) {
     parameter_.on_view = [this] { clicked(); };
 }
@@ -22,21 +23,21 @@ void ViewButton::clicked() {
     }
     if (parameter_.para_chk() == 1) return;
 
-    auto* w = new FrmVPoint(state_, mesh_, screen_, parameter_.messages(), &parameter_);
+    auto* w = new sim::FrmVPoint(state_, mesh_, screen_, parameter_.messages(), &parameter_);
     window_ = w;
     w->set_longitude_texts({parameter_.txtVLongitude(0)->text(), parameter_.txtVLongitude(1)->text(),
                             parameter_.txtVLongitude(2)->text()});
     w->draw_view();
 
-    parameter_.hold_buttons(ButtonHolder::View, true);
-    w->on_set = [this](const LonBoxes& texts) {
+    parameter_.hold_buttons(sim::ButtonHolder::View, true);
+    w->on_set = [this](const sim::LonBoxes& texts) {
         for (int i = 0; i < 3; ++i)
             parameter_.txtVLongitude(i)->setText(texts[static_cast<size_t>(i)]);
     };
-    w->on_close = [this] { parameter_.hold_buttons(ButtonHolder::View, false); };
+    w->on_close = [this] { parameter_.hold_buttons(sim::ButtonHolder::View, false); };
     // Beside the parameter window, clear of it.
     place_window_beside(*w, parameter_, {Side::Right, Side::Left, Side::Below, Side::Above}, {&parameter_});
     w->show();
 }
 
-} // namespace ruvo::sim
+} // namespace ruvo::app
