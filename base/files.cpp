@@ -49,11 +49,14 @@ int open_regular_file(const QString& path, FileHandle& file) {
     FileHandle opened(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return kErrPathAccess;
-    // Plain blocking reads from here on.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return kErrPathAccess;
+    if (!clear_nonblocking(fd)) return kErrPathAccess;
     file = std::move(opened);
     return kFileOk;
+}
+
+bool clear_nonblocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 
 int read_file(const QString& path, QByteArray& bytes, qint64 max_bytes, bool* too_large) {
@@ -86,6 +89,13 @@ int read_file(const QString& path, QByteArray& bytes, qint64 max_bytes, bool* to
         if (bytes.size() > max_bytes) return refuse_size();
     }
     return kFileOk;
+}
+
+QString read_file_problem(int rc, bool too_large, qint64 max_bytes) {
+    if (too_large) return QStringLiteral("larger than %1 bytes").arg(max_bytes);
+    if (rc == kErrNotFound) return QStringLiteral("no such file");
+    if (rc == kErrPermission) return QStringLiteral("permission denied");
+    return QStringLiteral("not a regular file that can be read");
 }
 
 qint64 write_all(int fd, const char* data, qint64 size) {

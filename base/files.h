@@ -16,6 +16,11 @@
 
 namespace ruvo {
 
+// The download index dim.csv: the largest taken, bytes, both by the
+// downloader that writes it and by the update check that reads it. An index
+// lists a few entries of a title and a version or date each, well under 1 KB.
+inline constexpr qint64 kMaxIndexFileBytes = 64 * 1024;
+
 // An open descriptor, closed when the object goes.
 class FileHandle {
   public:
@@ -46,6 +51,15 @@ int open_regular_file(const QString& path, FileHandle& file);
 // (or one that grows past the cap while read) is error 75 with `*too_large`
 // set, and nothing of it is kept.
 int read_file(const QString& path, QByteArray& bytes, qint64 max_bytes, bool* too_large = nullptr);
+
+// What a failed read_file() of a cap of `max_bytes` met, in words for a
+// message: its error number `rc` and its `too_large`.
+QString read_file_problem(int rc, bool too_large, qint64 max_bytes);
+
+// Plain blocking reads and writes from here on: clears O_NONBLOCK on `fd`,
+// opened with it so that a pipe or a device could not hold the open. False
+// when the descriptor's flags cannot be changed.
+bool clear_nonblocking(int fd);
 
 // Replaces `path` with a file holding `bytes`: written to a new file in the
 // same folder, every write, the flush to disk and the close checked, then

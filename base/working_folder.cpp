@@ -1,12 +1,12 @@
 #include "working_folder.h"
 
 #include "app_paths.h"
+#include "files.h"
+#include "items.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -14,39 +14,20 @@ namespace ruvo {
 
 namespace {
 
+// The largest shipped data file copied, bytes: the biggest (the world map)
+// is a few hundred KB.
+constexpr qint64 kMaxSharedFileBytes = 16 * 1024 * 1024;
+
 // Copies `from` to `to` through a temporary file beside `to`; false with
 // `why` set when any step fails (then `to` does not exist).
 bool copy_whole(const QString& from, const QString& to, QString& why) {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        why = in.errorString();
+    QByteArray bytes;
+    bool too_large = false;
+    if (const int rc = read_file(from, bytes, kMaxSharedFileBytes, &too_large); rc != kFileOk) {
+        why = read_file_problem(rc, too_large, kMaxSharedFileBytes);
         return false;
     }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
-        why = out.errorString();
-        return false;
-    }
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            why = in.errorString();
-            out.cancelWriting();
-            break;
-        }
-        if (n == 0) break;
-        if (out.write(buffer, n) != n) {
-            why = out.errorString();
-            out.cancelWriting();
-            break;
-        }
-    }
-    if (!out.commit()) {
-        if (why.isEmpty()) why = out.errorString();
-        return false;
-    }
-    return true;
+    return replace_file(to, bytes, &why);
 }
 
 } // namespace

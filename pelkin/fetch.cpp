@@ -34,18 +34,9 @@ bool write_index(const QString& target, const QByteArray& bytes, QString* why) {
 
 bool read_local(const QString& address, QByteArray& bytes, QString* why) {
     bool too_large = false;
-    const int rc = read_file(local_path(address), bytes, kMaxIndexBytes, &too_large);
+    const int rc = read_file(local_path(address), bytes, kMaxIndexFileBytes, &too_large);
     if (rc == 0) return true;
-    if (why) {
-        if (too_large)
-            *why = QStringLiteral("larger than %1 bytes").arg(kMaxIndexBytes);
-        else if (rc == kErrNotFound)
-            *why = QStringLiteral("no such file");
-        else if (rc == kErrPermission)
-            *why = QStringLiteral("permission denied");
-        else
-            *why = QStringLiteral("not a regular file that can be read");
-    }
+    if (why) *why = read_file_problem(rc, too_large, kMaxIndexFileBytes);
     return false;
 }
 

@@ -2,6 +2,8 @@
 // pelkin: the stand-in for the index downloader. It copies the download index
 // from the address in RUVO_INDEX_URL (a file path, a file:// URL or an
 // http:// URL) into the file named on its command line.
+#include "base/files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -10,10 +12,6 @@ namespace ruvo::pelkin {
 
 enum class Source { None, File, Http, Unsupported };
 
-// The largest index taken, bytes. An index lists a few entries of a title and
-// a version or date each, well under 1 KB; the simulator's update check reads
-// no larger file either. A larger source is refused and nothing is written.
-constexpr qint64 kMaxIndexBytes = 64 * 1024;
 // The whole download, from the request to the last byte, must be done within
 // this many ms: the simulator reads the index ten seconds after it started
 // this program. A server that answers slowly, a byte at a time, is cut off.
@@ -30,15 +28,16 @@ QString local_path(const QString& address);
 // are checked; false on failure, `target` then unchanged and `why` telling.
 bool write_index(const QString& target, const QByteArray& bytes, QString* why = nullptr);
 
-// Reads a local index: a regular file of at most kMaxIndexBytes, opened
-// without blocking (a pipe or a device is refused at once). False when it
-// cannot be read, `why` telling.
+// Reads a local index: a regular file of at most kMaxIndexFileBytes (a
+// larger source is refused and nothing is written), opened without blocking
+// (a pipe or a device is refused at once). False when it cannot be read,
+// `why` telling.
 bool read_local(const QString& address, QByteArray& bytes, QString* why = nullptr);
 
 // Limits of one download; the program uses the constants above, tests shorter ones.
 struct HttpLimits {
     int deadline_ms = kDeadlineMs;
-    qint64 max_bytes = kMaxIndexBytes;
+    qint64 max_bytes = kMaxIndexFileBytes;
 };
 
 // Downloads `url` within the limits, running an event loop of its own until

@@ -80,7 +80,7 @@ TEST(Pelkin, ALocalSourceIsARegularFileOfIndexSize) {
     ASSERT_TRUE(QFile::link("/dev/zero", zero));
     QFile f(big);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(kMaxIndexBytes + 1, 'x'));
+    f.write(QByteArray(kMaxIndexFileBytes + 1, 'x'));
     f.close();
     for (const QString& source : {fifo, zero, big}) {
         QByteArray bytes;
@@ -176,7 +176,7 @@ TEST_F(PelkinHttp, ACompleteAnswerIsTheIndex) {
     LocalServer server(LocalServer::Answer::Index);
     QByteArray body;
     QString why;
-    ASSERT_TRUE(fetch_http(server.url(), {2000, kMaxIndexBytes}, body, why)) << why.toStdString();
+    ASSERT_TRUE(fetch_http(server.url(), {2000, kMaxIndexFileBytes}, body, why)) << why.toStdString();
     EXPECT_EQ(body, QByteArray("\"key\",\"2.9\"\r\n"));
 }
 

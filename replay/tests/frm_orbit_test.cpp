@@ -18,7 +18,7 @@ using ruvo::testing::RecordingMessages;
 
 namespace {
 
-const QString kFixture = QStringLiteral(REPLAY_FIXTURES "/orb_data.csv");
+const QString kFixture = QStringLiteral(RUVO_SOURCE_DIR "/replay/tests/fixtures/orb_data.csv");
 
 QString write_file(const QTemporaryDir& dir, const QByteArray& bytes) {
     const QString path = dir.filePath(QStringLiteral("orb_data.csv"));

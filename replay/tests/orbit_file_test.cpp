@@ -20,7 +20,7 @@ using namespace ruvo::replay;
 
 namespace {
 
-const QString kFixture = QStringLiteral(REPLAY_FIXTURES "/orb_data.csv");
+const QString kFixture = QStringLiteral(RUVO_SOURCE_DIR "/replay/tests/fixtures/orb_data.csv");
 
 const char* const kHeaderUtf8 =
     "\"時間(0.01s)\",\"位置(Lx)\",\"位置(Ly)\",\"位置(Lz)\",\"動径(r)\",\"高度(Alt)\","

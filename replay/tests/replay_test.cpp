@@ -79,7 +79,7 @@ TEST(SetScale, FarthestHeightOrDistanceLies270PixelsOut) {
 
 TEST(SetScale, SimulatorsFileReaches270PixelsInItsLargerDirection) {
     ReplayState st;
-    ASSERT_EQ(read_orbit_file(st, QStringLiteral(REPLAY_FIXTURES "/orb_data.csv")), 0);
+    ASSERT_EQ(read_orbit_file(st, QStringLiteral(RUVO_SOURCE_DIR "/replay/tests/fixtures/orb_data.csv")), 0);
     derive_columns(st);
     set_scale(st);
     double up = 0, left = 0;

@@ -2,12 +2,8 @@
 #include "base/ui/qt_ports.h"
 #include "base/working_folder.h"
 #include "sim/app/start.h"
-#include "sim/flight/ui/run_commit.h"
-#include "sim/flight/ui/trace_layout.h"
-#include "sim/globe/mesh.h"
-#include "sim/globe/ui/view_button.h"
+#include "sim/app/wiring/simulator.h"
 #include "sim/params/frm_parameter.h"
-#include "sim/thrust/ui/open_thrust.h"
 
 #include <QApplication>
 
@@ -21,37 +17,18 @@ int main(int argc, char** argv) {
     // while a hidden window is still around.
     app.setQuitOnLastWindowClosed(false);
 
-    ruvo::sim::SimState state;
-    ruvo::sim::Screen screen;
+    ruvo::app::Simulator sim;
     ruvo::QtLauncher launcher;
-    ruvo::app::Start start(state, screen, launcher);
-    // The globe's mesh, read once at the first drawing, for every globe picture.
-    ruvo::globe::GlobeMesh mesh;
-    // OK of the parameter window: the run commit and its trace window.
-    std::unique_ptr<ruvo::flight::RunCommit> run_commit;
-    // view of the parameter window: the view point window.
-    std::unique_ptr<ruvo::globe::ViewButton> view_button;
+    ruvo::app::Start start(sim.state, sim.screen, launcher);
+    // The hidden windows with drawing pictures (view point, trace, 3D zoom,
+    // satellite view) are made when they open; their interior sizes are known.
+    start.create_hidden_windows = ruvo::app::hidden_window_sizes;
 
-    // ---- The hidden windows with drawing pictures (view point, trace, 3D
-    // zoom, satellite view): create them here, bind their pictures into
-    // `screen`, and give their interior sizes. Until they exist, the designed
-    // sizes stand in.
-    start.create_hidden_windows = [] {
-        ruvo::sim::PictureSizes z = ruvo::app::Start::placeholder_sizes();
-        // The trace, 3D zoom and satellite-view windows are made at each OK,
-        // with these interior sizes.
-        ruvo::flight::add_trace_picture_sizes(z);
-        // The view point window is made at each view, with this picture size.
-        z.vpoint_w = ruvo::globe::FrmVPoint::kPictureSize;
-        return z;
-    };
-
-    // ---- The windows the parameter window opens: hook them here.
+    // The windows the parameter window opens, hooked to its buttons.
+    std::unique_ptr<ruvo::app::ParameterWiring> wiring;
     start.wire_parameter_window = [&](ruvo::params::FrmParameter& frm) {
         frm.on_quit = [&app] { app.quit(); };
-        run_commit = std::make_unique<ruvo::flight::RunCommit>(state, screen, mesh, frm, launcher); // OK
-        view_button = std::make_unique<ruvo::globe::ViewButton>(frm, state, mesh, screen);          // view
-        ruvo::thrust::connect_thrust_window(frm); // the thrust window (thrust)
+        wiring = std::make_unique<ruvo::app::ParameterWiring>(sim, frm, launcher);
     };
 
     start.Main();

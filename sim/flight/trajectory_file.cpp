@@ -51,8 +51,7 @@ OpenResult open_locked(const QString& path, FileHandle& out) {
             if (::unlink(native.constData()) != 0) return OpenResult::Failed;
             continue;
         }
-        const int flags = ::fcntl(f.fd(), F_GETFL);
-        if (flags < 0 || ::fcntl(f.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0) return OpenResult::Failed;
+        if (!clear_nonblocking(f.fd())) return OpenResult::Failed;
         if (::ftruncate(f.fd(), 0) != 0) return OpenResult::Failed;
         out = std::move(f);
         return OpenResult::Opened;

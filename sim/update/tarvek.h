@@ -1,7 +1,10 @@
 #pragma once
 // The update check: reads the download index dim.csv, tells the user about
 // another version of the program, compares data dates (modes 1 and 2), and
-// deletes the index.
+// deletes the index. An index larger than kMaxIndexFileBytes is not read and
+// takes the path of an open error (code 75), like a pipe or a device in its
+// place.
+#include "base/files.h"
 #include "base/ports.h"
 
 #include <QString>
@@ -14,11 +17,6 @@ namespace ruvo::update {
 inline const QString kIndexFile = QStringLiteral("dim.csv");
 inline const QString kProgramKey = QStringLiteral("人工衛星の軌道(ruvo-sat)");
 
-// The largest index read, bytes: an index lists a few entries of a title and
-// a version or date each, well under 1 KB; the downloader writes no more than
-// this either. A larger file is not read and takes the path of an open error
-// (code 75), like a pipe or a device in its place.
-constexpr qint64 kMaxIndexFileBytes = 64 * 1024;
 // The longest version text taken from the index, characters. A version is a
 // major and a minor number ("2.8"); a longer text is no version and is passed
 // over as if the entry were absent, so no notice of it is shown.

@@ -6,16 +6,11 @@
 #include "replay/replay_state.h"
 #include "sim/app/frm_launch.h"
 #include "sim/app/frm_satellite.h"
-#include "sim/app/start.h"
+#include "sim/app/wiring/simulator.h"
 #include "sim/flight/ui/frm_3dzoom.h"
 #include "sim/flight/ui/frm_satview.h"
-#include "sim/flight/ui/run_commit.h"
-#include "sim/flight/ui/trace_layout.h"
-#include "sim/globe/mesh.h"
-#include "sim/globe/ui/view_button.h"
 #include "sim/params/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
-#include "sim/thrust/ui/open_thrust.h"
 #include "sim/update/version.h"
 #include "thrustlab/lab_state.h"
 #include "thrustlab/ui/frm_thrust.h"
@@ -80,27 +75,19 @@ template <typename T> T* top_level() {
 // the parameter window with its defaults, its buttons hooked up.
 struct Simulator {
     explicit Simulator(const QString& assets, const QString& folder)
-        : mesh(QDir(assets).filePath(QStringLiteral("planets2.csv"))), parameter(s) {
-        sim::PictureSizes z = app::Start::placeholder_sizes();
-        flight::add_trace_picture_sizes(z);
-        z.vpoint_w = globe::FrmVPoint::kPictureSize;
-        sim::set_screen_geometry(s, z);
+        : simulator(QDir(assets).filePath(QStringLiteral("planets2.csv"))), parameter(simulator.state) {
+        sim::set_screen_geometry(simulator.state, app::hidden_window_sizes());
         parameter.set_messages(&messages);
         parameter.load_presets(QDir(assets).filePath(QStringLiteral("orbit_p7.csv")));
         parameter.init();
-        commit = std::make_unique<flight::RunCommit>(s, screen, mesh, parameter, launcher, &messages);
-        commit->set_trajectory_path(QDir(folder).filePath(QStringLiteral("orb_data.csv")));
-        view = std::make_unique<globe::ViewButton>(parameter, s, mesh, screen);
-        thrust::connect_thrust_window(parameter);
+        wiring = std::make_unique<app::ParameterWiring>(simulator, parameter, launcher, &messages);
+        wiring->run_commit().set_trajectory_path(QDir(folder).filePath(QStringLiteral("orb_data.csv")));
     }
-    sim::SimState s;
-    sim::Screen screen;
-    globe::GlobeMesh mesh;
+    app::Simulator simulator;
     testing::RecordingMessages messages;
     testing::RecordingLauncher launcher;
     params::FrmParameter parameter;
-    std::unique_ptr<flight::RunCommit> commit;
-    std::unique_ptr<globe::ViewButton> view;
+    std::unique_ptr<app::ParameterWiring> wiring;
 };
 
 } // namespace
@@ -137,7 +124,7 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
 
         // view: the view point window.
         sim.parameter.cmdConfirm()->click();
-        if (globe::FrmVPoint* vp = sim.view->window()) {
+        if (globe::FrmVPoint* vp = sim.wiring->view_button().window()) {
             shots["vpoint"] = framed(vp);
             vp->close();
         }
@@ -154,7 +141,7 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         // OK: the default run with the trajectory file and the radio range,
         // flown through burnout to mid-coast with both extra views open.
         sim.parameter.cmdOK()->click();
-        flight::FrmTrace* t = sim.commit->trace();
+        flight::FrmTrace* t = sim.wiring->run_commit().trace();
         if (!t) {
             error = QStringLiteral("OK opened no trace window");
             return false;
@@ -164,13 +151,13 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         t->start_clicked();
         for (int i = 0; i < 4; ++i)
             t->count_down_tick();
-        for (int i = 0; i < 100000 && sim.s.BurnOver == 0; ++i)
+        for (int i = 0; i < 100000 && sim.simulator.state.BurnOver == 0; ++i)
             t->trace_tick();
         t->cmd3DZoom->click();
         t->cmdSatView->click();
         for (int i = 0; i < 240 && t; ++i)
             t->trace_tick();
-        if (!sim.commit->trace()) {
+        if (!sim.wiring->run_commit().trace()) {
             error = QStringLiteral("the default run ended before mid-coast");
             return false;
         }

@@ -5,15 +5,12 @@
 // window has been moved, the next windows follow it.
 #include "base/testing/recorders.h"
 #include "base/ui/window_places.h"
+#include "sim/app/wiring/simulator.h"
 #include "sim/flight/ui/frm_3dzoom.h"
 #include "sim/flight/ui/frm_satview.h"
 #include "sim/flight/ui/frm_trace.h"
-#include "sim/flight/ui/run_commit.h"
-#include "sim/flight/ui/trace_layout.h"
-#include "sim/globe/ui/view_button.h"
 #include "sim/params/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
-#include "sim/thrust/ui/open_thrust.h"
 #include "sim/update/tests/test_pdf.h"
 #include "sim/update/ui/qt_document_opener.h"
 
@@ -30,23 +27,15 @@ using namespace ruvo;
 namespace {
 
 struct Simulator {
-    Simulator() : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")), parameter(s) {
-        sim::PictureSizes z;
-        z.vpoint_w = globe::FrmVPoint::kPictureSize;
-        flight::add_trace_picture_sizes(z);
-        sim::set_screen_geometry(s, z);
+    Simulator()
+        : simulator(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")), parameter(simulator.state) {
+        sim::set_screen_geometry(simulator.state, app::hidden_window_sizes());
         parameter.set_messages(&messages);
         parameter.init();
-        commit = std::make_unique<flight::RunCommit>(s, screen, mesh, parameter, launcher, &messages);
-        commit->set_trajectory_path(dir.filePath(QStringLiteral("orb_data.csv")));
-        view = std::make_unique<globe::ViewButton>(parameter, s, mesh, screen);
-        thrust::connect_thrust_window(parameter);
+        wiring = std::make_unique<app::ParameterWiring>(simulator, parameter, launcher, &messages);
+        wiring->run_commit().set_trajectory_path(dir.filePath(QStringLiteral("orb_data.csv")));
         place_at_top_left(parameter);
         parameter.show();
-    }
-    ~Simulator() {
-        view.reset();
-        commit.reset();
     }
     template <class T> T* window() const {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -55,14 +44,11 @@ struct Simulator {
     }
 
     QTemporaryDir dir;
-    sim::SimState s;
-    sim::Screen screen;
-    globe::GlobeMesh mesh;
+    app::Simulator simulator;
     testing::RecordingMessages messages;
     testing::RecordingLauncher launcher;
     params::FrmParameter parameter;
-    std::unique_ptr<flight::RunCommit> commit;
-    std::unique_ptr<globe::ViewButton> view;
+    std::unique_ptr<app::ParameterWiring> wiring;
 };
 
 QString where(const char* name, const QRect& r) {

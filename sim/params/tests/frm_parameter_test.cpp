@@ -161,7 +161,7 @@ class FrmParameterTest : public QObject {
     void preset_names_show_from_their_beginning() {
         Fixture f;
         f.window.show();
-        f.window.load_presets(QStringLiteral(RUVO_ASSETS "/orbit_p7.csv"));
+        f.window.load_presets(QStringLiteral(RUVO_SOURCE_DIR "/assets/orbit_p7.csv"));
         QComboBox* c = f.window.cmbOrbit();
         QVERIFY(c->count() >= 10);
         QLineEdit* edit = c->lineEdit();

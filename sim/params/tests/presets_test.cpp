@@ -206,7 +206,7 @@ namespace {
 TEST(ShippedPresets, EveryPresetValidates) {
     sim::SimState s;
     PresetTable table;
-    ASSERT_EQ(load_presets(table, QStringLiteral(RUVO_ASSETS "/orbit_p7.csv")), kFileOk);
+    ASSERT_EQ(load_presets(table, QStringLiteral(RUVO_SOURCE_DIR "/assets/orbit_p7.csv")), kFileOk);
     EXPECT_GE(table.PresetCount, 8);
     for (int r = 1; r <= table.PresetCount; ++r) {
         SCOPED_TRACE(table.Presets[r][0].toStdString());

@@ -5,7 +5,7 @@
 // and OK stay disabled until the run ends.
 #include "base/ports.h"
 #include "base/ui/qt_ports.h"
-#include "frm_trace.h"
+#include "sim/flight/ui/frm_trace.h"
 #include "sim/globe/mesh.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
@@ -17,7 +17,7 @@ namespace ruvo::params {
 class FrmParameter;
 }
 
-namespace ruvo::flight {
+namespace ruvo::app {
 
 class RunCommit : public QObject {
     Q_OBJECT
@@ -35,7 +35,7 @@ class RunCommit : public QObject {
     void ok();
 
     // The open trace window, null between runs.
-    FrmTrace* trace() const { return trace_; }
+    flight::FrmTrace* trace() const { return trace_; }
     // Where the start button writes the trajectory file (orb_data.csv in the
     // current folder unless set).
     void set_trajectory_path(const QString& path) { trajectory_path_ = path; }
@@ -51,7 +51,7 @@ class RunCommit : public QObject {
     Messages* messages_;
     QtMessages own_messages_;
     QString trajectory_path_;
-    QPointer<FrmTrace> trace_;
+    QPointer<flight::FrmTrace> trace_;
 };
 
-} // namespace ruvo::flight
+} // namespace ruvo::app

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace ruvo::globe {
+namespace ruvo::app {
 
-ViewButton::ViewButton(params::FrmParameter& parameter, sim::SimState& state, GlobeMesh& mesh,
+ViewButton::ViewButton(params::FrmParameter& parameter, sim::SimState& state, globe::GlobeMesh& mesh,
                        sim::Screen& screen)
     : parameter_(parameter), state_(state), mesh_(mesh), screen_(screen) {
     parameter_.on_view = [this] { clicked(); };
@@ -23,14 +23,14 @@ void ViewButton::clicked() {
     }
     if (parameter_.para_chk() == 1) return;
 
-    auto* w = new FrmVPoint(state_, mesh_, screen_, parameter_.messages(), &parameter_);
+    auto* w = new globe::FrmVPoint(state_, mesh_, screen_, parameter_.messages(), &parameter_);
     window_ = w;
     w->set_longitude_texts({parameter_.txtVLongitude(0)->text(), parameter_.txtVLongitude(1)->text(),
                             parameter_.txtVLongitude(2)->text()});
     w->draw_view();
 
     parameter_.hold_buttons(params::ButtonHolder::View, true);
-    w->on_set = [this](const LonBoxes& texts) {
+    w->on_set = [this](const globe::LonBoxes& texts) {
         for (int i = 0; i < 3; ++i)
             parameter_.txtVLongitude(i)->setText(texts[static_cast<size_t>(i)]);
     };
@@ -40,4 +40,4 @@ void ViewButton::clicked() {
     w->show();
 }
 
-} // namespace ruvo::globe
+} // namespace ruvo::app

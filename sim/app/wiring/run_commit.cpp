@@ -7,12 +7,13 @@
 
 #include <QPushButton>
 
-namespace ruvo::flight {
+namespace ruvo::app {
 
 RunCommit::RunCommit(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& mesh,
                      params::FrmParameter& parameter, Launcher& launcher, Messages* messages, QObject* parent)
     : QObject(parent), s_(state), screen_(screen), mesh_(mesh), parameter_(parameter), launcher_(launcher),
-      messages_(messages ? messages : &own_messages_), trajectory_path_(TrajectoryFile::default_path()) {
+      messages_(messages ? messages : &own_messages_),
+      trajectory_path_(flight::TrajectoryFile::default_path()) {
     parameter_.on_ok = [this] { ok(); };
 }
 
@@ -30,11 +31,11 @@ void RunCommit::ok() {
     if (trace_ && !trace_->ended()) return;
     if (parameter_.para_chk() != 0) return;
 
-    commit_run(s_);
+    flight::commit_run(s_);
     parameter_.show_earth_spin();
 
     // A run's windows start from their design state every time.
-    auto* trace = new FrmTrace(s_, screen_, mesh_, *messages_, launcher_, trajectory_path_);
+    auto* trace = new flight::FrmTrace(s_, screen_, mesh_, *messages_, launcher_, trajectory_path_);
     trace_ = trace;
     if (messages_ == &own_messages_) own_messages_.set_parent(trace);
     trace->on_run_end = [this] {
@@ -52,4 +53,4 @@ void RunCommit::ok() {
     set_run_buttons(false);
 }
 
-} // namespace ruvo::flight
+} // namespace ruvo::app

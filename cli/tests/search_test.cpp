@@ -1,5 +1,5 @@
 // ruvo search: its options, its refusals and the search without lift-off.
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <gtest/gtest.h>
 

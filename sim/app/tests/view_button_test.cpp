@@ -1,5 +1,5 @@
 // The parameter window's view button and the view point window together.
-#include "sim/globe/ui/view_button.h"
+#include "sim/app/wiring/view_button.h"
 
 #include "base/testing/recorders.h"
 #include "base/ui/picture_widget.h"
@@ -13,6 +13,7 @@ using namespace ruvo;
 using namespace ruvo::globe;
 using namespace ruvo::params;
 using namespace ruvo::sim;
+using ruvo::app::ViewButton;
 using ruvo::testing::RecordingMessages;
 
 class ViewButtonTest : public QObject {

@@ -8,14 +8,16 @@ class FrmParameter;
 }
 
 namespace ruvo::thrust {
-
 class FrmThrust;
+}
+
+namespace ruvo::app {
 
 // Opens a fresh thrust window over the parameter window's shared state, its
 // message boxes going where the parameter window's go.
-FrmThrust* open_thrust_window(params::FrmParameter& parameter);
+thrust::FrmThrust* open_thrust_window(params::FrmParameter& parameter);
 
 // Hooks open_thrust_window() to the parameter window's thrust button.
 void connect_thrust_window(params::FrmParameter& parameter);
 
-} // namespace ruvo::thrust
+} // namespace ruvo::app

@@ -1,6 +1,6 @@
+#include "sim/app/wiring/run_commit.h"
 #include "sim/flight/ui/frm_3dzoom.h"
 #include "sim/flight/ui/frm_satview.h"
-#include "sim/flight/ui/run_commit.h"
 #include "sim/flight/ui/trace_layout.h"
 
 #include "base/testing/recorders.h"
@@ -15,6 +15,7 @@
 
 using namespace ruvo;
 using namespace ruvo::flight;
+using ruvo::app::RunCommit;
 using ruvo::testing::RecordingLauncher;
 using ruvo::testing::RecordingMessages;
 

@@ -1,8 +1,8 @@
 // The thrust window opened from the parameter window's thrust button.
 #include "base/testing/recorders.h"
+#include "sim/app/wiring/open_thrust.h"
 #include "sim/params/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
-#include "sim/thrust/ui/open_thrust.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +13,7 @@
 
 using namespace ruvo;
 using namespace ruvo::thrust;
+using ruvo::app::connect_thrust_window;
 
 namespace {
 

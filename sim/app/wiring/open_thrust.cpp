@@ -1,20 +1,20 @@
 #include "open_thrust.h"
 
-#include "frm_thrust.h"
 #include "sim/params/frm_parameter.h"
+#include "sim/thrust/ui/frm_thrust.h"
 
 #include "base/ui/window_places.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace ruvo::thrust {
+namespace ruvo::app {
 
-FrmThrust* open_thrust_window(params::FrmParameter& parameter) {
+thrust::FrmThrust* open_thrust_window(params::FrmParameter& parameter) {
     params::FrmParameter* p = &parameter;
-    ThrustHooks hooks;
+    thrust::ThrustHooks hooks;
     hooks.accelerationset = [p] { p->accelerationset(); };
-    hooks.write_back = [p](const RocketFieldTexts& t) {
+    hooks.write_back = [p](const thrust::RocketFieldTexts& t) {
         p->txtMass()->setText(t.mass);
         p->txtMassRatio()->setText(t.mass_ratio);
         p->txtMassFlow()->setText(t.mass_flow);
@@ -23,7 +23,7 @@ FrmThrust* open_thrust_window(params::FrmParameter& parameter) {
     };
     hooks.closed = [p] { p->hold_buttons(params::ButtonHolder::Thrust, false); };
     // Its own top-level window, beside the parameter window; it goes with it.
-    auto* w = new FrmThrust(parameter.state(), parameter.messages(), std::move(hooks), &parameter);
+    auto* w = new thrust::FrmThrust(parameter.state(), parameter.messages(), std::move(hooks), &parameter);
     w->setWindowFlag(Qt::Window);
     place_window_beside(*w, parameter, {Side::Right, Side::Left, Side::Below, Side::Above}, {&parameter});
     w->show();
@@ -35,4 +35,4 @@ void connect_thrust_window(params::FrmParameter& parameter) {
     parameter.on_thrust = [p] { open_thrust_window(*p); };
 }
 
-} // namespace ruvo::thrust
+} // namespace ruvo::app

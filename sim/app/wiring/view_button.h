@@ -9,13 +9,14 @@
 
 #include <QPointer>
 
-namespace ruvo::globe {
+namespace ruvo::app {
 
 class ViewButton {
   public:
     // Installs itself as `parameter.on_view`; must outlive the parameter
     // window's use of it (main keeps both).
-    ViewButton(params::FrmParameter& parameter, sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen);
+    ViewButton(params::FrmParameter& parameter, sim::SimState& state, globe::GlobeMesh& mesh,
+               sim::Screen& screen);
 
     // The click: para_chk (stops on a refusal, whose message it showed); the
     // parameter window's three view longitude texts into the new window's
@@ -25,14 +26,14 @@ class ViewButton {
     void clicked();
 
     // The view point window while it is open, else null.
-    FrmVPoint* window() const { return window_; }
+    globe::FrmVPoint* window() const { return window_; }
 
   private:
     params::FrmParameter& parameter_;
     sim::SimState& state_;
-    GlobeMesh& mesh_;
+    globe::GlobeMesh& mesh_;
     sim::Screen& screen_;
-    QPointer<FrmVPoint> window_;
+    QPointer<globe::FrmVPoint> window_;
 };
 
-} // namespace ruvo::globe
+} // namespace ruvo::app

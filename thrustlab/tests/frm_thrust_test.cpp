@@ -1,6 +1,6 @@
 // vexaro's window offscreen: its controls, a search with a result, one
 // without lift-off, cancel, quit, Multi Task, help and version.
-#include "frm_thrust.h"
+#include "thrustlab/ui/frm_thrust.h"
 
 #include "thrustlab/report.h"
 

@@ -1,0 +1,23 @@
+#include "simulator.h"
+
+#include "open_thrust.h"
+#include "sim/flight/ui/trace_layout.h"
+#include "sim/globe/ui/frm_v_point.h"
+
+namespace ruvo::app {
+
+sim::PictureSizes hidden_window_sizes() {
+    sim::PictureSizes z;
+    flight::add_trace_picture_sizes(z);
+    z.vpoint_w = globe::FrmVPoint::kPictureSize;
+    return z;
+}
+
+ParameterWiring::ParameterWiring(Simulator& simulator, params::FrmParameter& parameter, Launcher& launcher,
+                                 Messages* messages)
+    : run_commit_(simulator.state, simulator.screen, simulator.mesh, parameter, launcher, messages),
+      view_button_(parameter, simulator.state, simulator.mesh, simulator.screen) {
+    connect_thrust_window(parameter);
+}
+
+} // namespace ruvo::app
