@@ -28,8 +28,8 @@ struct BurnoutState {
     double burn_time = 0; // s
     double isp = 0;       // s, exhaust velocity / gravity at the burnout distance
 
-    // The orbit it left: its shape and its elements as the burnout set them
-    // (the jet experiment sets e, p, the sizes and the period only).
+    // The orbit it left: its shape, and its elements once all of them are
+    // finite (the jet experiment sets e, p, the sizes and the period only).
     geo::OrbitShape shape = geo::OrbitShape::Ellipse;
     sim::OrbitElements elements;
 

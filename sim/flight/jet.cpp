@@ -65,15 +65,14 @@ JetEnd JetFlight::burnout() {
     // step was finite: no report then, only the notice.
     if (!all_finite({s.SemiLatusRectum, s.Eccentricity, b.isp})) {
         b.overflow = BurnoutOverflow::Orbit;
-        b.elements = s;
         return JetEnd::Diverged;
     }
     b.shape = geo::ABQPSset(s);
-    b.elements = s;
     if (!all_finite({s.SemiMajorAxis, s.SemiMinorAxis, s.ApogeeDistance, s.OrbitPeriod})) {
         b.overflow = BurnoutOverflow::Elements;
         return JetEnd::Diverged;
     }
+    b.elements = s;
     return JetEnd::BurnedOut;
 }
 
