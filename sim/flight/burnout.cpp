@@ -18,11 +18,11 @@ BurnoutState reached(const sim::LaunchParams& launch, const sim::FlightState& fl
 }
 
 Conic conic_at(double r, double v, double el) {
-    const double e = geo::rad(el);
-    const double pv = r * v * std::cos(e);
+    const double a = geo::rad(el);
+    const double pv = r * v * std::cos(a);
     Conic c;
     c.semi_latus_rectum = pv * pv / sim::kEarthMu;
-    const double p_tan = c.semi_latus_rectum * std::tan(e), p_r = c.semi_latus_rectum - r;
+    const double p_tan = c.semi_latus_rectum * std::tan(a), p_r = c.semi_latus_rectum - r;
     const double q = p_tan * p_tan + p_r * p_r;
     c.true_anomaly = q != 0 ? geo::deg(geo::Acos(p_r / std::sqrt(q))) : 0;
     c.eccentricity = std::sqrt(q) / r;

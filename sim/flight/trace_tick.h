@@ -138,7 +138,9 @@ BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options);
 // The predicted orbit of a closed orbit drawn point by point a degree apart
 // from the burnout point once round (light blue, through geo::orbit, on the
 // Earth at launch), then the track markers shown (shaMap, shaMap2, shaMapR,
-// sha2D). An open orbit shows the markers only.
+// sha2D). An open orbit shows the markers only. The window calls it for the
+// PredictedOrbit event. geo::orbit leaves EarthPos, ViewPos and PointLat/Lon
+// behind, which the next coast tick writes again before anything reads them.
 void draw_predicted_orbit(sim::SimState& s, sim::Screen& screen);
 // The values of a coast tick after `orbit` placed the satellite: SweptAngle,
 // FlightPathAngle, InertialLat/Lon, the point ahead (PointLat/PointLon,
