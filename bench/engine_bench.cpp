@@ -13,11 +13,6 @@ namespace {
 
 using namespace ruvo;
 
-class QuietMessages : public Messages {
-  public:
-    void show(const QString&, MsgIcon, const QString&) override {}
-};
-
 sim::SimState default_launch() {
     sim::SimState s;
     s.LaunchLat = 35, s.LaunchLon = 137, s.Altitude = 0, s.Velocity = 0;
@@ -45,12 +40,11 @@ void BM_PoweredStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PoweredStep);
 
-// A whole default jet experiment: 36001 steps and the report.
+// A whole default jet experiment: 36001 steps and the burnout.
 void BM_DefaultJetExperiment(benchmark::State& state) {
-    QuietMessages quiet;
     for (auto _ : state) {
         sim::SimState s = default_launch();
-        const flight::JetResult r = flight::jet_experiment(s, quiet);
+        const flight::JetResult r = flight::jet_experiment(s);
         benchmark::DoNotOptimize(r.steps);
     }
 }
@@ -58,7 +52,6 @@ BENCHMARK(BM_DefaultJetExperiment)->Unit(benchmark::kMillisecond);
 
 // One powered tick of 718 steps with the flight angles after each, nothing drawn.
 void BM_PoweredTick(benchmark::State& state) {
-    QuietMessages quiet;
     sim::Screen screen;
     flight::TrajectoryFile file;
     sim::SimState start = default_launch();
@@ -67,7 +60,7 @@ void BM_PoweredTick(benchmark::State& state) {
     sim::SimState s = start;
     for (auto _ : state) {
         if (s.Mass < 3000) s = start;
-        benchmark::DoNotOptimize(flight::trace_tick(s, screen, quiet, file).steps);
+        benchmark::DoNotOptimize(flight::trace_tick(s, screen, file).steps);
     }
     state.SetItemsProcessed(state.iterations() * 718);
 }
@@ -75,16 +68,15 @@ BENCHMARK(BM_PoweredTick)->Unit(benchmark::kMicrosecond);
 
 // One coast tick of 718 steps and the coast values, nothing drawn.
 void BM_CoastTick(benchmark::State& state) {
-    QuietMessages quiet;
     sim::Screen screen;
     flight::TrajectoryFile file;
     sim::SimState s = default_launch();
     s.StepMs = 10;
     s.PosZ = 7000, s.OrbitRadius = 7000;
     s.Speed = std::sqrt(sim::kEarthMu / 7000);
-    flight::burnout(s, screen, quiet, file);
+    flight::burnout(s, screen.options);
     for (auto _ : state)
-        benchmark::DoNotOptimize(flight::trace_tick(s, screen, quiet, file).steps);
+        benchmark::DoNotOptimize(flight::trace_tick(s, screen, file).steps);
     state.SetItemsProcessed(state.iterations() * 718);
 }
 BENCHMARK(BM_CoastTick)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 // ruvo fly: the ticks of the trace window, in batch.
-#include "base/numfmt.h"
 #include "commands.h"
 #include "launch_options.h"
+#include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
 #include "sim/flight/trace_tick.h"
 #include "sim/flight/trajectory_file.h"
@@ -42,69 +42,65 @@ struct FlyRun {
     std::int64_t trajectory_rows = 0;
     const char* collision = nullptr; // "powered" or "coast"
     const char* failure = nullptr;   // "diverged" or "step_limit": the flight ended without a result
-    std::optional<flight::BurnoutReport> burnout;
+    std::optional<flight::BurnoutState> burnout;
     std::vector<flight::CoastReport> coast;
     bool data_failed = false;
 };
 
-std::array<QString, 3> hms(double t) {
-    const double h = std::floor(t / 3600);
-    const double m = std::floor((t - 3600 * h) / 60);
-    const double s = std::floor(t - (3600 * h + 60 * m));
-    return {format_number(h, "#0"), format_number(m, "#0"), format_number(s, "#0")};
-}
-
-void print_burnout(std::ostream& out, const flight::BurnoutReport& b) {
+void print_burnout(std::ostream& out, const flight::BurnoutState& b) {
     const auto line = [&](const char* label, const QString& value, const char* unit) {
         out << label << value.toStdString() << unit << '\n';
     };
+    const flight::ReachedTexts r = flight::reached_texts(b);
+    const flight::ElementTexts e = flight::element_texts(b);
     out << "[burnout]\n";
-    line("到達速度=", b.txtAttainV, " km/s");
-    line("到達高度=", b.txtAttainA, " km");
-    line("噴射時間=", b.txtShootT, " s");
-    line("比推力=", b.txtIsp, " s");
-    line("離心率=", b.txtE, "");
-    line("長半径=", b.txtA, " km");
-    line("短半径=", b.txtB, " km");
-    line("半直弦=", b.txtL, " km");
-    line("傾斜角=", b.txtINC, " deg");
-    line("昇交点=", b.txtLAN, " deg");
-    line("近点角=", b.txtPER, " deg");
-    line("周期=", b.txtPeriod,
-         (" s (" + b.txtP[0].toStdString() + " h " + b.txtP[1].toStdString() + " min " +
-          b.txtP[2].toStdString() + " s)")
+    line("到達速度=", r.txtAttainV, " km/s");
+    line("到達高度=", r.txtAttainA, " km");
+    line("噴射時間=", r.txtShootT, " s");
+    line("比推力=", r.txtIsp, " s");
+    line("離心率=", e.txtE, "");
+    line("長半径=", e.txtA, " km");
+    line("短半径=", e.txtB, " km");
+    line("半直弦=", e.txtL, " km");
+    line("傾斜角=", e.txtINC, " deg");
+    line("昇交点=", e.txtLAN, " deg");
+    line("近点角=", e.txtPER, " deg");
+    line("周期=", e.txtPeriod,
+         (" s (" + e.txtP[0].toStdString() + " h " + e.txtP[1].toStdString() + " min " +
+          e.txtP[2].toStdString() + " s)")
              .c_str());
-    out << b.lblLatitude.toStdString() << '\n' << b.lblLongitude.toStdString() << '\n';
-    line("飛行経路角=", b.txtFPA, " deg");
-    line("飛行方位角=", b.txtAZM, " deg");
+    out << e.lblLatitude.toStdString() << '\n' << e.lblLongitude.toStdString() << '\n';
+    line("飛行経路角=", e.txtFPA, " deg");
+    line("飛行方位角=", e.txtAZM, " deg");
 }
 
 void print_coast(std::ostream& out, const flight::CoastReport& c, int tick) {
     const auto line = [&](const char* label, const QString& value, const std::string& unit) {
         out << label << value.toStdString() << unit << '\n';
     };
-    const auto t = hms(c.time);
+    const flight::CoastTexts t = flight::coast_texts(c);
     out << "[coast tick " << tick << "]\n";
-    line("速度=", format_number(c.speed, "##0.000"), " km/s");
-    line("高度=", format_number(c.altitude, "######0.0"), " km");
-    line("動径=", format_number(c.radius, "######0.0"), " km");
-    line("真近角=", format_number(c.true_angle, "##0.0"), " deg");
-    line("時間=", format_number(c.time, "######0.0"),
-         " s (" + t[0].toStdString() + " h " + t[1].toStdString() + " min " + t[2].toStdString() + " s)");
-    line("緯度 ＝ ", format_number(c.sat_lat, "##0.0"), "");
-    line("経度 ＝ ", format_number(c.sat_lon, "##0.0"), "");
-    line("飛行経路角=", format_number(c.flight_path_angle, "##0.0"), " deg");
-    line("飛行方位角=", format_number(c.flight_azimuth, "##0.0"), " deg");
+    line("速度=", t.velocity, " km/s");
+    line("高度=", t.altitude, " km");
+    line("動径=", t.radius, " km");
+    line("真近角=", t.angle, " deg");
+    line("時間=", t.time,
+         " s (" + t.t[0].toStdString() + " h " + t.t[1].toStdString() + " min " + t.t[2].toStdString() +
+             " s)");
+    out << t.latitude.toStdString() << '\n' << t.longitude.toStdString() << '\n';
+    line("飛行経路角=", t.fpa, " deg");
+    line("飛行方位角=", t.azm, " deg");
 }
 
-QJsonObject to_json(const FlyRun& run, const sim::SimState& s) {
+QJsonObject to_json(const FlyRun& run) {
     QJsonObject o;
     o[QStringLiteral("steps")] = static_cast<qint64>(run.steps);
     o[QStringLiteral("trajectory_rows")] = static_cast<qint64>(run.trajectory_rows);
     o[QStringLiteral("collision")] = run.collision ? QJsonValue(QLatin1String(run.collision)) : QJsonValue();
     o[QStringLiteral("failure")] = run.failure ? QJsonValue(QLatin1String(run.failure)) : QJsonValue();
     if (run.burnout) {
-        const flight::BurnoutReport& b = *run.burnout;
+        const flight::BurnoutState& b = *run.burnout;
+        const sim::OrbitElements& e = b.elements;
         o[QStringLiteral("burnout")] = QJsonObject{
             {QStringLiteral("speed"), b.speed},
             {QStringLiteral("altitude"), b.altitude},
@@ -116,15 +112,15 @@ QJsonObject to_json(const FlyRun& run, const sim::SimState& s) {
             {QStringLiteral("flight_azimuth"), b.flight_azimuth},
         };
         o[QStringLiteral("elements")] = QJsonObject{
-            {QStringLiteral("eccentricity"), s.Eccentricity},
-            {QStringLiteral("semi_major_axis"), s.SemiMajorAxis},
-            {QStringLiteral("semi_minor_axis"), s.SemiMinorAxis},
-            {QStringLiteral("semi_latus_rectum"), s.SemiLatusRectum},
-            {QStringLiteral("inclination"), s.Inclination},
-            {QStringLiteral("ascending_node"), s.AscendingNode},
-            {QStringLiteral("perigee_angle"), s.PerigeeArg},
-            {QStringLiteral("period"), s.OrbitPeriod},
-            {QStringLiteral("true_anomaly"), s.TrueAnomaly},
+            {QStringLiteral("eccentricity"), e.Eccentricity},
+            {QStringLiteral("semi_major_axis"), e.SemiMajorAxis},
+            {QStringLiteral("semi_minor_axis"), e.SemiMinorAxis},
+            {QStringLiteral("semi_latus_rectum"), e.SemiLatusRectum},
+            {QStringLiteral("inclination"), e.Inclination},
+            {QStringLiteral("ascending_node"), e.AscendingNode},
+            {QStringLiteral("perigee_angle"), e.PerigeeArg},
+            {QStringLiteral("period"), e.OrbitPeriod},
+            {QStringLiteral("true_anomaly"), e.TrueAnomaly},
         };
     } else {
         o[QStringLiteral("burnout")] = QJsonValue();
@@ -204,15 +200,7 @@ int run_fly(const QStringList& args, CliIo& io) {
         io.err << "ruvo fly: " << error.toStdString() << '\n';
         return kExitUsage;
     }
-    if (auto refused = check_launch(s, texts)) {
-        io.err << terminal_text(*refused) << '\n';
-        return kExitUsage;
-    }
-    if (auto refused = thrust_test(s)) {
-        io.err << terminal_text(*refused) << '\n';
-        return kExitUsage;
-    }
-    if (auto refused = burn_too_long(s)) {
+    if (auto refused = refuse_launch(s, texts, true)) {
         io.err << terminal_text(*refused) << '\n';
         return kExitUsage;
     }
@@ -231,7 +219,8 @@ int run_fly(const QStringList& args, CliIo& io) {
     };
     std::int64_t powered_ticks = 0;
     while (true) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
+        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
+        flight::show_notices(o, messages);
         run.steps += o.steps;
         if (o.result == flight::TickResult::Collision) {
             run.collision = "powered";
@@ -255,7 +244,8 @@ int run_fly(const QStringList& args, CliIo& io) {
 
     if (run.burnout) {
         for (long long i = 0; i < coast_ticks; ++i) {
-            const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
+            const flight::TickOutcome o = flight::trace_tick(s, screen, file);
+            flight::show_notices(o, messages);
             if (o.result == flight::TickResult::Collision) {
                 run.collision = "coast";
                 break;
@@ -270,7 +260,7 @@ int run_fly(const QStringList& args, CliIo& io) {
             print_coast(io.out, run.coast.back(), static_cast<int>(run.coast.size()));
     }
     if (json) {
-        io.out << QJsonDocument(to_json(run, s)).toJson(QJsonDocument::Indented).toStdString();
+        io.out << QJsonDocument(to_json(run)).toJson(QJsonDocument::Indented).toStdString();
     }
     return run.data_failed || run.failure ? kExitFailed : kExitOk;
 }

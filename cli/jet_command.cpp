@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "launch_options.h"
 #include "sim/flight/jet.h"
+#include "sim/flight/presenter.h"
 
 #include <vector>
 
@@ -32,18 +33,15 @@ int run_jet(const QStringList& args, CliIo& io) {
         io.err << "ruvo jet: " << error.toStdString() << '\n';
         return kExitUsage;
     }
-    if (const auto refused = check_launch(s, texts)) {
-        io.err << terminal_text(*refused) << '\n';
-        return kExitUsage;
-    }
-    if (const auto refused = burn_too_long(s)) {
-        io.err << terminal_text(*refused) << '\n';
-        return kExitUsage;
-    }
     // No thrust test here: a rocket too weak to lift off collides, as in the
     // thrust window.
+    if (const auto refused = refuse_launch(s, texts, false)) {
+        io.err << terminal_text(*refused) << '\n';
+        return kExitUsage;
+    }
     PrintMessages messages(io.out, &io.err);
-    const flight::JetResult r = flight::jet_experiment(s, messages);
+    const flight::JetResult r = flight::jet_experiment(s);
+    flight::show_jet_end(r, messages);
     return r.end == flight::JetEnd::Diverged || r.end == flight::JetEnd::StepLimit ? kExitFailed : kExitOk;
 }
 

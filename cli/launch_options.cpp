@@ -99,10 +99,6 @@ std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& t) {
     return params::check_launch_entries(s, f);
 }
 
-std::optional<QString> thrust_test(sim::SimState& s) {
-    return params::thrust_test(s, s, nullptr);
-}
-
 bool take_max_steps(const std::map<QString, QString>& values, sim::SimState& s, QString& error) {
     const auto it = values.find(QStringLiteral("max-steps"));
     if (it == values.end()) return true;
@@ -116,6 +112,11 @@ bool take_max_steps(const std::map<QString, QString>& values, sim::SimState& s, 
     return true;
 }
 
+namespace {
+
+// The burn asks for more powered steps than s.MaxBurnSteps. The steps are
+// counted as the flight counts them: one a 10 ms of burn time, and one more
+// that the repeated subtraction of the step may add.
 std::optional<QString> burn_too_long(const sim::SimState& s) {
     const double burn_time = s.Mass * (1 - s.MassRatio) / s.MassFlow; // s
     const double steps = std::ceil(burn_time / 0.01) + 1;
@@ -127,6 +128,16 @@ std::optional<QString> burn_too_long(const sim::SimState& s) {
                           "上限は --max-steps N で変えられます。")
         .arg(count)
         .arg(s.MaxBurnSteps);
+}
+
+} // namespace
+
+std::optional<QString> refuse_launch(sim::SimState& s, const LaunchTexts& texts, bool thrust_test) {
+    if (auto refused = check_launch(s, texts)) return refused;
+    if (thrust_test) {
+        if (auto refused = params::thrust_test(s, s, nullptr)) return refused;
+    }
+    return burn_too_long(s);
 }
 
 } // namespace ruvo::cli

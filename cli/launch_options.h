@@ -74,15 +74,13 @@ std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& texts);
 constexpr std::int64_t kMaxStepsCeiling = 1000000000000; // 10^12 steps, hours of computing
 bool take_max_steps(const std::map<QString, QString>& values, sim::SimState& s, QString& error);
 
-// The burn of the validated launch in `s` asks for more powered steps than
-// s.MaxBurnSteps: its message (how many steps, the cap, and how to raise it),
-// so that a flight that would not end in sensible time is refused before it
-// starts. The steps are counted as the flight counts them: one a 10 ms of
-// burn time, and one more that the repeated subtraction of the step may add.
-std::optional<QString> burn_too_long(const sim::SimState& s);
-
-// The thrust test of a ground launch: its two-line message when the rocket
-// cannot lift off (thrust acceleration at most gravity at altitude 0).
-std::optional<QString> thrust_test(sim::SimState& s);
+// The checks before a flight, in their order: the parameter validation
+// (check_launch, its values stored into `s`), the thrust test of a ground
+// launch when `thrust_test` (`ruvo fly`, like OK; `ruvo jet` has none, as in
+// the thrust window, where a rocket too weak to lift off collides), and the
+// burn's length against s.MaxBurnSteps, so that a flight that would not end
+// in sensible time is refused before it starts. The first refusal's message
+// (the burn's: how many steps, the cap, and how to raise it), or nothing.
+std::optional<QString> refuse_launch(sim::SimState& s, const LaunchTexts& texts, bool thrust_test);
 
 } // namespace ruvo::cli

@@ -1,36 +1,36 @@
 #pragma once
 // The jet experiment of the thrust window: one powered flight from the launch
 // site with the current rocket values until the propellant is spent, without
-// the trace window, reported with the orbital elements at burnout.
+// the trace window, ending in the burnout's values (BurnoutState, burnout.h).
+// The experiment shows nothing: show_jet_end (presenter.h) tells the user how
+// it ended: the notice of an open orbit's shape and then the report, or only
+// "地球に衝突しました。" on a collision, or only the diverged or step-limit
+// notice when the state stops being finite or the burn reaches MaxBurnSteps
+// steps. Altitude, Velocity, Mass, MassRatio, MassFlow, ExhaustVelocity and
+// Elevation are as before it; the flight state and the elements keep what
+// the flight left.
 //
-// Usage, all at once (the command line, tests): jet_experiment(state,
-// messages). The experiment shows its messages itself: ABQPSset's notice for
-// an open orbit and then the report, or only "地球に衝突しました。" on a
-// collision (information icon, title "information"), or only
-// diverged_message() / step_limit_message() (run.h; critical icon, title
-// "error") when the state stops being finite or the burn reaches
-// MaxBurnSteps steps. Altitude, Velocity, Mass, MassRatio, MassFlow,
-// ExhaustVelocity and Elevation are as before it; the flight state and the
-// elements keep what the flight left.
+// Usage, all at once (the command line, tests):
+//   show_jet_end(jet_experiment(state), messages);
 //
 // Usage, in slices (the thrust window, which stays usable and can stop it):
 //   JetFlight f(work);                  // work: the state the flight runs on
-//   while (!f.run(slice, messages)) { let the event loop run }
-//   or f.cancel() to stop it: no message, the seven values put back.
+//   while (!f.run(slice)) { let the event loop run }
+//   show_jet_end(f.result(), messages);
+//   or f.cancel() to stop it: the seven values put back, nothing to tell.
 // The slices run exactly the steps of jet_experiment in the same order, so
-// the report is the same to the byte.
-#include "base/ports.h"
+// the result is the same to the bit.
+#include "sim/flight/burnout.h"
 #include "sim/state/sim_state.h"
 
-#include <QString>
-
 #include <cstdint>
+#include <optional>
 
 namespace ruvo::flight {
 
 enum class JetEnd {
     Running,   // not ended yet (a flight run in slices)
-    BurnedOut, // the report was shown
+    BurnedOut, // burnout: the report is due
     Collision,
     Diverged,
     StepLimit,
@@ -41,43 +41,44 @@ enum class JetEnd {
 struct JetResult {
     JetEnd end = JetEnd::Running;
     bool collided() const { return end == JetEnd::Collision; }
-    std::int64_t steps = 0; // accepted powered steps
-    QString report;         // the 13 lines joined by CR LF; empty unless BurnedOut
+    std::int64_t steps = 0;      // accepted powered steps
+    std::int64_t step_limit = 0; // the cap reached (MaxBurnSteps), on StepLimit
+    // What the burnout reached and left: set on BurnedOut, and on Diverged
+    // when the burnout's figures overflowed (BurnoutState::overflow).
+    std::optional<BurnoutState> burnout;
 };
 
 class JetFlight {
   public:
     // Steps 1 to 6 of the experiment on `s`: the seven values remembered, the
-    // flight set up from the launch site. `s` must outlive the flight.
+    // flight set up from the launch site (start_flight). `s` must outlive the
+    // flight.
     explicit JetFlight(sim::SimState& s);
     // Runs at most `max_steps` more steps. True once the flight has ended
-    // (its messages shown, the seven values put back); then result() holds
-    // how it ended.
-    bool run(std::int64_t max_steps, Messages& messages);
-    // Stops a flight that has not ended: the seven values put back, no message.
+    // (the seven values put back); then result() holds how it ended.
+    bool run(std::int64_t max_steps);
+    // Stops a flight that has not ended: the seven values put back.
     void cancel();
     bool ended() const { return result_.end != JetEnd::Running; }
     const JetResult& result() const { return result_; }
 
   private:
     void finish(JetEnd end);
-    bool burnout(Messages& messages);
+    JetEnd burnout();
 
     sim::SimState& s_;
     double altitude_, velocity_, mass_, ratio_, flow_, exhaust_, elevation_;
     JetResult result_;
 };
 
-JetResult jet_experiment(sim::SimState& s, Messages& messages);
+JetResult jet_experiment(sim::SimState& s);
 
-// The report's text from the state the burnout evaluation left.
-QString jet_report(const sim::SimState& s);
-
-// Copies what a jet experiment leaves in the flight state and the elements
-// (position, velocity, Speed, OrbitRadius, RadiusVector, FlightElevation,
-// FlightAzimuth, EarthSpin, StepMs, FlightTime, BurnTime, BurnSteps, the
-// origin and the orbital elements) from the state it flew on into `to`,
-// leaving the launch and rocket values of `to` alone.
+// Copies what a jet experiment leaves (the flight state, the orbital elements
+// and EarthSpin) from the state it flew on into `to`, leaving the launch and
+// rocket values of `to` alone. The flight state's values the experiment does
+// not write (BurnOver, EarthAngle, BurnEarthAngle, MaxBurnSteps) come back as
+// `to` had them when the flight was copied from it; PresetDryMass comes back
+// 0, which commit_run sets again before any run reads it.
 void take_jet_flight_state(sim::SimState& to, const sim::SimState& from);
 
 } // namespace ruvo::flight

@@ -1,18 +1,16 @@
 #pragma once
 // The start and the end of a run on the shared state.
 //
-// commit_run: what OK sets once the entries are validated (saved copies, the
-// initial flight state in the launch frame, StepMs, the burn time); drawing
-// and window states stay with the windows.
+// commit_run: what OK sets once the entries are validated: the committed copy
+// of the launch values, the start of the flight (start_flight,
+// flight_start.h) and what only OK resets (the powered phase, the zoom and
+// satellite views closed); drawing and window states stay with the windows.
 // restore_committed: the ten committed values back into the launch
 // parameters, as the close button and a collision do.
 #include "sim/flight/powered_step.h"
 #include "sim/state/sim_state.h"
 
-#include <QString>
-
 #include <cmath>
-#include <cstdint>
 #include <initializer_list>
 
 namespace ruvo::flight {
@@ -36,7 +34,7 @@ inline bool all_finite(std::initializer_list<double> values) {
 }
 
 // Every value of a step's result is a finite number. A flight whose state
-// stops being finite ends at once with diverged_message(): nothing non-finite
+// stops being finite ends at once with the diverged notice (presenter.h): nothing non-finite
 // is ever accepted, shown, reported or written to the trajectory file.
 bool is_finite(const StepOut& o);
 bool is_finite(const CoastOut& o);
@@ -47,10 +45,5 @@ bool is_finite(const CoastOut& o);
 // run), or to 0. Checked after every powered step and before the first one of
 // a tick, so no step ever runs on a mass of zero or less.
 bool burn_over(const sim::SimState& s);
-
-// The texts of the two endings that are no burnout: the state stopped being
-// finite, or the flight reached MaxBurnSteps powered steps.
-QString diverged_message();
-QString step_limit_message(std::int64_t max_steps);
 
 } // namespace ruvo::flight

@@ -1,6 +1,5 @@
 #include "trace_tick.h"
 
-#include "base/numfmt.h"
 #include "run.h"
 #include "sim/display/track_plot.h"
 #include "sim/flight/powered_step.h"
@@ -15,60 +14,25 @@ namespace ruvo::flight {
 
 namespace {
 
-const QString kInformation = QStringLiteral("information");
-
 // An angle in degrees brought into [0, 360).
 double reduce360(double a) {
     return a - 360 * std::floor(a / 360);
 }
 
-std::array<QString, 3> split_hms(double t) {
-    const double h = std::floor(t / 3600);
-    const double m = std::floor((t - 3600 * h) / 60);
-    const double sec = std::floor(t - (3600 * h + 60 * m));
-    return {format_number(h, "#0"), format_number(m, "#0"), format_number(sec, "#0")};
-}
-
-// The end of a flight other than by the close button: the notice, the
-// trajectory file closed in the powered phase, the committed values back.
-void end_flight(sim::SimState& s, Messages& messages, TrajectoryFile& trajectory, bool powered,
-                const sim::TraceOptions& options, TickResult why) {
-    if (why == TickResult::Collision)
-        messages.show(QStringLiteral("地球に衝突しました。"), MsgIcon::Information, kInformation);
-    else
-        messages.show(why == TickResult::Diverged ? diverged_message() : step_limit_message(s.MaxBurnSteps),
-                      MsgIcon::Critical, QStringLiteral("error"));
-    if (powered && options.chkOrbitData) trajectory.close();
-    restore_committed(s);
-}
-
 } // namespace
 
-double coast_elevation(const sim::SimState& s, const sim::TraceOptions& options) {
-    if (!options.chkOrbitCont) return s.FlightElevation;
+double coast_elevation(const sim::FlightState& flight, const sim::TraceOptions& options) {
+    if (!options.chkOrbitCont) return flight.FlightElevation;
     constexpr double degrees[5] = {0, 5, 10, 15, 20};
     return degrees[options.optEL >= 0 && options.optEL < 5 ? options.optEL : 0];
 }
 
-BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory,
-                      TraceDrawing* drawing) {
-    BurnoutReport b;
-    // What was reached.
-    b.speed = s.Speed;
-    b.altitude = s.OrbitRadius - sim::kEarthRadius;
-    b.burn_time = s.FlightTime;
-    const double k = sim::kEarthRadius / s.OrbitRadius;
-    const double g = sim::kSurfaceGravity * (k * k);
-    b.isp = s.ExhaustVelocity / g;
+BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options) {
+    BurnoutState b = reached(s, s);
     if (!all_finite({b.speed, b.altitude, b.burn_time, b.isp})) {
-        b.diverged = true;
+        b.overflow = BurnoutOverflow::Reached;
         return b;
     }
-    b.txtAttainV = format_number(b.speed, "##0.000");
-    b.txtAttainA = format_number(b.altitude, "######0.0");
-    b.txtShootT = format_number(b.burn_time, "##0.0");
-    b.txtIsp = format_number(b.isp, "##0.0");
-    if (drawing) drawing->burnout_reached(b);
 
     s.BurnOver = 1;
     s.RadiusVector = s.OrbitRadius;
@@ -82,57 +46,44 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
 
     // The coast restarts in the orbit plane: X along the radius, Y along the flight.
     s.PosX = s.OrbitRadius, s.PosY = 0, s.PosZ = 0;
-    s.Elevation = coast_elevation(s, screen.options);
+    s.Elevation = coast_elevation(s, options);
     const double el = geo::rad(s.Elevation);
     s.VelX = s.Speed * std::sin(el);
     s.VelY = s.Speed * std::cos(el);
     s.VelZ = 0;
 
-    const double rv = s.RadiusVector;
-    const double pv = rv * s.Velocity * std::cos(el);
-    s.SemiLatusRectum = pv * pv / sim::kEarthMu;
-    const double p_tan = s.SemiLatusRectum * std::tan(el), p_r = s.SemiLatusRectum - rv;
-    const double q = p_tan * p_tan + p_r * p_r;
-    s.TrueAnomaly = q != 0 ? geo::deg(geo::Acos(p_r / std::sqrt(q))) : 0;
-    s.Eccentricity = std::sqrt(q) / rv;
+    const Conic c = conic_at(s.RadiusVector, s.Velocity, s.Elevation);
+    s.SemiLatusRectum = c.semi_latus_rectum;
+    s.TrueAnomaly = c.true_anomaly;
+    s.Eccentricity = c.eccentricity;
     // A burnout far enough out overflows the orbit's figures even when every
     // step was finite: the flight then ends before anything shows them.
     if (!all_finite({s.LaunchLat, s.LaunchLon, s.SemiLatusRectum, s.TrueAnomaly, s.Eccentricity})) {
-        b.diverged = true;
+        b.overflow = BurnoutOverflow::Orbit;
         return b;
     }
-    geo::ABQPSset(s, messages);
+    b.shape = geo::ABQPSset(s);
     s.Inclination = geo::deg(geo::Acos(std::cos(geo::rad(s.Azimuth)) * std::cos(geo::rad(s.LaunchLat))));
     geo::LANset(s);
     geo::PERset(s);
     if (!all_finite({s.SemiMajorAxis, s.SemiMinorAxis, s.ApogeeDistance, s.OrbitPeriod, s.Inclination,
                      s.AscendingNode, s.PerigeeArg})) {
-        b.diverged = true;
+        b.overflow = BurnoutOverflow::Elements;
         return b;
     }
 
-    b.txtE = format_number(s.Eccentricity, "0.00000");
-    b.txtA = format_number(s.SemiMajorAxis, "#####0.0");
-    b.txtB = format_number(s.SemiMinorAxis, "#####0.0");
-    b.txtL = format_number(s.SemiLatusRectum, "#####0.0");
-    b.txtINC = format_number(s.Inclination, "##0.0");
-    b.txtLAN = format_number(s.AscendingNode, "##0.0");
-    b.txtPER = format_number(s.PerigeeArg, "##0.0");
-    b.txtPeriod = format_number(s.OrbitPeriod, "######0.0");
-    b.txtP = split_hms(s.OrbitPeriod);
+    b.elements = s;
     b.latitude = s.LaunchLat;
     b.longitude = s.LaunchLon;
-    b.lblLatitude = QStringLiteral("緯度 ＝ ") + format_number(s.LaunchLat, "##0.0");
-    b.lblLongitude = QStringLiteral("経度 ＝ ") + format_number(s.LaunchLon, "##0.0");
     b.flight_path_angle = s.Elevation;
     b.flight_azimuth = s.Azimuth;
-    b.txtFPA = format_number(s.Elevation, "##0.0");
-    b.txtAZM = format_number(s.Azimuth, "##0.0");
-    if (drawing) drawing->burnout_report(b);
 
     s.BurnEarthAngle = reduce360(s.FlightTime / sim::kSiderealDay * 360);
     s.FlightTime = 0;
+    return b;
+}
 
+void draw_predicted_orbit(sim::SimState& s, sim::Screen& screen) {
     // The orbit the elements describe, point k degrees ahead of the burnout point.
     if (s.Eccentricity < 1) {
         for (int k = 0; k <= 360; ++k) {
@@ -144,12 +95,9 @@ BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages,
             geo::keep_track_point(pt, s.Eccentricity, s, s);
         }
     }
-    if (screen.options.chkOrbitData) trajectory.close();
     for (Shape* sh : {screen.shaMap, screen.shaMap2, screen.shaMapR, screen.sha2D}) {
         if (sh) sh->set_visible(true);
     }
-    messages.show(QStringLiteral("噴射が終了しました。"), MsgIcon::Information, kInformation);
-    return b;
 }
 
 void coast_values(sim::SimState& s) {
@@ -169,7 +117,7 @@ void coast_values(sim::SimState& s) {
     s.CoastAzimuth = geo::azimuthset2(s.PointLat, s.InertialLat, s.Inclination);
 }
 
-TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory,
+TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, TrajectoryFile& trajectory,
                        TraceDrawing* drawing) {
     TraceDrawing none;
     TraceDrawing& draw = drawing ? *drawing : none;
@@ -177,10 +125,15 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
     TickOutcome out;
     if (screen.picMapR) screen.picMapR->clear();
     const double dt = s.StepMs / 1000;
-    // The end of the run other than by the close button, in either phase.
+    // The end of the run other than by the close button, in either phase:
+    // the trajectory file closed in the powered phase, the committed values
+    // back, the notice to show.
     const auto ended = [&](TickResult why) {
-        end_flight(s, messages, trajectory, !out.coast, options, why);
+        if (!out.coast && options.chkOrbitData) trajectory.close();
+        restore_committed(s);
         out.result = why;
+        if (why == TickResult::StepLimit) out.step_limit = s.MaxBurnSteps;
+        out.events.push_back(TickEvent::EndNotice);
         return out;
     };
 
@@ -245,12 +198,19 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages
     }
     if (options.chkOrbitData) trajectory.write_tick_row(s);
     draw.powered_plots(s);
-    if (burn_over(s)) {
-        BurnoutReport b = burnout(s, screen, messages, trajectory, &draw);
-        if (b.diverged) return ended(TickResult::Diverged);
-        out.burnout = std::move(b);
-        out.result = TickResult::BurnedOut;
-    }
+    if (!burn_over(s)) return out;
+
+    // The burnout. What is known before its figures overflow is still shown:
+    // what was reached, and the orbit's shape once it is known.
+    out.burnout = burnout(s, options);
+    const BurnoutState& b = *out.burnout;
+    if (b.overflow != BurnoutOverflow::Reached) out.events.push_back(TickEvent::Reached);
+    if (b.shape_known() && b.shape != geo::OrbitShape::Ellipse) out.events.push_back(TickEvent::ShapeNotice);
+    if (b.diverged()) return ended(TickResult::Diverged);
+    if (options.chkOrbitData) trajectory.close();
+    out.events.insert(out.events.end(),
+                      {TickEvent::Elements, TickEvent::PredictedOrbit, TickEvent::BurnoutNotice});
+    out.result = TickResult::BurnedOut;
     return out;
 }
 

@@ -1,53 +1,67 @@
 #pragma once
-// One tick of the trace timer: up to StepsPerTick (718) integration steps of
+// One tick of the trace timer: up to kStepsPerTick (718) integration steps of
 // StepMs, powered in three dimensions until the burn time is used up, then
-// the burnout, then the two-dimensional coast in the orbit plane.
+// the burnout, then the two-dimensional coast in the orbit plane. The tick
+// changes the state and returns numbers and an ordered list of events; it
+// formats no text and shows no message.
 //
-// How the trace window uses it (the window owns tmrTrace, the count-down,
-// the controls and the per-window drawing):
-//   - After OK: commit_run(state) (run.h) and the window's initial drawing.
-//   - Start with chkOrbitData ticked: trajectory.open(messages).
-//   - Each tmrTrace tick: stop the timer, call trace_tick(...), and start the
-//     timer again unless the outcome is a Collision or the user paused. The
-//     tick runs to its end, including the burnout's and the orbit-shape
-//     messages, so no tick runs while one of them is open.
-//       Flying / BurnedOut: put the returned texts into the controls.
-//       BurnedOut: the engine indicator off (border QBColor 9, fill
-//         RGB(128, 128, 255)) and the result boxes, through TraceDrawing's
-//         burnout_reached and burnout_report inside the tick.
-//       Collision, Diverged, StepLimit (run_ended): the message has been
-//         shown, the trajectory file closed and the ten committed values put
-//         back; the window enables the parameter window's six buttons and
-//         closes itself, the zoom and the satellite-view windows.
+// A launch from OK to the first coast box, file by file:
+//   1. sim/app/wiring/run_commit.cpp: OK validates the entries (para_chk), then
+//      commit_run (run.cpp) keeps the committed copy of the launch values and
+//      start_flight (flight_start.cpp) puts the rocket at the launch point
+//      with its initial velocity and burn time; the trace window opens
+//      (frm_trace.cpp: prepare_run, draw_run_start).
+//   2. frm_trace.cpp: start opens the trajectory file when chkOrbitData is
+//      ticked (trajectory_file.cpp), counts down and starts tmrTrace.
+//   3. Each tmrTrace tick: FrmTrace::trace_tick calls trace_tick below. The
+//      powered tick runs powered_step_of (run.cpp, powered_step.cpp), the
+//      flight angles (sim/geometry/flight_angles.cpp) and the trajectory rows,
+//      then the side view's dots (TraceDrawing::powered_plots,
+//      sim/display/trace_drawing.cpp).
+//   4. The tick whose burn runs out ends with burnout() below: what was
+//      reached and the conic (burnout.cpp), the elements
+//      (sim/geometry/elements.cpp), all in a BurnoutState; the tick closes
+//      the trajectory file and returns the events Reached, [ShapeNotice],
+//      Elements, PredictedOrbit, BurnoutNotice.
+//   5. FrmTrace applies them in that order with the texts of presenter.cpp:
+//      the engine indicator off and the reached boxes, the modal notice of an
+//      open orbit's shape, the element boxes and labels, the predicted orbit
+//      (draw_predicted_orbit below, through the track plotter) and the track
+//      markers, the modal burnout notice.
+//   6. The next tick is the coast's: coast_step (powered_step.cpp), the
+//      satellite placed (geo::track_point, sim/geometry/orbit_track.cpp) and
+//      plotted (plot_track_point, sim/display/track_plot.cpp) with the
+//      window's globes and radio range (TraceDrawing::globe and range), and
+//      coast_values below give a CoastReport; FrmTrace::show_coast puts
+//      coast_texts (presenter.cpp) into the red boxes.
 //
-// Every flight ends: a powered flight ends at its burnout, a collision, the
-// first step whose state is not finite (diverged_message(), run.h) or at
-// MaxBurnSteps powered steps (step_limit_message()); the coast ends on a
-// collision or a state that is not finite, or by the close button.
-//   - Close button: trajectory.close(); restore_committed(state); then the
-//     same ending as a collision.
+// Every flight ends: a powered flight at its burnout, a collision, the first
+// step whose state is not finite or at MaxBurnSteps powered steps; the coast
+// on a collision or a state that is not finite, or by the close button. An
+// end other than by the close button (run_ended) has closed the trajectory
+// file (powered phase) and put the ten committed values back inside the tick;
+// its one event is EndNotice, after which the window enables the parameter
+// window's buttons and closes itself, the zoom and the satellite-view
+// windows. The close button: trajectory.close(); restore_committed(state);
+// then the same ending without a notice.
 //
-// Drawing the tick does itself through the Screen: the map overlay is cleared
-// at the start of every tick; the burnout draws the predicted orbit and shows
-// the track markers; each coast tick plots the satellite through `orbit`.
-// What the window draws by itself it does through TraceDrawing, called at the
-// points of the tick where it belongs.
-#include "base/ports.h"
+// The window applies the events in their order inside its in-tick guard: a
+// notice is modal, and no tick may run while one is open. `ruvo fly` prints
+// the notices (presenter.h: show_notices). Nothing the command line prints or
+// the trajectory file holds depends on whether a window applies them.
+#include "sim/flight/burnout.h"
 #include "sim/flight/trajectory_file.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
 
-#include <QString>
-
-#include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace ruvo::flight {
 
-struct BurnoutReport;
-
-// The window's part of the drawing, called back from inside the tick. Every
-// function has an empty default.
+// The window's part of a tick's drawing, called back from inside the tick.
+// Every function has an empty default.
 class TraceDrawing {
   public:
     virtual ~TraceDrawing() = default;
@@ -62,40 +76,6 @@ class TraceDrawing {
     // After the satellite is plotted: the radio-range circles and the zoom
     // and satellite-view labels, around the sub-satellite point.
     virtual void range(const sim::SimState&, double /*sat_lat*/, double /*sat_lon*/) {}
-    // At burnout, first thing: the engine indicator off and what was reached
-    // (speed, altitude, burn time, specific impulse; the elements of the
-    // report are not set yet), so that they show while a message about the
-    // orbit's shape is open.
-    virtual void burnout_reached(const BurnoutReport&) {}
-    // At burnout, once the elements are known and before the predicted orbit
-    // is drawn: the orbit's boxes, the burnout point's labels and the flight
-    // direction, so that the user reads them while the notice is open.
-    virtual void burnout_report(const BurnoutReport&) {}
-};
-
-// What burnout reached and the orbit it left: the values and the texts of
-// the trace window's blue result boxes, the map labels and the 3D panel.
-struct BurnoutReport {
-    // Values behind the texts.
-    double speed = 0;             // km/s, inertial
-    double altitude = 0;          // km
-    double burn_time = 0;         // s
-    double isp = 0;               // s, exhaust velocity / gravity at the burnout distance
-    double latitude = 0;          // deg, the burnout point in the Earth frame at launch
-    double longitude = 0;         // deg
-    double flight_path_angle = 0; // deg, the coast elevation
-    double flight_azimuth = 0;    // deg
-
-    QString txtAttainV, txtAttainA, txtShootT, txtIsp;
-    QString txtE, txtA, txtB, txtL, txtINC, txtLAN, txtPER, txtPeriod;
-    std::array<QString, 3> txtP;       // period in h, min, s
-    QString lblLatitude, lblLongitude; // also lblLatitudeR, lblLongitudeR
-    QString txtFPA, txtAZM;
-
-    // The burnout's figures overflowed (a burnout at a distance or speed
-    // whose orbit cannot be computed): burnout() stopped before showing
-    // anything not finite, and the tick ends the run with diverged_message().
-    bool diverged = false;
 };
 
 // The values a coast tick leaves behind the red result boxes.
@@ -119,27 +99,50 @@ enum class TickResult {
     StepLimit, // the burn reached MaxBurnSteps powered steps; the run is over
 };
 
-// The outcomes after which the run is over: the notice has been shown, the
-// trajectory file closed and the committed values put back, as on a collision.
+// The outcomes after which the run is over: the trajectory file closed and
+// the committed values put back, as on a collision; the notice is to be shown.
 inline bool run_ended(TickResult r) {
     return r == TickResult::Collision || r == TickResult::Diverged || r == TickResult::StepLimit;
 }
 
+// What the window shows of a tick, in the order it shows it. The values come
+// from the outcome (its burnout, its result and step_limit).
+enum class TickEvent {
+    Reached,        // the engine indicator off; speed, altitude, burn time, specific impulse into their boxes
+    ShapeNotice,    // the orbit is open: the notice of its shape (modal)
+    Elements,       // the orbit's boxes, the burnout point's labels, the flight direction
+    PredictedOrbit, // draw_predicted_orbit: the orbit of the elements and the track markers
+    BurnoutNotice,  // the burn has ended (modal)
+    EndNotice,      // the run is over (Collision, Diverged, StepLimit): why (modal)
+};
+
 struct TickOutcome {
     TickResult result = TickResult::Flying;
     bool coast = false;                      // the tick ran in the coast phase
-    int steps = 0;                           // steps accepted in this tick (at most StepsPerTick)
-    std::optional<BurnoutReport> burnout;    // set on BurnedOut
+    int steps = 0;                           // steps accepted in this tick (at most kStepsPerTick)
+    std::int64_t step_limit = 0;             // the cap reached (MaxBurnSteps), on StepLimit
+    std::optional<BurnoutState> burnout;     // once burnout() ran: BurnedOut, or Diverged by it
     std::optional<CoastReport> coast_values; // set after a coast tick that did not collide
+    std::vector<TickEvent> events;           // empty for a tick that only flew on
 };
 
-TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory,
+TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, TrajectoryFile& trajectory,
                        TraceDrawing* drawing = nullptr);
 
 // The parts of the tick, for callers and tests that need one of them alone.
-// The burnout (the end of the powered tick whose burn time ran out).
-BurnoutReport burnout(sim::SimState& s, sim::Screen& screen, Messages& messages, TrajectoryFile& trajectory,
-                      TraceDrawing* drawing = nullptr);
+// The burnout (the end of the powered tick whose burn time ran out): the
+// coast set up in the orbit plane at the coast elevation of `options`, the
+// elements computed, BurnEarthAngle set and FlightTime back to 0. A burnout
+// whose figures overflow stops where they do (BurnoutState::overflow),
+// leaving the state as far as it got.
+BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options);
+// The predicted orbit of a closed orbit drawn point by point a degree apart
+// from the burnout point once round (light blue, through geo::orbit, on the
+// Earth at launch), then the track markers shown (shaMap, shaMap2, shaMapR,
+// sha2D). An open orbit shows the markers only. The window calls it for the
+// PredictedOrbit event. geo::orbit leaves EarthPos, ViewPos and PointLat/Lon
+// behind, which the next coast tick writes again before anything reads them.
+void draw_predicted_orbit(sim::SimState& s, sim::Screen& screen);
 // The values of a coast tick after `orbit` placed the satellite: SweptAngle,
 // FlightPathAngle, InertialLat/Lon, the point ahead (PointLat/PointLon,
 // AheadPos) and CoastAzimuth.
@@ -147,6 +150,6 @@ void coast_values(sim::SimState& s);
 
 // The coast elevation chosen by the trace window's options: the ticked optEL
 // button's degrees with chkOrbitCont, else the elevation reached.
-double coast_elevation(const sim::SimState& s, const sim::TraceOptions& options);
+double coast_elevation(const sim::FlightState& flight, const sim::TraceOptions& options);
 
 } // namespace ruvo::flight

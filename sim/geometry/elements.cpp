@@ -6,7 +6,7 @@
 
 namespace ruvo::geo {
 
-void ABQPSset(sim::SimState& s, Messages& messages) {
+OrbitShape ABQPSset(sim::OrbitElements& s) {
     const double e = s.Eccentricity, p = s.SemiLatusRectum;
     if (e < 1) {
         s.SemiMajorAxis = p / (1 - e * e);
@@ -14,21 +14,20 @@ void ABQPSset(sim::SimState& s, Messages& messages) {
         s.ApogeeDistance = s.SemiMajorAxis * (1 + e);
         const double a = s.SemiMajorAxis;
         s.OrbitPeriod = std::sqrt(4 * kPi * kPi * a * a * a / sim::kEarthMu);
-    } else if (e > 1) {
-        messages.show(QStringLiteral("衛星軌道が双曲線です。"), MsgIcon::Information,
-                      QStringLiteral("information"));
+        return OrbitShape::Ellipse;
+    }
+    if (e > 1) {
         s.SemiMajorAxis = p / (e * e - 1);
         s.SemiMinorAxis = s.SemiMajorAxis * std::sqrt(e * e - 1);
         s.ApogeeDistance = 0;
         s.OrbitPeriod = 0;
-    } else {
-        messages.show(QStringLiteral("衛星軌道が放物線です。"), MsgIcon::Information,
-                      QStringLiteral("information"));
-        s.SemiMajorAxis = 0;
-        s.SemiMinorAxis = 0;
-        s.ApogeeDistance = 0;
-        s.OrbitPeriod = 0;
+        return OrbitShape::Hyperbola;
     }
+    s.SemiMajorAxis = 0;
+    s.SemiMinorAxis = 0;
+    s.ApogeeDistance = 0;
+    s.OrbitPeriod = 0;
+    return OrbitShape::Parabola;
 }
 
 void LANset(sim::SimState& s) {

@@ -5,15 +5,17 @@
 // ABQPSset, then (after setting Inclination) LANset and PERset; the jet
 // experiment calls ABQPSset alone. LaunchLat/LaunchLon hold the burnout point
 // and Azimuth the flight azimuth at burnout when they are called.
-#include "base/ports.h"
 #include "sim/state/sim_state.h"
 
 namespace ruvo::geo {
 
-// SemiMajorAxis, SemiMinorAxis, ApogeeDistance, OrbitPeriod from e and p. For
-// an open orbit first shows "衛星軌道が双曲線です。" (e > 1) or
-// "衛星軌道が放物線です。" (e = 1) and sets the apogee and period to 0.
-void ABQPSset(sim::SimState& s, Messages& messages);
+// The shape of the conic the elements describe: e < 1, e = 1, e > 1.
+enum class OrbitShape { Ellipse, Parabola, Hyperbola };
+
+// SemiMajorAxis, SemiMinorAxis, ApogeeDistance, OrbitPeriod from e and p, and
+// the orbit's shape. An open orbit has an apogee and a period of 0 (and a
+// parabola axes of 0); the user is told of its shape by the presenter.
+OrbitShape ABQPSset(sim::OrbitElements& s);
 
 // AscendingNode, deg in [0, 360]; 0 for an open orbit.
 void LANset(sim::SimState& s);

@@ -4,10 +4,11 @@
 #include "base/testing/recorders.h"
 #include "cli/cli_io.h"
 #include "cli/commands.h"
+#include "sim/display/trace_drawing.h"
 #include "sim/flight/jet.h"
+#include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
 #include "sim/flight/trace_tick.h"
-#include "sim/flight/ui/trace_display.h"
 #include "sim/geometry/angles.h"
 #include "sim/params/defaults.h"
 #include "sim/params/para_chk.h"
@@ -27,7 +28,7 @@ namespace ruvo::docs {
 
 namespace {
 
-using flight::BurnoutReport;
+using flight::BurnoutState;
 using flight::TickResult;
 
 QString f(double v, const char* pattern) {
@@ -56,11 +57,12 @@ sim::SimState fresh(params::ParameterFields* fields = nullptr) {
 // step cap), then `coast_ticks` coast ticks.
 struct Flight {
     bool burned_out = false;
-    BurnoutReport burnout;
+    BurnoutState burnout;
+    flight::ReachedTexts reached; // the burnout's boxes, as the trace window shows them
+    flight::ElementTexts texts;
     sim::SimState at_burnout;
     std::vector<flight::CoastReport> coast;
     std::vector<QPointF> altitude, speed; // per powered tick
-    QStringList messages;
 };
 
 Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
@@ -74,7 +76,6 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
     screen.globe[sim::kPic3D] = &pic3D;
     screen.shaMap = &shaMap, screen.shaMap2 = &shaMap2, screen.shaMapR = &shaMapR, screen.sha2D = &sha2D;
     screen.options = options;
-    RecordingMessages messages;
     flight::TrajectoryFile file(QString{});
     Flight out;
     flight::commit_run(s);
@@ -84,11 +85,13 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
     out.altitude.push_back({0, s.Altitude});
     out.speed.push_back({0, s.Speed});
     for (int tick = 0; tick < 100000; ++tick) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
+        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
         if (flight::run_ended(o.result)) break;
         if (o.result == TickResult::BurnedOut) {
             out.burned_out = true;
             out.burnout = *o.burnout;
+            out.reached = flight::reached_texts(out.burnout);
+            out.texts = flight::element_texts(out.burnout);
             out.at_burnout = s;
             break;
         }
@@ -96,38 +99,39 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
         out.speed.push_back({burn - s.BurnTime, s.Speed});
     }
     for (int tick = 0; out.burned_out && tick < coast_ticks; ++tick) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, messages, file);
+        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
         if (flight::run_ended(o.result)) break;
         if (o.coast_values) out.coast.push_back(*o.coast_values);
     }
-    for (const auto& m : messages.shown)
-        out.messages << m.text;
     return out;
 }
 
 // The elements of a burnout under `prefix`.
-void put_elements(EngineFacts& out, const QString& prefix, const sim::SimState& s, const BurnoutReport& b) {
+void put_elements(EngineFacts& out, const QString& prefix, const sim::SimState& s, const Flight& fl) {
+    const BurnoutState& b = fl.burnout;
+    const flight::ReachedTexts& reached = fl.reached;
+    const flight::ElementTexts& texts = fl.texts;
     auto& v = out.values;
     const double R = sim::kEarthRadius;
-    v[prefix + "speed"] = b.txtAttainV;
-    v[prefix + "altitude"] = b.txtAttainA;
-    v[prefix + "burn_time"] = b.txtShootT;
-    v[prefix + "isp"] = b.txtIsp;
-    v[prefix + "fpa"] = b.txtFPA;
-    v[prefix + "azm"] = b.txtAZM;
+    v[prefix + "speed"] = reached.txtAttainV;
+    v[prefix + "altitude"] = reached.txtAttainA;
+    v[prefix + "burn_time"] = reached.txtShootT;
+    v[prefix + "isp"] = reached.txtIsp;
+    v[prefix + "fpa"] = texts.txtFPA;
+    v[prefix + "azm"] = texts.txtAZM;
     v[prefix + "lat"] = f(b.latitude, "##0.0");
     v[prefix + "lon"] = f(b.longitude, "##0.0");
-    v[prefix + "e"] = b.txtE;
-    v[prefix + "a"] = b.txtA;
-    v[prefix + "b"] = b.txtB;
-    v[prefix + "p"] = b.txtL;
-    v[prefix + "inc"] = b.txtINC;
-    v[prefix + "lan"] = b.txtLAN;
-    v[prefix + "per"] = b.txtPER;
-    v[prefix + "period"] = b.txtPeriod;
-    v[prefix + "period_h"] = b.txtP[0];
-    v[prefix + "period_m"] = b.txtP[1];
-    v[prefix + "period_s"] = b.txtP[2];
+    v[prefix + "e"] = texts.txtE;
+    v[prefix + "a"] = texts.txtA;
+    v[prefix + "b"] = texts.txtB;
+    v[prefix + "p"] = texts.txtL;
+    v[prefix + "inc"] = texts.txtINC;
+    v[prefix + "lan"] = texts.txtLAN;
+    v[prefix + "per"] = texts.txtPER;
+    v[prefix + "period"] = texts.txtPeriod;
+    v[prefix + "period_h"] = texts.txtP[0];
+    v[prefix + "period_m"] = texts.txtP[1];
+    v[prefix + "period_s"] = texts.txtP[2];
     const double e = s.Eccentricity, p = s.SemiLatusRectum;
     const double rp = p / (1 + e);
     v[prefix + "perigee"] = f(rp, "#####0.0");
@@ -262,15 +266,14 @@ void constants(EngineFacts& out) {
 bool jet(EngineFacts& out, QString& error) {
     sim::SimState s = fresh();
     const double start_speed = s.EarthSpin;
-    testing::RecordingMessages m;
-    const flight::JetResult r = flight::jet_experiment(s, m);
-    if (r.collided() || r.report.isEmpty()) {
+    const flight::JetResult r = flight::jet_experiment(s);
+    if (r.end != flight::JetEnd::BurnedOut) {
         error = QStringLiteral("the default jet experiment did not reach burnout");
         return false;
     }
     auto& v = out.values;
     v["jet.steps"] = QString::number(r.steps);
-    out.tables["jet_report"] = pre(r.report.split(QStringLiteral("\r\n")));
+    out.tables["jet_report"] = pre(flight::jet_report(*r.burnout).split(QStringLiteral("\r\n")));
     // The same flight through the trace tick gives the burnout values and
     // the powered curves; with the elevation reached kept, its orbit is
     // the jet experiment's.
@@ -285,7 +288,7 @@ bool jet(EngineFacts& out, QString& error) {
         error = QStringLiteral("the trace burnout and the jet experiment disagree");
         return false;
     }
-    put_elements(out, QStringLiteral("jet."), fl.at_burnout, fl.burnout);
+    put_elements(out, QStringLiteral("jet."), fl.at_burnout, fl);
     out.powered_altitude = fl.altitude;
     out.powered_speed = fl.speed;
     const double dv = s.ExhaustVelocity * std::log(1 / s.MassRatio) / 1000;
@@ -319,7 +322,7 @@ bool default_run(EngineFacts& out, QString& error) {
         error = QStringLiteral("the default trace run did not reach burnout");
         return false;
     }
-    put_elements(out, QStringLiteral("run."), fl.at_burnout, fl.burnout);
+    put_elements(out, QStringLiteral("run."), fl.at_burnout, fl);
     out.values["run.ticks"] = QString::number(fl.altitude.size() + 1);
     return true;
 }
@@ -362,7 +365,7 @@ bool presets(const params::PresetTable& shipped, EngineFacts& out, QString& erro
                               QStringLiteral("―"), QStringLiteral("―"), v[prefix + "result"]});
             continue;
         }
-        put_elements(out, prefix, fl.at_burnout, fl.burnout);
+        put_elements(out, prefix, fl.at_burnout, fl);
         const sim::SimState& b = fl.at_burnout;
         const double rp = b.SemiLatusRectum / (1 + b.Eccentricity);
         QString result;
@@ -376,10 +379,9 @@ bool presets(const params::PresetTable& shipped, EngineFacts& out, QString& erro
             result = QStringLiteral("周回軌道");
         v[prefix + "result"] = result;
         const bool closed = b.Eccentricity < 1;
-        rows.rows.append({n, names[i], fl.burnout.txtAttainV, fl.burnout.txtE,
+        rows.rows.append({n, names[i], fl.reached.txtAttainV, fl.texts.txtE,
                           rp < sim::kEarthRadius ? QStringLiteral("（地表下）") : v[prefix + "perigee_alt"],
-                          closed ? v[prefix + "apogee_alt"] : QStringLiteral("―"), fl.burnout.txtINC,
-                          result});
+                          closed ? v[prefix + "apogee_alt"] : QStringLiteral("―"), fl.texts.txtINC, result});
     }
     out.tables["presets"] = rows.html();
     return true;
@@ -395,7 +397,7 @@ void radio_range(EngineFacts& out) {
                              QStringLiteral("面積 (百万 km²)"), QStringLiteral("地表に占める割合")});
     for (double h : {400.0, 1000.0, 20200.0, 35786.0}) {
         s.OrbitRadius = sim::kEarthRadius + h;
-        const flight::Coverage c = flight::coverage(s);
+        const display::Coverage c = display::coverage(s);
         const double alpha = geo::deg(geo::Acos(sim::kEarthRadius / s.OrbitRadius));
         const QString k = "range." + f(h, "0") + ".";
         v[k + "r"] = f(s.OrbitRadius, "0");
@@ -410,13 +412,13 @@ void radio_range(EngineFacts& out) {
         if (h == 1000.0) {
             out.range_altitude = h;
             out.range_alpha = alpha;
-            v["range.1000.area_text"] = flight::area_text(c);
-            v["range.1000.ratio_text"] = flight::ratio_text(c);
+            v["range.1000.area_text"] = flight::area_text(c.area);
+            v["range.1000.ratio_text"] = flight::ratio_text(c.ratio);
         }
     }
     // The limit far away: half the surface.
     s.OrbitRadius = 1e12;
-    v["range.limit"] = f(flight::coverage(s).ratio / 100, "0%");
+    v["range.limit"] = f(display::coverage(s).ratio / 100, "0%");
     out.tables["range"] = rows.html();
 }
 
@@ -450,11 +452,11 @@ bool inclinations(EngineFacts& out, QString& error) {
         const double i_formula = geo::deg(geo::Acos(std::cos(geo::rad(lat)) * std::cos(geo::rad(c.az))));
         const QString k = "inc." + f(c.az, "0") + ".";
         v[k + "formula"] = f(i_formula, "0.0");
-        v[k + "engine"] = fl.burnout.txtINC;
-        v[k + "lan"] = fl.burnout.txtLAN;
-        v[k + "e"] = fl.burnout.txtE;
-        rows.rows.append({f(c.az, "0"), QString::fromUtf8(c.dir), v[k + "formula"], fl.burnout.txtINC,
-                          fl.burnout.txtLAN, fl.burnout.txtE});
+        v[k + "engine"] = fl.texts.txtINC;
+        v[k + "lan"] = fl.texts.txtLAN;
+        v[k + "e"] = fl.texts.txtE;
+        rows.rows.append({f(c.az, "0"), QString::fromUtf8(c.dir), v[k + "formula"], fl.texts.txtINC,
+                          fl.texts.txtLAN, fl.texts.txtE});
     }
     v["inc.site_lat"] = f(30 + 24.0 / 60, "0.0");
     out.tables["inclinations"] = rows.html();
@@ -490,7 +492,7 @@ bool ground_track(EngineFacts& out, QString& error) {
     v["track.shift"] = f(shift, "0.0");
     v["track.shift_km"] = f(2 * kPi * sim::kEarthRadius * shift / 360, "0");
     v["track.orbits_per_day"] = f(sim::kSiderealDay / period, "0.0");
-    v["track.inc"] = first.burnout.txtINC;
+    v["track.inc"] = first.texts.txtINC;
     v["track.minutes"] = f(fl.coast.back().time / 60, "0");
     return true;
 }
@@ -537,15 +539,15 @@ bool conics(const params::PresetTable& shipped, EngineFacts& out, QString& error
             return false;
         }
         const QString k = QStringLiteral("conic.") + c.key + ".";
-        put_elements(out, k, fl.at_burnout, fl.burnout);
+        put_elements(out, k, fl.at_burnout, fl);
         v[k + "how"] = how;
         out.conics.push_back({QString::fromUtf8(c.label), fl.at_burnout.Eccentricity,
-                              fl.at_burnout.SemiLatusRectum, fl.burnout.txtE});
+                              fl.at_burnout.SemiLatusRectum, fl.texts.txtE});
         const bool closed = fl.at_burnout.Eccentricity < 1;
-        rows.rows.append({QString::fromUtf8(c.label), how, fl.burnout.txtE, fl.burnout.txtL,
-                          closed ? fl.burnout.txtA : QStringLiteral("―"),
+        rows.rows.append({QString::fromUtf8(c.label), how, fl.texts.txtE, fl.texts.txtL,
+                          closed ? fl.texts.txtA : QStringLiteral("―"),
                           closed ? v[k + "apogee"] : QStringLiteral("―"),
-                          closed ? fl.burnout.txtPeriod : QStringLiteral("―"), v[k + "energy"]});
+                          closed ? fl.texts.txtPeriod : QStringLiteral("―"), v[k + "energy"]});
     }
     out.tables["conics"] = rows.html();
     return true;

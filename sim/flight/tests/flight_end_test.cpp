@@ -3,6 +3,7 @@
 #include "base/testing/recorders.h"
 #include "flight_fixture.h"
 #include "sim/flight/jet.h"
+#include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
 #include "sim/flight/trace_tick.h"
 #include "sim/params/presets.h"
@@ -28,13 +29,15 @@ bool shows_a_number(const QString& text) {
 }
 
 // Everything a burnout puts into the trace window's boxes and labels.
-void expect_finite(const BurnoutReport& b, const char* what) {
+void expect_finite(const BurnoutState& b, const char* what) {
     for (double v : {b.speed, b.altitude, b.burn_time, b.isp, b.latitude, b.longitude, b.flight_path_angle,
                      b.flight_azimuth})
         EXPECT_TRUE(std::isfinite(v)) << what;
-    for (const QString& t : {b.txtAttainV, b.txtAttainA, b.txtShootT, b.txtIsp, b.txtE, b.txtA, b.txtB,
-                             b.txtL, b.txtINC, b.txtLAN, b.txtPER, b.txtPeriod, b.txtP[0], b.txtP[1],
-                             b.txtP[2], b.lblLatitude, b.lblLongitude, b.txtFPA, b.txtAZM})
+    const ReachedTexts r = reached_texts(b);
+    const ElementTexts e = element_texts(b);
+    for (const QString& t : {r.txtAttainV, r.txtAttainA, r.txtShootT, r.txtIsp, e.txtE, e.txtA, e.txtB,
+                             e.txtL, e.txtINC, e.txtLAN, e.txtPER, e.txtPeriod, e.txtP[0], e.txtP[1],
+                             e.txtP[2], e.lblLatitude, e.lblLongitude, e.txtFPA, e.txtAZM})
         EXPECT_TRUE(shows_a_number(t)) << what << ": " << t.toStdString();
 }
 
@@ -181,7 +184,7 @@ TEST_F(Flight, StateThatStopsBeingFiniteEndsTheRun) {
     EXPECT_TRUE(run_ended(o.result));
     EXPECT_EQ(o.steps, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, diverged_message());
+    EXPECT_EQ(messages.shown[0].text, diverged_notice().text);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("error"));
     EXPECT_FALSE(file.is_open());
@@ -192,30 +195,48 @@ TEST_F(Flight, StateThatStopsBeingFiniteEndsTheRun) {
 }
 
 // Every step finite, but the burnout's figures overflow: the run ends before
-// a box shows them.
+// a box shows them. What was known before the overflow shows, and nothing
+// that is not a number.
 TEST_F(Flight, BurnoutWhoseFiguresOverflowShowsNothing) {
+    using E = TickEvent;
     struct Case {
         const char* what;
         double radius, speed; // km, km/s
+        BurnoutOverflow overflow;
+        std::vector<TickEvent> events;
     };
-    for (const Case& c : {Case{"far out: the gravity there underflows, Isp infinite", 1e200, 1},
-                          Case{"fast: p = (r v)^2 / mu overflows", 7000, 1e160}}) {
+    // Far out the gravity underflows and the specific impulse is infinite;
+    // fast, p = (r v)^2 / mu overflows; a circle 1e103 km wide has a period
+    // whose semi-major axis cubed overflows.
+    const double wide = 1e103, circular = std::sqrt(sim::kEarthMu / wide);
+    const Case cases[] = {
+        {"far out", 1e200, 1, BurnoutOverflow::Reached, {E::EndNotice}},
+        {"fast", 7000, 1e160, BurnoutOverflow::Orbit, {E::Reached, E::EndNotice}},
+        {"wide circle", wide, circular, BurnoutOverflow::Elements, {E::Reached, E::EndNotice}},
+    };
+    for (const Case& c : cases) {
         s = testing::default_launch();
+        messages.shown.clear();
+        commit_run(s);
+        // The burn time used up: the tick goes straight to the burnout.
         s.PosX = 0, s.PosY = 0, s.PosZ = c.radius;
         s.OrbitRadius = c.radius;
         s.Speed = c.speed;
-        struct Boxes : TraceDrawing {
-            void burnout_reached(const BurnoutReport& b) override { shown.push_back(b); }
-            void burnout_report(const BurnoutReport& b) override { shown.push_back(b); }
-            std::vector<BurnoutReport> shown;
-        } boxes;
-        RecordingMessages quiet;
-        const BurnoutReport b = burnout(s, screen, quiet, file, &boxes);
-        EXPECT_TRUE(b.diverged) << c.what;
-        for (const BurnoutReport& r : boxes.shown)
-            expect_finite(r, c.what);
-        for (const auto& m : quiet.shown)
-            EXPECT_NE(m.text, QStringLiteral("噴射が終了しました。")) << c.what;
+        s.BurnTime = 0;
+        s.LaunchLon = 1;
+        const TickOutcome o = tick();
+        EXPECT_EQ(o.result, TickResult::Diverged) << c.what;
+        ASSERT_TRUE(o.burnout) << c.what;
+        EXPECT_EQ(o.burnout->overflow, c.overflow) << c.what;
+        EXPECT_EQ(o.events, c.events) << c.what;
+        if (c.overflow != BurnoutOverflow::Reached) {
+            const ReachedTexts r = reached_texts(*o.burnout);
+            for (const QString& t : {r.txtAttainV, r.txtAttainA, r.txtShootT, r.txtIsp})
+                EXPECT_TRUE(shows_a_number(t)) << c.what << ": " << t.toStdString();
+        }
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown[0].text, diverged_notice().text) << c.what;
+        EXPECT_EQ(s.LaunchLon, 137) << c.what; // the committed values are back
     }
 }
 
@@ -231,7 +252,7 @@ TEST_F(Flight, StepCapEndsTheBurnWithAMessage) {
     EXPECT_EQ(o.steps, 105);
     EXPECT_EQ(s.BurnSteps, k31 + 100);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, step_limit_message(k31 + 100));
+    EXPECT_EQ(messages.shown[0].text, step_limit_notice(k31 + 100).text);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("2147483748")));
     EXPECT_EQ(s.Mass, 20000); // the committed values are back
 }
@@ -248,9 +269,10 @@ TEST(JetFlightEnd, DivergedAndStepLimitedFlightsReportNothing) {
         std::int64_t steps;
     };
     const Case cases[] = {
-        {"velocity 1e308 from 100 km", 100, 1e308, 50, 100000000, JetEnd::Diverged, diverged_message(), 0},
+        {"velocity 1e308 from 100 km", 100, 1e308, 50, 100000000, JetEnd::Diverged, diverged_notice().text,
+         0},
         {"a flow of 1e-200 in orbit: a burn of 1e204 s", 300, 7.73, 1e-200, 5000, JetEnd::StepLimit,
-         step_limit_message(5000), 5000},
+         step_limit_notice(5000).text, 5000},
     };
     for (const Case& c : cases) {
         sim::SimState s = testing::default_launch();
@@ -258,10 +280,11 @@ TEST(JetFlightEnd, DivergedAndStepLimitedFlightsReportNothing) {
         s.MaxBurnSteps = c.cap;
         const sim::SimState before = s;
         RecordingMessages m;
-        const JetResult r = jet_experiment(s, m);
+        const JetResult r = jet_experiment(s);
+        show_jet_end(r, m);
         EXPECT_EQ(r.end, c.end) << c.what;
         EXPECT_EQ(r.steps, c.steps) << c.what;
-        EXPECT_TRUE(r.report.isEmpty()) << c.what;
+        EXPECT_FALSE(r.burnout) << c.what;
         ASSERT_EQ(m.shown.size(), 1u) << c.what;
         EXPECT_EQ(m.shown[0].text, c.message) << c.what;
         EXPECT_EQ(m.shown[0].icon, MsgIcon::Critical) << c.what;
@@ -285,14 +308,19 @@ TEST(JetFlightEnd, SlicesGiveTheSameReport) {
         whole.Elevation = c.elevation;
         sim::SimState sliced = whole;
         RecordingMessages m1, m2;
-        const JetResult r1 = jet_experiment(whole, m1);
+        const JetResult r1 = jet_experiment(whole);
+        show_jet_end(r1, m1);
         JetFlight f(sliced);
         int slices = 1;
-        while (!f.run(997, m2))
+        while (!f.run(997))
             ++slices;
+        show_jet_end(f.result(), m2);
         EXPECT_EQ(f.result().end, r1.end);
         EXPECT_EQ(f.result().steps, r1.steps);
-        EXPECT_EQ(f.result().report, r1.report);
+        ASSERT_EQ(f.result().burnout.has_value(), r1.burnout.has_value());
+        if (r1.burnout) {
+            EXPECT_EQ(jet_report(*f.result().burnout), jet_report(*r1.burnout));
+        }
         ASSERT_EQ(m2.shown.size(), m1.shown.size());
         for (size_t i = 0; i < m1.shown.size(); ++i)
             EXPECT_EQ(m2.shown[i].text, m1.shown[i].text);
@@ -310,15 +338,16 @@ TEST(JetFlightEnd, CancelPutsBackTheValuesAndSaysNothing) {
     const sim::SimState before = s;
     RecordingMessages m;
     JetFlight f(s);
-    EXPECT_FALSE(f.run(1000, m));
+    EXPECT_FALSE(f.run(1000));
     f.cancel();
     EXPECT_TRUE(f.ended());
     EXPECT_EQ(f.result().end, JetEnd::Cancelled);
+    show_jet_end(f.result(), m);
     EXPECT_TRUE(m.shown.empty());
     EXPECT_EQ(s.Mass, before.Mass);
     EXPECT_EQ(s.MassFlow, before.MassFlow);
-    EXPECT_TRUE(f.run(1000, m)); // an ended flight runs no more
-    EXPECT_TRUE(m.shown.empty());
+    EXPECT_TRUE(f.run(1000)); // an ended flight runs no more
+    EXPECT_EQ(f.result().end, JetEnd::Cancelled);
 }
 
 } // namespace

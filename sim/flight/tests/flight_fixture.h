@@ -3,6 +3,7 @@
 // start routine and init leave it; and the trace window's drawing surfaces as
 // recorders, for flights through the trace tick.
 #include "base/testing/recorders.h"
+#include "sim/flight/presenter.h"
 #include "sim/flight/trace_tick.h"
 #include "sim/flight/trajectory_file.h"
 #include "sim/params/defaults.h"
@@ -37,7 +38,18 @@ struct TraceRig {
         screen.globe[sim::kPic3D] = &pic3D;
         screen.shaMap = &shaMap, screen.shaMap2 = &shaMap2, screen.shaMapR = &shaMapR, screen.sha2D = &sha2D;
     }
-    TickOutcome tick() { return trace_tick(s, screen, messages, file); }
+    // A tick with its events applied as the trace window applies them, but
+    // for the boxes: the predicted orbit drawn, the notices shown, in order.
+    TickOutcome tick() {
+        TickOutcome o = trace_tick(s, screen, file);
+        for (TickEvent e : o.events) {
+            if (e == TickEvent::PredictedOrbit)
+                draw_predicted_orbit(s, screen);
+            else if (const auto n = tick_notice(e, o))
+                show_notice(*n, messages);
+        }
+        return o;
+    }
 
     QTemporaryDir dir;
     sim::SimState s;

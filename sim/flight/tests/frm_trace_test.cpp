@@ -450,11 +450,13 @@ class FrmTraceTest : public QObject {
         FrmTrace& t = *f.trace;
         QString attain, elements;
         Rgb engine{};
+        bool markers = true;
         f.messages.probe = [&](const QString& text) {
             if (text != QStringLiteral("衛星軌道が双曲線です。")) return;
             attain = t.txtAttainV->text();
             elements = t.txtE->text();
             engine = t.shaEngine->fill_color();
+            markers = !t.shaMap->isHidden();
         };
         f.lift_off();
         // One last step 7000 km out at twice the circular speed, level.
@@ -468,7 +470,9 @@ class FrmTraceTest : public QObject {
         QCOMPARE(attain, format_number(f.s.Speed, "##0.000")); // the speed at burnout
         QCOMPARE(engine, rgb(128, 128, 255));
         QVERIFY(elements.isEmpty()); // shown once the elements are known
+        QVERIFY(!markers);           // and the track markers with the predicted orbit
         QCOMPARE(t.txtE->text(), format_number(f.s.Eccentricity, "0.00000"));
+        QVERIFY(!t.shaMap->isHidden());
     }
 
     void coastTicksDrawTheTrackAndFillTheBoxes() {

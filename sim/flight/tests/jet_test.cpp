@@ -1,6 +1,7 @@
 #include "base/testing/recorders.h"
 #include "flight_fixture.h"
 #include "sim/flight/jet.h"
+#include "sim/flight/presenter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,13 @@ namespace ruvo::flight {
 namespace {
 
 using ruvo::testing::RecordingMessages;
+
+// The experiment as the thrust window and `ruvo jet` run it: flown, then told.
+JetResult fly_and_tell(sim::SimState& s, RecordingMessages& m) {
+    const JetResult r = jet_experiment(s);
+    show_jet_end(r, m);
+    return r;
+}
 
 const char* const kDefaultReport = "# 噴射結果 #\r\n"
                                    "   到達速度(km/s)=9.513\r\n"
@@ -26,14 +34,15 @@ const char* const kDefaultReport = "# 噴射結果 #\r\n"
 TEST(JetExperiment, DefaultRocketReport) {
     sim::SimState s = testing::default_launch();
     RecordingMessages m;
-    const JetResult r = jet_experiment(s, m);
+    const JetResult r = fly_and_tell(s, m);
     EXPECT_FALSE(r.collided());
     EXPECT_EQ(r.steps, 36001);
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].text, QString::fromUtf8(kDefaultReport));
     EXPECT_EQ(m.shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(m.shown[0].title, QStringLiteral("information"));
-    EXPECT_EQ(r.report, m.shown[0].text);
+    ASSERT_TRUE(r.burnout);
+    EXPECT_EQ(jet_report(*r.burnout), m.shown[0].text);
     // The figures behind the report, with the tolerance its digits carry.
     EXPECT_NEAR(s.Eccentricity, 0.99830, 5e-6);
     EXPECT_NEAR(s.SemiMajorAxis, 20396, 0.5);
@@ -46,7 +55,7 @@ TEST(JetExperiment, PutsBackTheSevenValues) {
     s.Velocity = 0;
     const sim::SimState before = s;
     RecordingMessages m;
-    jet_experiment(s, m);
+    fly_and_tell(s, m);
     EXPECT_EQ(s.Altitude, before.Altitude);
     EXPECT_EQ(s.Velocity, before.Velocity);
     EXPECT_EQ(s.Mass, before.Mass);
@@ -78,13 +87,15 @@ TEST(JetExperiment, OpenOrbitsReportTheirShapeFirst) {
         s.Mass = c.mass, s.MassRatio = c.ratio, s.MassFlow = c.flow, s.ExhaustVelocity = c.exhaust;
         s.Elevation = c.elevation;
         RecordingMessages m;
-        const JetResult r = jet_experiment(s, m);
+        const JetResult r = fly_and_tell(s, m);
         ASSERT_EQ(m.shown.size(), 2u) << c.what;
         EXPECT_EQ(m.shown[0].text, QString::fromUtf8(c.notice)) << c.what;
-        EXPECT_EQ(m.shown[1].text, r.report) << c.what;
+        ASSERT_TRUE(r.burnout) << c.what;
+        const QString report = jet_report(*r.burnout);
+        EXPECT_EQ(m.shown[1].text, report) << c.what;
         EXPECT_NEAR(s.Eccentricity, c.eccentricity, c.tolerance) << c.what;
-        EXPECT_TRUE(r.report.contains(QStringLiteral("遠点距離(km)=0.0\r\n"))) << c.what;
-        EXPECT_TRUE(r.report.endsWith(QStringLiteral("軌道周期(s)=0.0"))) << c.what;
+        EXPECT_TRUE(report.contains(QStringLiteral("遠点距離(km)=0.0\r\n"))) << c.what;
+        EXPECT_TRUE(report.endsWith(QStringLiteral("軌道周期(s)=0.0"))) << c.what;
     }
 }
 
@@ -92,11 +103,12 @@ TEST(JetExperiment, StraightUpKeepsNinetyAndIsExactlyParabolic) {
     sim::SimState s = testing::default_launch();
     s.Elevation = 90;
     RecordingMessages m;
-    const JetResult r = jet_experiment(s, m);
+    const JetResult r = fly_and_tell(s, m);
     EXPECT_EQ(s.FlightElevation, 90);
     EXPECT_EQ(s.Eccentricity, 1);
+    ASSERT_TRUE(r.burnout);
     for (const char* line : {"長半径(km)=0.0", "短半径(km)=0.0", "# 軌道要素 by 仰角=90.0 #"}) {
-        EXPECT_TRUE(r.report.contains(QString::fromUtf8(line))) << line;
+        EXPECT_TRUE(jet_report(*r.burnout).contains(QString::fromUtf8(line))) << line;
     }
 }
 
@@ -104,7 +116,7 @@ TEST(JetExperiment, HyperbolaFigures) {
     sim::SimState s = testing::default_launch();
     s.Mass = 10000, s.MassRatio = 0.05, s.MassFlow = 150, s.ExhaustVelocity = 8000, s.Elevation = 45;
     RecordingMessages m;
-    jet_experiment(s, m);
+    fly_and_tell(s, m);
     EXPECT_NEAR(s.FlightTime, 63.3, 0.05);
     EXPECT_NEAR(s.Speed, 23.8, 0.05);
     EXPECT_EQ(s.ApogeeDistance, 0);
@@ -116,10 +128,10 @@ TEST(JetExperiment, TooWeakToLiftOffCollides) {
     s.MassFlow = 10, s.ExhaustVelocity = 1000;
     const sim::SimState before = s;
     RecordingMessages m;
-    const JetResult r = jet_experiment(s, m);
+    const JetResult r = fly_and_tell(s, m);
     EXPECT_TRUE(r.collided());
     EXPECT_EQ(r.steps, 0);
-    EXPECT_TRUE(r.report.isEmpty());
+    EXPECT_FALSE(r.burnout);
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].text, QStringLiteral("地球に衝突しました。"));
     EXPECT_EQ(m.shown[0].title, QStringLiteral("information"));

@@ -1,6 +1,7 @@
 #include "base/testing/recorders.h"
 #include "flight_fixture.h"
 #include "sim/flight/jet.h"
+#include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
 #include "sim/flight/trace_tick.h"
 
@@ -14,9 +15,6 @@ namespace ruvo::flight {
 namespace {
 
 using ruvo::testing::DrawOp;
-using ruvo::testing::RecordingMessages;
-using ruvo::testing::RecordingPicture;
-using ruvo::testing::RecordingShape;
 
 // The trace tick on recorders, run until something other than flying happens.
 struct TraceRun : ::testing::Test, testing::TraceRig {
@@ -47,21 +45,22 @@ TEST_F(TraceRun, DefaultRunBurnsOutInItsFiftyFirstTick) {
     ASSERT_EQ(last.result, TickResult::BurnedOut);
     EXPECT_EQ(last.steps, 36001 - 50 * 718);
     ASSERT_TRUE(last.burnout.has_value());
-    const BurnoutReport& b = *last.burnout;
-    EXPECT_EQ(b.txtAttainV, QStringLiteral("9.513"));
-    EXPECT_EQ(b.txtAttainA, QStringLiteral("867.0"));
-    EXPECT_EQ(b.txtShootT, QStringLiteral("360.0"));
-    EXPECT_EQ(b.txtIsp, QStringLiteral("730.8"));
+    const ReachedTexts r = reached_texts(*last.burnout);
+    const ElementTexts e = element_texts(*last.burnout);
+    EXPECT_EQ(r.txtAttainV, QStringLiteral("9.513"));
+    EXPECT_EQ(r.txtAttainA, QStringLiteral("867.0"));
+    EXPECT_EQ(r.txtShootT, QStringLiteral("360.0"));
+    EXPECT_EQ(r.txtIsp, QStringLiteral("730.8"));
     // optEL(0): the coast starts horizontally.
-    EXPECT_EQ(b.txtFPA, QStringLiteral("0.0"));
+    EXPECT_EQ(e.txtFPA, QStringLiteral("0.0"));
     EXPECT_EQ(s.Elevation, 0);
     EXPECT_EQ(s.VelX, 0);
     EXPECT_EQ(s.BurnOver, 1);
     EXPECT_EQ(s.FlightTime, 0);
     EXPECT_NEAR(s.BurnEarthAngle, 360.01 / 86160 * 360, 1e-9);
     EXPECT_LT(s.Eccentricity, 1);
-    EXPECT_TRUE(b.lblLatitude.startsWith(QStringLiteral("緯度 ＝ ")));
-    EXPECT_TRUE(b.lblLongitude.startsWith(QStringLiteral("経度 ＝ ")));
+    EXPECT_TRUE(e.lblLatitude.startsWith(QStringLiteral("緯度 ＝ ")));
+    EXPECT_TRUE(e.lblLongitude.startsWith(QStringLiteral("経度 ＝ ")));
     // The predicted orbit: 361 light blue dots on the map, markers shown.
     EXPECT_EQ(map.count(DrawOp::Pset), 361u);
     EXPECT_EQ(map.ops.back().color, qbcolor(9));
@@ -76,8 +75,7 @@ TEST_F(TraceRun, DefaultRunBurnsOutInItsFiftyFirstTick) {
 // the same orbit.
 TEST_F(TraceRun, BurnoutAtTheElevationReachedMatchesTheJetExperiment) {
     sim::SimState jet = s;
-    RecordingMessages jet_messages;
-    jet_experiment(jet, jet_messages);
+    jet_experiment(jet);
 
     screen.options.chkOrbitCont = false;
     commit_run(s);
@@ -87,8 +85,8 @@ TEST_F(TraceRun, BurnoutAtTheElevationReachedMatchesTheJetExperiment) {
     EXPECT_EQ(s.Eccentricity, jet.Eccentricity);
     EXPECT_EQ(s.SemiLatusRectum, jet.SemiLatusRectum);
     EXPECT_EQ(s.OrbitPeriod, jet.OrbitPeriod);
-    EXPECT_EQ(last.burnout->txtE, QStringLiteral("0.99830"));
-    EXPECT_EQ(last.burnout->txtFPA, QStringLiteral("85.6"));
+    EXPECT_EQ(element_texts(*last.burnout).txtE, QStringLiteral("0.99830"));
+    EXPECT_EQ(element_texts(*last.burnout).txtFPA, QStringLiteral("85.6"));
 }
 
 TEST_F(TraceRun, CoastElevationOptions) {
@@ -133,7 +131,7 @@ TEST_F(TraceRun, ShortBurnEndsInTheFirstTick) {
     const TickOutcome o = tick();
     EXPECT_EQ(o.result, TickResult::BurnedOut);
     EXPECT_EQ(o.steps, 101);
-    EXPECT_EQ(o.burnout->txtShootT, QStringLiteral("1.0"));
+    EXPECT_EQ(reached_texts(*o.burnout).txtShootT, QStringLiteral("1.0"));
     // The mass left is below the dry mass by less than one step's flow.
     EXPECT_LT(s.Mass, 2000);
     EXPECT_GT(s.Mass, 2000 - 17999 * 0.01);
@@ -150,76 +148,104 @@ TEST_F(TraceRun, CircularBurnout) {
     s.Azimuth = 90;
     s.LaunchLat = 0, s.LaunchLon = 0;
     s.FlightTime = 100;
-    const BurnoutReport b = burnout(s, screen, messages, file);
+    const BurnoutState b = burnout(s, screen.options);
     EXPECT_EQ(s.Eccentricity, 0);
     EXPECT_NEAR(s.SemiLatusRectum, r, 1e-9);
     EXPECT_EQ(s.TrueAnomaly, 0);
     EXPECT_NEAR(s.OrbitPeriod, 2 * M_PI * std::sqrt(r * r * r / sim::kEarthMu), 1e-6);
-    EXPECT_EQ(b.txtPeriod, QStringLiteral("5828.5"));
-    EXPECT_EQ(b.txtP, (std::array<QString, 3>{"1", "37", "8"}));
+    EXPECT_EQ(b.shape, geo::OrbitShape::Ellipse);
+    EXPECT_EQ(b.elements.OrbitPeriod, s.OrbitPeriod);
+    EXPECT_EQ(element_texts(b).txtPeriod, QStringLiteral("5828.5"));
+    EXPECT_EQ(element_texts(b).txtP, (std::array<QString, 3>{"1", "37", "8"}));
     EXPECT_EQ(s.Inclination, 90);
-    EXPECT_EQ(b.txtAttainA, QStringLiteral("622.0"));
+    EXPECT_EQ(reached_texts(b).txtAttainA, QStringLiteral("622.0"));
+    // The burnout draws nothing and says nothing: the window does, from its events.
+    EXPECT_TRUE(map.ops.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(TraceRun, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
-    const double r = 7000;
-    s.PosX = 0, s.PosY = 0, s.PosZ = r;
-    s.OrbitRadius = r;
-    s.Speed = 1.5 * std::sqrt(2 * sim::kEarthMu / r);
-    const BurnoutReport b = burnout(s, screen, messages, file);
-    EXPECT_GT(s.Eccentricity, 1);
-    EXPECT_EQ(b.txtPeriod, QStringLiteral("0.0"));
-    EXPECT_EQ(b.txtP, (std::array<QString, 3>{"0", "0", "0"}));
-    EXPECT_EQ(b.txtLAN, QStringLiteral("0.0"));
-    EXPECT_EQ(map.count(DrawOp::Pset), 0u);
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("衛星軌道が双曲線です。"));
-    EXPECT_EQ(messages.shown[1].text, QStringLiteral("噴射が終了しました。"));
+// A burn whose last step starts 7000 km out, level, at `speed` (km/s): the
+// next tick ends in the burnout.
+void last_step_at(sim::SimState& s, double speed) {
+    commit_run(s);
+    s.PosX = 0, s.PosY = 0, s.PosZ = 7000;
+    s.OrbitRadius = 7000;
+    s.VelX = speed, s.VelY = 0, s.VelZ = 0;
+    s.BurnTime = 0.01;
 }
 
 // What the window shows at burnout, in order: the engine off and what was
-// reached before the orbit's shape is reported, the elements before the
+// reached before the orbit's shape is told, the elements before the
 // predicted orbit is drawn, all of it before the notice.
-TEST_F(TraceRun, BurnoutShowsItsResultsInOrder) {
-    struct Log : TraceDrawing, Messages {
-        explicit Log(const RecordingPicture& map) : map(map) {}
-        void burnout_reached(const BurnoutReport& b) override {
-            calls.push_back("reached " + b.txtAttainV.toStdString() + " e=" + b.txtE.toStdString());
-        }
-        void burnout_report(const BurnoutReport& b) override {
-            calls.push_back("report e=" + b.txtE.toStdString() + " dots " + std::to_string(map.ops.size()));
-        }
-        void show(const QString& text, MsgIcon, const QString&) override {
-            calls.push_back(text.toStdString());
-        }
-        const RecordingPicture& map;
-        std::vector<std::string> calls;
-    };
+TEST_F(TraceRun, BurnoutEventsInOrder) {
+    using E = TickEvent;
     struct Case {
+        const char* what;
         double speed; // times the circular speed at 7000 km
-        std::vector<std::string> calls;
+        std::vector<TickEvent> events;
+        std::vector<std::string> notices;
     };
-    const double r = 7000, circular = std::sqrt(sim::kEarthMu / r);
-    for (const Case& c : {Case{1, {"reached 7.546 e=", "report e=0.00000 dots 0", "噴射が終了しました。"}},
-                          Case{2,
-                               {"reached 15.092 e=", "衛星軌道が双曲線です。", "report e=3.00000 dots 0",
-                                "噴射が終了しました。"}}}) {
-        sim::SimState st = testing::default_launch();
-        st.PosX = 0, st.PosY = 0, st.PosZ = r;
-        st.OrbitRadius = r;
-        st.Speed = c.speed * circular;
-        map.ops.clear();
-        Log log(map);
-        burnout(st, screen, log, file, &log);
-        EXPECT_EQ(log.calls, c.calls) << "speed " << c.speed;
+    const double circular = std::sqrt(sim::kEarthMu / 7000);
+    const Case cases[] = {
+        {"about a circle",
+         1,
+         {E::Reached, E::Elements, E::PredictedOrbit, E::BurnoutNotice},
+         {"噴射が終了しました。"}},
+        {"hyperbola",
+         2,
+         {E::Reached, E::ShapeNotice, E::Elements, E::PredictedOrbit, E::BurnoutNotice},
+         {"衛星軌道が双曲線です。", "噴射が終了しました。"}},
+    };
+    for (const Case& c : cases) {
+        s = testing::default_launch();
+        messages.shown.clear();
+        last_step_at(s, c.speed * circular);
+        const TickOutcome o = tick();
+        ASSERT_EQ(o.result, TickResult::BurnedOut) << c.what;
+        EXPECT_EQ(o.steps, 1) << c.what;
+        EXPECT_EQ(o.events, c.events) << c.what;
+        std::vector<std::string> shown;
+        for (const auto& m : messages.shown)
+            shown.push_back(m.text.toStdString());
+        EXPECT_EQ(shown, c.notices) << c.what;
     }
+}
+
+// Straight up without the coast option: the elevation reached stays 90, the
+// orbit is exactly a parabola, and its notice comes between the reached
+// values and the elements.
+TEST_F(TraceRun, StraightUpBurnsOutToAParabola) {
+    s.Elevation = 90;
+    screen.options.chkOrbitCont = false;
+    commit_run(s);
+    TickOutcome last;
+    run_powered(last);
+    ASSERT_EQ(last.result, TickResult::BurnedOut);
+    EXPECT_EQ(last.burnout->shape, geo::OrbitShape::Parabola);
+    EXPECT_EQ(last.events,
+              (std::vector<TickEvent>{TickEvent::Reached, TickEvent::ShapeNotice, TickEvent::Elements,
+                                      TickEvent::PredictedOrbit, TickEvent::BurnoutNotice}));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("衛星軌道が放物線です。"));
+}
+
+TEST_F(TraceRun, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
+    last_step_at(s, 1.5 * std::sqrt(2 * sim::kEarthMu / 7000));
+    const TickOutcome o = tick();
+    ASSERT_EQ(o.result, TickResult::BurnedOut);
+    EXPECT_GT(s.Eccentricity, 1);
+    const ElementTexts e = element_texts(*o.burnout);
+    EXPECT_EQ(e.txtPeriod, QStringLiteral("0.0"));
+    EXPECT_EQ(e.txtP, (std::array<QString, 3>{"0", "0", "0"}));
+    EXPECT_EQ(e.txtLAN, QStringLiteral("0.0"));
+    EXPECT_EQ(map.count(DrawOp::Pset), 0u);
+    // The markers the coast moves are shown all the same.
+    EXPECT_TRUE(shaMap.visible() && shaMap2.visible() && shaMapR.visible() && sha2D.visible());
 }
 
 // Puts the state into the coast at burnout from (0, 0, r) with `speed` at
 // coast elevation `el` (launch site 0, 0, flying north).
-void coast_from(sim::SimState& s, sim::Screen& screen, TrajectoryFile& file, double r, double speed,
-                double el) {
-    RecordingMessages quiet;
+void coast_from(sim::SimState& s, sim::Screen& screen, double r, double speed, double el) {
     s.PosX = 0, s.PosY = 0, s.PosZ = r;
     s.OrbitRadius = r;
     s.Speed = speed;
@@ -228,12 +254,12 @@ void coast_from(sim::SimState& s, sim::Screen& screen, TrajectoryFile& file, dou
     s.StepMs = 10;
     s.FlightElevation = el;
     screen.options.chkOrbitCont = false;
-    burnout(s, screen, quiet, file);
+    burnout(s, screen.options);
 }
 
 TEST_F(TraceRun, CircularCoastKeepsItsRadiusAndPeriod) {
     const double r = 7000;
-    coast_from(s, screen, file, r, std::sqrt(sim::kEarthMu / r), 0);
+    coast_from(s, screen, r, std::sqrt(sim::kEarthMu / r), 0);
     const double period = s.OrbitPeriod;
     int ticks = 0;
     double last_angle = 0;
@@ -259,7 +285,7 @@ TEST_F(TraceRun, CircularCoastKeepsItsRadiusAndPeriod) {
 TEST_F(TraceRun, CoastConservesEnergyAndAngularMomentum) {
     // 2000 ticks: four hours of flight, about one and a half turns of an ellipse.
     const double r = 7000;
-    coast_from(s, screen, file, r, 8.6, 12); // an ellipse with e about 0.3
+    coast_from(s, screen, r, 8.6, 12); // an ellipse with e about 0.3
     ASSERT_LT(s.Eccentricity, 1);
     ASSERT_GT(s.Eccentricity, 0.2);
     auto energy = [&] { return s.Speed * s.Speed / 2 - sim::kEarthMu / s.OrbitRadius; };
@@ -283,7 +309,7 @@ TEST_F(TraceRun, CoastConservesEnergyAndAngularMomentum) {
 }
 
 TEST_F(TraceRun, CoastTimeAndValues) {
-    coast_from(s, screen, file, 7000, 7.6, 5);
+    coast_from(s, screen, 7000, 7.6, 5);
     const TickOutcome o = tick();
     ASSERT_TRUE(o.coast_values.has_value());
     EXPECT_NEAR(o.coast_values->time, 7.18, 1e-12);
@@ -301,7 +327,7 @@ TEST_F(TraceRun, CoastTimeAndValues) {
 }
 
 TEST_F(TraceRun, CoastThatFallsBackCollides) {
-    coast_from(s, screen, file, 6500, 5, 0); // perigee deep inside the Earth
+    coast_from(s, screen, 6500, 5, 0); // perigee deep inside the Earth
     s.committed.Mass = 12345;
     int ticks = 0;
     TickOutcome o;
@@ -312,6 +338,7 @@ TEST_F(TraceRun, CoastThatFallsBackCollides) {
     EXPECT_EQ(o.result, TickResult::Collision);
     EXPECT_TRUE(o.coast);
     EXPECT_FALSE(o.coast_values.has_value());
+    EXPECT_EQ(o.events, std::vector<TickEvent>{TickEvent::EndNotice});
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("地球に衝突しました。"));
     EXPECT_EQ(s.Mass, 12345);
     EXPECT_GT(s.PosX * s.PosX + s.PosY * s.PosY, sim::kEarthRadius * sim::kEarthRadius);
@@ -328,12 +355,12 @@ TEST_F(TraceRun, WindowDrawingHooks) {
         std::vector<std::string> calls;
     } hooks;
     commit_run(s);
-    trace_tick(s, screen, messages, file, &hooks);
+    trace_tick(s, screen, file, &hooks);
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"plots"}));
-    coast_from(s, screen, file, 7000, 7.6, 0);
+    coast_from(s, screen, 7000, 7.6, 0);
     s.ZoomOn = 1, s.SatViewOn = 1;
     hooks.calls.clear();
-    trace_tick(s, screen, messages, file, &hooks);
+    trace_tick(s, screen, file, &hooks);
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"1 markers", "2 redraw", "3 redraw", "range"}));
 }
 

@@ -51,7 +51,11 @@ struct FileRun : ::testing::Test {
     FileRun() : s(testing::default_launch()), path(dir.filePath("orb_data.csv")), file(path) {
         screen.options.chkOrbitData = true;
     }
-    TickOutcome tick() { return trace_tick(s, screen, messages, file); }
+    TickOutcome tick() {
+        TickOutcome o = trace_tick(s, screen, file);
+        show_notices(o, messages);
+        return o;
+    }
     QTemporaryDir dir;
     sim::SimState s;
     QString path;
@@ -171,7 +175,8 @@ TEST_F(FileRun, UncreatableFileDoesNotStopTheFlight) {
     commit_run(s);
     TickOutcome o;
     do {
-        o = trace_tick(s, screen, messages, bad);
+        o = trace_tick(s, screen, bad);
+        show_notices(o, messages);
     } while (o.result == TickResult::Flying);
     EXPECT_EQ(o.result, TickResult::BurnedOut);
     ASSERT_EQ(messages.shown.size(), 2u); // the burnout's own message only

@@ -2,9 +2,10 @@
 
 #include "frm_3dzoom.h"
 #include "frm_satview.h"
-#include "trace_display.h"
 #include "trace_layout.h"
 
+#include "sim/display/trace_drawing.h"
+#include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
 #include "sim/globe/markers.h"
 #include "sim/globe/wframe.h"
@@ -448,25 +449,46 @@ void FrmTrace::orbit_clicked() {
 }
 
 void FrmTrace::trace_tick() {
-    // A message shown inside a tick (burnout, the orbit's shape, a collision)
-    // runs a nested event loop in which the timer still fires: those ticks
-    // are skipped, so no tick runs while such a message is open and ticks
-    // never overlap.
+    // A notice of a tick (the orbit's shape, burnout, a collision) runs a
+    // nested event loop in which the timer still fires: those ticks are
+    // skipped, so no tick runs while such a notice is open and ticks never
+    // overlap.
     if (in_tick_ || ended_) return;
     in_tick_ = true;
-    const TickOutcome out = flight::trace_tick(s_, screen_, messages_, *file_, this);
+    const TickOutcome out = flight::trace_tick(s_, screen_, *file_, this);
+    for (TickEvent e : out.events)
+        apply(e, out);
     in_tick_ = false;
     if (run_ended(out.result)) {
-        // The notice has been shown, the file closed and the committed values
-        // put back; the run ends as by the close button.
+        // The file has been closed, the committed values put back and the
+        // notice shown; the run ends as by the close button.
         end_run();
         return;
     }
     if (out.coast_values) show_coast(*out.coast_values);
 }
 
+void FrmTrace::apply(TickEvent e, const TickOutcome& out) {
+    switch (e) {
+    case TickEvent::Reached:
+        show_reached(*out.burnout);
+        break;
+    case TickEvent::Elements:
+        show_elements(*out.burnout);
+        break;
+    case TickEvent::PredictedOrbit:
+        draw_predicted_orbit(s_, screen_);
+        break;
+    case TickEvent::ShapeNotice:
+    case TickEvent::BurnoutNotice:
+    case TickEvent::EndNotice:
+        if (const auto n = tick_notice(e, out)) show_notice(*n, messages_);
+        break;
+    }
+}
+
 void FrmTrace::powered_plots(const sim::SimState& s) {
-    plot_powered_dots(s, *pic2D);
+    display::plot_powered_dots(s, s, *pic2D);
 }
 
 void FrmTrace::globe(int code, double vlat, double vlon, bool redraw) {
@@ -481,49 +503,51 @@ void FrmTrace::range(const sim::SimState& s, double sat_lat, double sat_lon) {
     // the track map under it shows again.
     if (chkRange->isChecked()) {
         fraMapR->show();
-        draw_map_range(s, sat_lat, sat_lon, *picMapR);
+        display::draw_map_range(s, s, sat_lat, sat_lon, *picMapR);
     } else {
         fraMapR->hide();
     }
     if (s.ZoomOn == 1) {
-        draw_zoom_range(s, *zoom_->pic3DZoom);
-        const Coverage c = coverage(s);
-        zoom_->lblRArea->set_value(area_text(c));
-        zoom_->lblARatio->set_value(ratio_text(c));
+        display::draw_zoom_range(s, s, s, *zoom_->pic3DZoom);
+        const display::Coverage c = display::coverage(s);
+        zoom_->lblRArea->set_value(area_text(c.area));
+        zoom_->lblARatio->set_value(ratio_text(c.ratio));
     }
     if (s.SatViewOn == 1) {
-        draw_satview_range(s, chkShrink->isChecked(), *sat_view_->picSatView);
+        display::draw_satview_range(s, s, chkShrink->isChecked(), *sat_view_->picSatView);
         sat_view_->lblSatVelocity->set_value(sat_velocity_text(s));
         sat_view_->lblSatAltitude->set_value(sat_altitude_text(s));
     }
 }
 
-void FrmTrace::burnout_reached(const BurnoutReport& b) {
+void FrmTrace::show_reached(const BurnoutState& b) {
     shaEngine->set_border_color(qbcolor(9));
     shaEngine->set_fill_color(kEngineOffFill);
-    txtAttainV->setText(b.txtAttainV);
-    txtAttainA->setText(b.txtAttainA);
-    txtShootT->setText(b.txtShootT);
-    txtIsp->setText(b.txtIsp);
+    const ReachedTexts t = reached_texts(b);
+    txtAttainV->setText(t.txtAttainV);
+    txtAttainA->setText(t.txtAttainA);
+    txtShootT->setText(t.txtShootT);
+    txtIsp->setText(t.txtIsp);
 }
 
-void FrmTrace::burnout_report(const BurnoutReport& b) {
-    txtE->setText(b.txtE);
-    txtA->setText(b.txtA);
-    txtB->setText(b.txtB);
-    txtL->setText(b.txtL);
-    txtINC->setText(b.txtINC);
-    txtLAN->setText(b.txtLAN);
-    txtPER->setText(b.txtPER);
-    txtPeriod->setText(b.txtPeriod);
+void FrmTrace::show_elements(const BurnoutState& b) {
+    const ElementTexts t = element_texts(b);
+    txtE->setText(t.txtE);
+    txtA->setText(t.txtA);
+    txtB->setText(t.txtB);
+    txtL->setText(t.txtL);
+    txtINC->setText(t.txtINC);
+    txtLAN->setText(t.txtLAN);
+    txtPER->setText(t.txtPER);
+    txtPeriod->setText(t.txtPeriod);
     for (int i = 0; i < 3; ++i)
-        txtP[i]->setText(b.txtP[i]);
-    lblLatitude->set_value(b.lblLatitude);
-    lblLatitudeR->set_value(b.lblLatitude);
-    lblLongitude->set_value(b.lblLongitude);
-    lblLongitudeR->set_value(b.lblLongitude);
-    txtFPA->setText(b.txtFPA);
-    txtAZM->setText(b.txtAZM);
+        txtP[i]->setText(t.txtP[i]);
+    lblLatitude->set_value(t.lblLatitude);
+    lblLatitudeR->set_value(t.lblLatitude);
+    lblLongitude->set_value(t.lblLongitude);
+    lblLongitudeR->set_value(t.lblLongitude);
+    txtFPA->setText(t.txtFPA);
+    txtAZM->setText(t.txtAZM);
 }
 
 void FrmTrace::show_coast(const CoastReport& c) {

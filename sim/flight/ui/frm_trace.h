@@ -161,14 +161,17 @@ class FrmTrace : public QWidget, private TraceDrawing {
     void register_screen();
     void sync_options();
     void end_run();
+    // A tick's events, in their order (trace_tick.h): boxes, drawings and
+    // the modal notices.
+    void apply(TickEvent e, const TickOutcome& out);
+    void show_reached(const BurnoutState& b);
+    void show_elements(const BurnoutState& b);
     void show_coast(const CoastReport& c);
 
     // TraceDrawing: the parts of a tick's drawing that are this window's.
     void powered_plots(const sim::SimState& s) override;
     void globe(int code, double vlat, double vlon, bool redraw) override;
     void range(const sim::SimState& s, double sat_lat, double sat_lon) override;
-    void burnout_reached(const BurnoutReport& b) override;
-    void burnout_report(const BurnoutReport& b) override;
 
     sim::SimState& s_;
     sim::Screen& screen_;
@@ -179,7 +182,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
     Frm3DZoom* zoom_ = nullptr;
     FrmSatView* sat_view_ = nullptr;
     QPointer<QWidget> keep_clear_;
-    bool in_tick_ = false; // a tick is running (or showing a message)
+    bool in_tick_ = false; // a tick is running or its events are being applied (a notice may be open)
     bool ended_ = false;
 };
 

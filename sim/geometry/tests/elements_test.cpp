@@ -1,4 +1,3 @@
-#include "base/testing/recorders.h"
 #include "sim/geometry/elements.h"
 
 #include <gtest/gtest.h>
@@ -14,34 +13,25 @@ sim::SimState constants() {
 struct SizeCase {
     double e, p;
     double a, b, apogee, period;
-    const char* message; // nullptr: none
+    OrbitShape shape;
 };
 
-TEST(ABQPSset, SizesAndNotices) {
+TEST(ABQPSset, SizesAndShapes) {
     const SizeCase cases[] = {
-        {0, 6678, 6678, 6678, 6678, 5431.0, nullptr},
-        {0.5, 10000, 13333.333, 11547.005, 20000, 15322.1, nullptr},
-        {1.5, 10000, 8000, 8944.272, 0, 0, "衛星軌道が双曲線です。"},
-        {1, 10000, 0, 0, 0, 0, "衛星軌道が放物線です。"},
+        {0, 6678, 6678, 6678, 6678, 5431.0, OrbitShape::Ellipse},
+        {0.5, 10000, 13333.333, 11547.005, 20000, 15322.1, OrbitShape::Ellipse},
+        {1.5, 10000, 8000, 8944.272, 0, 0, OrbitShape::Hyperbola},
+        {1, 10000, 0, 0, 0, 0, OrbitShape::Parabola},
     };
     for (const auto& c : cases) {
         sim::SimState s = constants();
         s.Eccentricity = c.e;
         s.SemiLatusRectum = c.p;
-        testing::RecordingMessages m;
-        ABQPSset(s, m);
+        EXPECT_EQ(ABQPSset(s), c.shape) << "e=" << c.e;
         EXPECT_NEAR(s.SemiMajorAxis, c.a, 1e-3) << "e=" << c.e;
         EXPECT_NEAR(s.SemiMinorAxis, c.b, 1e-3) << "e=" << c.e;
         EXPECT_NEAR(s.ApogeeDistance, c.apogee, 1e-6) << "e=" << c.e;
         EXPECT_NEAR(s.OrbitPeriod, c.period, 0.05) << "e=" << c.e;
-        if (c.message) {
-            ASSERT_EQ(m.shown.size(), 1u) << "e=" << c.e;
-            EXPECT_EQ(m.shown[0].text, QString::fromUtf8(c.message));
-            EXPECT_EQ(m.shown[0].icon, MsgIcon::Information);
-            EXPECT_EQ(m.shown[0].title, QStringLiteral("information"));
-        } else {
-            EXPECT_TRUE(m.shown.empty()) << "e=" << c.e;
-        }
     }
 }
 

@@ -1,7 +1,7 @@
 #include "base/testing/recorders.h"
 #include "base/testing/value_box_checks.h"
 #include "sim/flight/jet.h"
-#include "sim/flight/run.h"
+#include "sim/flight/presenter.h"
 #include "sim/thrust/ui/frm_thrust.h"
 
 #include <QApplication>
@@ -352,7 +352,7 @@ class FrmThrustTest : public QObject {
             QTRY_VERIFY(!h.w->jet_running());
             sim::SimState whole = h.state;
             testing::RecordingMessages m;
-            flight::jet_experiment(whole, m);
+            flight::show_jet_end(flight::jet_experiment(whole), m);
             QCOMPARE(h.messages.shown.size(), m.shown.size());
             QCOMPARE(h.messages.shown.back().text, m.shown.back().text);
             QCOMPARE(h.state.FlightTime, whole.FlightTime); // the flight state it left
@@ -366,7 +366,7 @@ class FrmThrustTest : public QObject {
             QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
             QTRY_VERIFY(!h.w->jet_running());
             QCOMPARE(h.messages.shown.size(), size_t(1));
-            QCOMPARE(h.messages.shown[0].text, flight::step_limit_message(3 * FrmThrust::kJetSlice));
+            QCOMPARE(h.messages.shown[0].text, flight::step_limit_notice(3 * FrmThrust::kJetSlice).text);
             QCOMPARE(h.state.MassFlow, 1e-200);
         }
     }

@@ -3,6 +3,7 @@
 #include "base/ui/look.h"
 
 #include "sim/flight/jet.h"
+#include "sim/flight/presenter.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -165,7 +166,9 @@ void FrmThrust::jet_clicked() {
 void FrmThrust::jet_slice() {
     if (!jet_ || in_slice_) return;
     in_slice_ = true;
-    const bool ended = jet_->run(kJetSlice, messages_);
+    const bool ended = jet_->run(kJetSlice);
+    // How it ended is told inside the slice: its boxes are modal.
+    if (ended) flight::show_jet_end(jet_->result(), messages_);
     in_slice_ = false;
     if (ended)
         jet_done(true);

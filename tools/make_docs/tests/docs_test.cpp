@@ -1,9 +1,9 @@
 // The built documents: each exists, has pages and a title, embeds every font
 // it uses, and carries the engine's own figures (read back with the poppler
 // tools, as a reader's PDF viewer would see them).
-#include "base/testing/recorders.h"
+#include "sim/display/trace_drawing.h"
 #include "sim/flight/jet.h"
-#include "sim/flight/ui/trace_display.h"
+#include "sim/flight/presenter.h"
 #include "sim/params/defaults.h"
 #include "sim/state/sim_state.h"
 
@@ -78,11 +78,11 @@ TEST(Documents, CarryTheEnginesFigures) {
     // The default rocket's jet experiment, as the thrust window runs it.
     ruvo::sim::SimState s;
     ruvo::params::init(s, nullptr);
-    ruvo::testing::RecordingMessages m;
-    const ruvo::flight::JetResult jet = ruvo::flight::jet_experiment(s, m);
-    ASSERT_FALSE(jet.report.isEmpty());
+    const ruvo::flight::JetResult jet = ruvo::flight::jet_experiment(s);
+    ASSERT_EQ(jet.end, ruvo::flight::JetEnd::BurnedOut);
+    const QString report = ruvo::flight::jet_report(*jet.burnout);
     auto value = [&](const char* label) {
-        for (const QString& line : jet.report.split("\r\n"))
+        for (const QString& line : report.split("\r\n"))
             if (line.contains(QString::fromUtf8(label))) return line.section('=', -1);
         return QString();
     };
@@ -102,7 +102,7 @@ TEST(Documents, CarryTheEnginesFigures) {
 
     // The radio range at 1000 km, as the trace window shows it.
     s.OrbitRadius = ruvo::sim::kEarthRadius + 1000;
-    const ruvo::flight::Coverage c = ruvo::flight::coverage(s);
+    const ruvo::display::Coverage c = ruvo::display::coverage(s);
     const QString range = text_of(kDocs + "/R_range.pdf");
     const QString area = QString::number(c.area, 'f', 1), share = QString::number(c.ratio, 'f', 1) + "%";
     EXPECT_TRUE(range.contains(area)) << "R_range.pdf lacks " << area.toStdString();

@@ -1,4 +1,4 @@
-#include "sim/flight/ui/trace_display.h"
+#include "sim/display/trace_drawing.h"
 
 #include "base/testing/recorders.h"
 #include "sim/geometry/angles.h"
@@ -8,7 +8,7 @@
 #include <cmath>
 
 using namespace ruvo;
-using namespace ruvo::flight;
+using namespace ruvo::display;
 using ruvo::testing::DrawOp;
 using ruvo::testing::RecordingPicture;
 
@@ -34,12 +34,11 @@ double angle_between(const geo::Vec3& a, const geo::Vec3& b) {
 
 } // namespace
 
-TEST(Coverage, AreaLabelsAtThousandKilometres) {
+TEST(Coverage, AreaAtThousandKilometres) {
     const sim::SimState s = state_at(1000);
     const Coverage c = coverage(s);
     EXPECT_NEAR(c.area, 34.64, 0.01);
-    EXPECT_EQ(area_text(c), QStringLiteral("面積 (Mk㎡) = 34.6"));
-    EXPECT_EQ(ratio_text(c), QStringLiteral("面積比 (%)   = 6.8"));
+    EXPECT_NEAR(c.ratio, 6.777, 1e-3); // (1 - R / r) / 2
     // The cap's angular radius there is 30.2 degrees.
     EXPECT_NEAR(geo::deg(geo::Acos(sim::kEarthRadius / s.OrbitRadius)), 30.2, 0.05);
 }
@@ -81,7 +80,7 @@ TEST(MapRange, WhiteCircleOnTheMapLeavesThePointConversionAlone) {
     s.PointLat = 12.5;
     s.PointLon = -33.25;
     RecordingPicture map(605, 301);
-    draw_map_range(s, 0, 0, map);
+    draw_map_range(s, s, 0, 0, map);
     ASSERT_EQ(map.ops.size(), 361u);
     EXPECT_EQ(map.count(DrawOp::Pset), 361u);
     double top = 1e9, bottom = -1e9;
@@ -109,7 +108,7 @@ TEST(ZoomRange, OnlyTheNearSideOfTheGlobeIsDrawn) {
         sim::SimState s = state_at(1000);
         s.ViewPos = {c.view_pos.x, c.view_pos.y, c.view_pos.z};
         RecordingPicture zoom(197, 197);
-        draw_zoom_range(s, zoom);
+        draw_zoom_range(s, s, s, zoom);
         EXPECT_GE(zoom.ops.size(), c.min_points) << c.view_pos.x << "," << c.view_pos.z;
         EXPECT_LE(zoom.ops.size(), c.max_points) << c.view_pos.x << "," << c.view_pos.z;
         for (const DrawOp& op : zoom.ops) {
@@ -132,7 +131,7 @@ TEST(SatViewRange, PerspectiveShrinksTheCircleAndDropsItBeyondGeostationary) {
         s.OrbitRadius = c.radius;
         EXPECT_DOUBLE_EQ(shrink_factor(s, c.shrink), c.factor) << c.radius << " shrink " << c.shrink;
         RecordingPicture sat(197, 197);
-        draw_satview_range(s, c.shrink, sat);
+        draw_satview_range(s, s, c.shrink, sat);
         if (c.factor == 0) {
             EXPECT_TRUE(sat.ops.empty()) << c.radius;
             continue;
@@ -146,13 +145,6 @@ TEST(SatViewRange, PerspectiveShrinksTheCircleAndDropsItBeyondGeostationary) {
     }
 }
 
-TEST(SatViewRange, Labels) {
-    sim::SimState s = state_at(1000);
-    s.Speed = 7.35;
-    EXPECT_EQ(sat_velocity_text(s), QStringLiteral("速度 (km/s) = 7.350"));
-    EXPECT_EQ(sat_altitude_text(s), QStringLiteral("高度 (km)    = 1000.0"));
-}
-
 TEST(PoweredDots, ThreeSeriesFromTheBottomLeftCorner) {
     sim::SimState s = state_at(0);
     s.OrbitRadius = sim::kEarthRadius + 30;
@@ -162,7 +154,7 @@ TEST(PoweredDots, ThreeSeriesFromTheBottomLeftCorner) {
     s.Speed = 2.5;
     s.Elevation = 80;
     RecordingPicture side(293, 221);
-    plot_powered_dots(s, side);
+    plot_powered_dots(s, s, side);
     ASSERT_EQ(side.ops.size(), 3u);
     struct Want {
         double x, y;
@@ -177,43 +169,4 @@ TEST(PoweredDots, ThreeSeriesFromTheBottomLeftCorner) {
         EXPECT_EQ(op.color, qbcolor(want[i].colour)) << i;
         EXPECT_EQ(op.fill, qbcolor(want[i].colour)) << i;
     }
-}
-
-TEST(Texts, TimeSplitIntoWholeHoursMinutesSeconds) {
-    struct Case {
-        double t;
-        const char *h, *m, *s;
-    };
-    for (const Case c :
-         {Case{0, "0", "0", "0"}, Case{7.18, "0", "0", "7"}, Case{3599.99, "0", "59", "59"},
-          Case{3600, "1", "0", "0"}, Case{28989.0, "8", "3", "9"}, Case{360000.5, "100", "0", "0"}}) {
-        const auto hms = split_time(c.t);
-        EXPECT_EQ(hms[0], QString::fromLatin1(c.h)) << c.t;
-        EXPECT_EQ(hms[1], QString::fromLatin1(c.m)) << c.t;
-        EXPECT_EQ(hms[2], QString::fromLatin1(c.s)) << c.t;
-    }
-}
-
-TEST(Texts, CoastBoxesAndLabels) {
-    CoastReport c;
-    c.sat_lat = -35.55;
-    c.sat_lon = 139.04;
-    c.speed = 7.123456;
-    c.altitude = 1234.56;
-    c.radius = 7612.56;
-    c.true_angle = 520; // SweptAngle + TrueAnomaly, shown unreduced
-    c.time = 7.18;
-    c.flight_path_angle = 1.25;
-    c.flight_azimuth = -12.34;
-    const CoastTexts t = coast_texts(c);
-    EXPECT_EQ(t.latitude, QStringLiteral("緯度 ＝ -35.6"));
-    EXPECT_EQ(t.longitude, QStringLiteral("経度 ＝ 139.0"));
-    EXPECT_EQ(t.velocity, QStringLiteral("7.123"));
-    EXPECT_EQ(t.altitude, QStringLiteral("1234.6"));
-    EXPECT_EQ(t.radius, QStringLiteral("7612.6"));
-    EXPECT_EQ(t.angle, QStringLiteral("520.0"));
-    EXPECT_EQ(t.time, QStringLiteral("7.2"));
-    EXPECT_EQ(t.t[2], QStringLiteral("7"));
-    EXPECT_EQ(t.fpa, QStringLiteral("1.3"));
-    EXPECT_EQ(t.azm, QStringLiteral("-12.3"));
 }

@@ -1,0 +1,192 @@
+#include "presenter.h"
+
+#include "base/numfmt.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace ruvo::flight {
+
+namespace {
+
+const QString kInformation = QStringLiteral("information");
+const QString kError = QStringLiteral("error");
+
+} // namespace
+
+std::array<QString, 3> split_time(double t) {
+    const double h = std::floor(t / 3600);
+    const double m = std::floor((t - 3600 * h) / 60);
+    const double sec = std::floor(t - (3600 * h + 60 * m));
+    return {format_number(h, "#0"), format_number(m, "#0"), format_number(sec, "#0")};
+}
+
+QString latitude_text(double lat) {
+    return QStringLiteral("緯度 ＝ ") + format_number(lat, "##0.0");
+}
+
+QString longitude_text(double lon) {
+    return QStringLiteral("経度 ＝ ") + format_number(lon, "##0.0");
+}
+
+ReachedTexts reached_texts(const BurnoutState& b) {
+    return {format_number(b.speed, "##0.000"), format_number(b.altitude, "######0.0"),
+            format_number(b.burn_time, "##0.0"), format_number(b.isp, "##0.0")};
+}
+
+ElementTexts element_texts(const BurnoutState& b) {
+    const sim::OrbitElements& e = b.elements;
+    ElementTexts t;
+    t.txtE = format_number(e.Eccentricity, "0.00000");
+    t.txtA = format_number(e.SemiMajorAxis, "#####0.0");
+    t.txtB = format_number(e.SemiMinorAxis, "#####0.0");
+    t.txtL = format_number(e.SemiLatusRectum, "#####0.0");
+    t.txtINC = format_number(e.Inclination, "##0.0");
+    t.txtLAN = format_number(e.AscendingNode, "##0.0");
+    t.txtPER = format_number(e.PerigeeArg, "##0.0");
+    t.txtPeriod = format_number(e.OrbitPeriod, "######0.0");
+    t.txtP = split_time(e.OrbitPeriod);
+    t.lblLatitude = latitude_text(b.latitude);
+    t.lblLongitude = longitude_text(b.longitude);
+    t.txtFPA = format_number(b.flight_path_angle, "##0.0");
+    t.txtAZM = format_number(b.flight_azimuth, "##0.0");
+    return t;
+}
+
+CoastTexts coast_texts(const CoastReport& c) {
+    CoastTexts t;
+    t.latitude = latitude_text(c.sat_lat);
+    t.longitude = longitude_text(c.sat_lon);
+    t.velocity = format_number(c.speed, "##0.000");
+    t.altitude = format_number(c.altitude, "######0.0");
+    t.radius = format_number(c.radius, "######0.0");
+    t.angle = format_number(c.true_angle, "##0.0");
+    t.time = format_number(c.time, "######0.0");
+    t.t = split_time(c.time);
+    t.fpa = format_number(c.flight_path_angle, "##0.0");
+    t.azm = format_number(c.flight_azimuth, "##0.0");
+    return t;
+}
+
+QString area_text(double area) {
+    return QStringLiteral("面積 (Mk㎡) = ") + format_number(area, "##0.0");
+}
+
+QString ratio_text(double ratio) {
+    return QStringLiteral("面積比 (%)   = ") + format_number(ratio, "#0.0");
+}
+
+QString sat_velocity_text(const sim::FlightState& flight) {
+    return QStringLiteral("速度 (km/s) = ") + format_number(flight.Speed, "##0.000");
+}
+
+QString sat_altitude_text(const sim::FlightState& flight) {
+    return QStringLiteral("高度 (km)    = ") +
+           format_number(flight.OrbitRadius - sim::kEarthRadius, "######0.0");
+}
+
+QString jet_report(const BurnoutState& b) {
+    const ReachedTexts r = reached_texts(b);
+    const sim::OrbitElements& e = b.elements;
+    const QStringList lines{
+        QStringLiteral("# 噴射結果 #"),
+        QStringLiteral("   到達速度(km/s)=") + r.txtAttainV,
+        QStringLiteral("   到達高度(km)=") + r.txtAttainA,
+        QStringLiteral("   噴射時間(s)=") + r.txtShootT,
+        QStringLiteral("   比推力(s)=") + r.txtIsp,
+        QString(),
+        QStringLiteral("# 軌道要素 by 仰角=") + format_number(b.flight_path_angle, "0.0") +
+            QStringLiteral(" #"),
+        QStringLiteral("   離心率=") + format_number(e.Eccentricity, "0.00000"),
+        QStringLiteral("   長半径(km)=") + format_number(e.SemiMajorAxis, "#####0.0"),
+        QStringLiteral("   短半径(km)=") + format_number(e.SemiMinorAxis, "#####0.0"),
+        QStringLiteral("   半直弦(km)=") + format_number(e.SemiLatusRectum, "#####0.0"),
+        QStringLiteral("   遠点距離(km)=") + format_number(e.ApogeeDistance, "#####0.0"),
+        QStringLiteral("   軌道周期(s)=") + format_number(e.OrbitPeriod, "######0.0"),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void show_notice(const Notice& n, Messages& messages) {
+    messages.show(n.text, n.icon, n.title);
+}
+
+std::optional<Notice> shape_notice(geo::OrbitShape shape) {
+    switch (shape) {
+    case geo::OrbitShape::Hyperbola:
+        return Notice{QStringLiteral("衛星軌道が双曲線です。"), MsgIcon::Information, kInformation};
+    case geo::OrbitShape::Parabola:
+        return Notice{QStringLiteral("衛星軌道が放物線です。"), MsgIcon::Information, kInformation};
+    case geo::OrbitShape::Ellipse:
+        break;
+    }
+    return std::nullopt;
+}
+
+Notice burnout_notice() {
+    return {QStringLiteral("噴射が終了しました。"), MsgIcon::Information, kInformation};
+}
+
+Notice collision_notice() {
+    return {QStringLiteral("地球に衝突しました。"), MsgIcon::Information, kInformation};
+}
+
+Notice diverged_notice() {
+    return {QStringLiteral("計算値が発散しました。飛行を終了します。"), MsgIcon::Critical, kError};
+}
+
+Notice step_limit_notice(std::int64_t max_steps) {
+    return {QStringLiteral("噴射のステップ数が上限(%1)に達しました。飛行を終了します。").arg(max_steps),
+            MsgIcon::Critical, kError};
+}
+
+std::optional<Notice> tick_notice(TickEvent e, const TickOutcome& out) {
+    switch (e) {
+    case TickEvent::ShapeNotice:
+        return shape_notice(out.burnout->shape);
+    case TickEvent::BurnoutNotice:
+        return burnout_notice();
+    case TickEvent::EndNotice:
+        if (out.result == TickResult::Collision) return collision_notice();
+        if (out.result == TickResult::StepLimit) return step_limit_notice(out.step_limit);
+        return diverged_notice();
+    case TickEvent::Reached:
+    case TickEvent::Elements:
+    case TickEvent::PredictedOrbit:
+        break;
+    }
+    return std::nullopt;
+}
+
+void show_notices(const TickOutcome& out, Messages& messages) {
+    for (TickEvent e : out.events)
+        if (const auto n = tick_notice(e, out)) show_notice(*n, messages);
+}
+
+void show_jet_end(const JetResult& r, Messages& messages) {
+    // The shape is told once it is known, even when the figures after it overflowed.
+    if (r.burnout && r.burnout->shape_known()) {
+        if (const auto n = shape_notice(r.burnout->shape)) show_notice(*n, messages);
+    }
+    switch (r.end) {
+    case JetEnd::BurnedOut:
+        show_notice({jet_report(*r.burnout), MsgIcon::Information, kInformation}, messages);
+        break;
+    case JetEnd::Collision:
+        show_notice(collision_notice(), messages);
+        break;
+    case JetEnd::Diverged:
+        show_notice(diverged_notice(), messages);
+        break;
+    case JetEnd::StepLimit:
+        show_notice(step_limit_notice(r.step_limit), messages);
+        break;
+    case JetEnd::Running:
+    case JetEnd::Cancelled:
+    case JetEnd::NoBurn:
+        break;
+    }
+}
+
+} // namespace ruvo::flight
