@@ -1,12 +1,12 @@
 // ruvo_sat: the simulator.
 #include "base/ui/qt_ports.h"
 #include "base/working_folder.h"
-#include "sim/app/start.h"
+#include "sim/app/ui/start.h"
 #include "sim/flight/ui/run_commit.h"
 #include "sim/flight/ui/trace_layout.h"
 #include "sim/globe/mesh.h"
 #include "sim/globe/ui/view_button.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/thrust/ui/open_thrust.h"
 
 #include <QApplication>

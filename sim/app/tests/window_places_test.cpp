@@ -11,7 +11,7 @@
 #include "sim/flight/ui/run_commit.h"
 #include "sim/flight/ui/trace_layout.h"
 #include "sim/globe/ui/view_button.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
 #include "sim/thrust/ui/open_thrust.h"
 #include "sim/update/tests/test_pdf.h"

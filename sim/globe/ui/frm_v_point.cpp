@@ -18,14 +18,6 @@ namespace ruvo::sim {
 
 namespace {
 
-// Twips to pixels.
-constexpr int px(int twips) {
-    return twips / 15;
-}
-QRect twips(int x, int y, int w, int h) {
-    return QRect(px(x), px(y), px(w), px(h));
-}
-
 const char16_t* const kHelpLines[] = {
     u"【経度の設定方法】",
     u"0.変数ｳｨﾝﾄﾞで指定した経度を表示",
@@ -50,18 +42,19 @@ QString FrmVPoint::help_text() {
 }
 
 FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), mesh_(mesh), screen_(screen), messages_(messages) {
+    : QWidget(parent, Qt::Window), state_(state), mesh_(mesh), screen_(screen), registration_(screen),
+      messages_(messages) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ruvo SAT (view point)"));
     setFont(gothic_font(9, true));
-    setGeometry(twips(6075, 885, 3255, 7035));
-    setFixedSize(px(3255), px(7035));
+    setGeometry(twips_rect(6075, 885, 3255, 7035));
+    setFixedSize(twips_px(3255), twips_px(7035));
 
     // The picture box: a sunken border around a white drawing area.
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(2);
-    frame->setGeometry(twips(120, 120, 3015, 3015));
+    frame->setGeometry(twips_rect(120, 120, 3015, 3015));
     const int border = (frame->width() - kPictureSize) / 2;
     picture_ = new PictureWidget(kPictureSize, kPictureSize, frame);
     picture_->move(border, border);
@@ -73,13 +66,13 @@ FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages&
 
     label_ = new QLabel(QStringLiteral("経度（度・分・秒） ="), this);
     label_->setFont(pgothic_font(8.25, true));
-    label_->setGeometry(twips(360, 3360, 1575, 255));
+    label_->setGeometry(twips_rect(360, 3360, 1575, 255));
 
     const char16_t* tips[3] = {u"-180～180度", u"0～59分", u"0～59秒"};
     for (int i = 0; i < 3; ++i) {
         auto* box = new QLineEdit(this);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setGeometry(twips(1200 + 600 * i, 3600, 495, 270));
+        box->setGeometry(twips_rect(1200 + 600 * i, 3600, 495, 270));
         box->setToolTip(QString::fromUtf16(tips[i]));
         box->setTextMargins(0, 0, 0, 0);
         boxes_[static_cast<size_t>(i)] = box;
@@ -87,7 +80,7 @@ FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages&
 
     auto button = [this](const QString& text, int x) {
         auto* b = new QPushButton(text, this);
-        b->setGeometry(twips(x, 4080, 855, 375));
+        b->setGeometry(twips_rect(x, 4080, 855, 375));
         return b;
     };
     set_ = button(QStringLiteral("set"), 240);
@@ -99,7 +92,7 @@ FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages&
 
     comment_ = new QPlainTextEdit(this);
     comment_->setFont(pgothic_font(9, false));
-    comment_->setGeometry(twips(240, 4680, 2775, 2175));
+    comment_->setGeometry(twips_rect(240, 4680, 2775, 2175));
     comment_->setToolTip(QStringLiteral("経度の設定方法"));
     comment_->setReadOnly(true);
     // A fixed help text sized to its box: no scroll bars, a narrow margin.
@@ -108,11 +101,7 @@ FrmVPoint::FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages&
     comment_->document()->setDocumentMargin(2);
     comment_->setPlainText(help_text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1));
 
-    screen_.globe[kPicVPoint] = picture_;
-}
-
-FrmVPoint::~FrmVPoint() {
-    if (screen_.globe[kPicVPoint] == picture_) screen_.globe[kPicVPoint] = nullptr;
+    registration_.put_globe(kPicVPoint, picture_, nullptr, nullptr);
 }
 
 void FrmVPoint::set_longitude_texts(const LonBoxes& texts) {

@@ -37,7 +37,6 @@ class FrmVPoint : public QWidget {
     // lifetime. `messages` shows the refusals of the longitude check.
     FrmVPoint(SimState& state, GlobeMesh& mesh, Screen& screen, Messages& messages,
               QWidget* parent = nullptr);
-    ~FrmVPoint() override;
 
     // Called by set with the degree, minute and second texts for the parameter
     // window's view longitude boxes.
@@ -77,6 +76,7 @@ class FrmVPoint : public QWidget {
     SimState& state_;
     GlobeMesh& mesh_;
     Screen& screen_;
+    ScreenRegistration registration_; // picVPoint
     Messages& messages_;
     VPointForm form_;
     bool closed_ = false;

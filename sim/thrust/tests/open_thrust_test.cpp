@@ -1,6 +1,6 @@
 // The thrust window opened from the parameter window's thrust button.
 #include "base/testing/recorders.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
 #include "sim/thrust/ui/open_thrust.h"
 

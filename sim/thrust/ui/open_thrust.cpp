@@ -1,7 +1,7 @@
 #include "open_thrust.h"
 
 #include "frm_thrust.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 
 #include "base/ui/window_places.h"
 

@@ -4,7 +4,7 @@
 #include "sim/flight/ui/trace_layout.h"
 
 #include "base/testing/recorders.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,11 +1,12 @@
 #include "start.h"
 
+#include "base/twips.h"
 #include "base/ui/shape_widget.h"
 #include "base/ui/window_places.h"
 #include "frm_launch.h"
 #include "frm_satellite.h"
-#include "sim/params/frm_parameter.h"
 #include "sim/params/presets.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/update/tarvek.h"
 #include "sim/update/version.h"
 
@@ -28,12 +29,12 @@ Start::~Start() {
 
 PictureSizes Start::placeholder_sizes() {
     PictureSizes z;
-    z.vpoint_w = 3015 / 15;                       // frmVPoint.picVPoint
-    z.pic3d_w = 4575 / 15;                        // frmTrace.pic3D
-    z.pic2d_w = 4455 / 15, z.pic2d_h = 3375 / 15; // frmTrace.pic2D
-    z.map_w = 9135 / 15, z.map_h = 4575 / 15;     // frmTrace.picMap
-    z.zoom_w = 3015 / 15;                         // frm3DZoom.pic3DZoom
-    z.satview_w = 3015 / 15;                      // frmSatView.picSatView
+    z.vpoint_w = twips_px(3015);                            // frmVPoint.picVPoint
+    z.pic3d_w = twips_px(4575);                             // frmTrace.pic3D
+    z.pic2d_w = twips_px(4455), z.pic2d_h = twips_px(3375); // frmTrace.pic2D
+    z.map_w = twips_px(9135), z.map_h = twips_px(4575);     // frmTrace.picMap
+    z.zoom_w = twips_px(3015);                              // frm3DZoom.pic3DZoom
+    z.satview_w = twips_px(3015);                           // frmSatView.picSatView
     return z;
 }
 

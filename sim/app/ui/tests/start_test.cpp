@@ -3,10 +3,10 @@
 #include "base/textcode.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
-#include "sim/app/frm_launch.h"
-#include "sim/app/frm_satellite.h"
-#include "sim/app/start.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/app/ui/frm_launch.h"
+#include "sim/app/ui/frm_satellite.h"
+#include "sim/app/ui/start.h"
+#include "sim/params/ui/frm_parameter.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "frm_satellite.h"
 
+#include "base/twips.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 #include "splash_layout.h"
@@ -19,8 +20,8 @@ FrmSatellite::FrmSatellite(QWidget* parent) : QWidget(parent) {
     shaCDWN_ = new ShapeWidget(ShapeWidget::Kind::Square, picSatellite_);
     shaCDWN_->set_border_color(qbcolor(15));
     shaCDWN_->set_solid_fill(false);
-    shaCDWN_->move(240 / 15, 3660 / 15);
-    shaCDWN_->resize(135 / 15, 135 / 15);
+    shaCDWN_->move(twips_px(240), twips_px(3660));
+    shaCDWN_->resize(twips_px(135), twips_px(135));
 }
 
 } // namespace ruvo::sim

@@ -4,12 +4,12 @@
 #include "base/ui/look.h"
 #include "base/ui/qt_ports.h"
 #include "base/ui/window_places.h"
-#include "defaults.h"
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
-#include "indicators.h"
-#include "para_chk.h"
-#include "presets.h"
+#include "sim/params/defaults.h"
+#include "sim/params/indicators.h"
+#include "sim/params/para_chk.h"
+#include "sim/params/presets.h"
 #include "sim/update/documents.h"
 #include "sim/update/ui/qt_document_opener.h"
 
@@ -84,17 +84,9 @@ QPushButton* button(QWidget* parent, const QString& caption, const QRect& where)
     return b;
 }
 
-ValueLabel* indicator_label(QWidget* parent, const QString& tooltip, const QColor& text_color, int row) {
-    auto* l = new ValueLabel(parent, tooltip);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setLineWidth(1);
-    l->setAlignment(Qt::AlignCenter);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, text_color);
-    l->setPalette(pal);
-    l->setGeometry(kRightX, row_y(row), kRightW, kRowH);
-    l->set_design_font(gothic_font(9, true));
-    return l;
+ValueLabel* indicator_label(QWidget* parent, const QString& tooltip, Rgb text_color, int row) {
+    return box_label(parent, QRect(kRightX, row_y(row), kRightW, kRowH), text_color, gothic_font(9, true),
+                     tooltip);
 }
 
 } // namespace
@@ -150,7 +142,7 @@ void FrmParameter::build() {
     txtVelocity_ = field(
         fraStage1_, QStringLiteral("地表(高度=0km)から打ち上げる場合は 0km/s、地表以外の場合は 0km/s以上"),
         kFieldX, 0, kFieldW);
-    lblVE_ = indicator_label(fraStage1_, QStringLiteral("地球の自転慣性速度(km/s)"), Qt::blue, 0);
+    lblVE_ = indicator_label(fraStage1_, QStringLiteral("地球の自転慣性速度(km/s)"), qbcolor(9), 0);
     row_label(fraStage1_, QStringLiteral("質量（kg） ="), 1);
     txtMass_ = field(fraStage1_, QStringLiteral("10000～100000kg"), kFieldX, 1, kFieldW);
     const int thrust_h = row_y(2) + kRowH - row_y(1);
@@ -162,10 +154,10 @@ void FrmParameter::build() {
     row_label(fraStage1_, QStringLiteral("流量（kg/s） ="), 3);
     txtMassFlow_ =
         field(fraStage1_, QStringLiteral("0超～質量x(1-噴射後質量比)kg/s未満"), kFieldX, 3, kFieldW);
-    lblAT_ = indicator_label(fraStage1_, QStringLiteral("ロケットの推力加速度(m/s^2)"), Qt::red, 3);
+    lblAT_ = indicator_label(fraStage1_, QStringLiteral("ロケットの推力加速度(m/s^2)"), qbcolor(12), 3);
     row_label(fraStage1_, QStringLiteral("排気速度（m/s） ="), 4);
     txtExhaustVelocity_ = field(fraStage1_, QStringLiteral("1000～8000m/s"), kFieldX, 4, kFieldW);
-    lblAG_ = indicator_label(fraStage1_, QStringLiteral("地球の重力加速度(m/s^2)"), Qt::blue, 4);
+    lblAG_ = indicator_label(fraStage1_, QStringLiteral("地球の重力加速度(m/s^2)"), qbcolor(9), 4);
     row_label(fraStage1_, QStringLiteral("方位角（度） ="), 5);
     txtAzimuth_ = field(fraStage1_, QStringLiteral("-360～360度"), kFieldX, 5, kFieldW);
     cmdAzimuth_ = button(fraStage1_, QStringLiteral("AZ"), QRect(kRightX, row_y(5), kRightW, kRowH + 1));

@@ -6,7 +6,7 @@
 #include "base/ui/look.h"
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
-#include "parameter_fields.h"
+#include "sim/params/parameter_fields.h"
 #include "sim/state/sim_state.h"
 
 #include <QPointer>

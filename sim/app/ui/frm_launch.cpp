@@ -27,10 +27,8 @@ FrmLaunch::FrmLaunch(SimState& state, QWidget* parent) : QWidget(parent), state_
     lblSatellite_->setFont(font);
     lblSatellite_->setAlignment(Qt::AlignCenter);
     lblSatellite_->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = lblSatellite_->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    lblSatellite_->setPalette(pal);
-    lblSatellite_->setGeometry(600 / 15, 3240 / 15, 3255 / 15, 375 / 15);
+    set_text_color(lblSatellite_, qbcolor(15));
+    lblSatellite_->setGeometry(twips_rect(600, 3240, 3255, 375));
 
     tmrLaunch_ = new QTimer(this);
     tmrLaunch_->setInterval(1000);

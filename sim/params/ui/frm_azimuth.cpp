@@ -3,7 +3,7 @@
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 #include "indicator_window.h"
-#include "indicators.h"
+#include "sim/params/indicators.h"
 
 #include <QTimer>
 
