@@ -128,15 +128,15 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         }
 
         // AZ and EL: the self-closing indicators.
-        sim.parameter.cmdAzimuth()->click();
+        sim.parameter.ui().cmdAzimuth->click();
         if (auto* az = sim.parameter.frmAzimuth()) shots["azimuth"] = framed(az);
-        sim.parameter.cmdElevation()->click();
+        sim.parameter.ui().cmdElevation->click();
         if (auto* el = sim.parameter.frmElevation()) shots["elevation"] = framed(el);
         delete sim.parameter.frmAzimuth();
         delete sim.parameter.frmElevation();
 
         // view: the view point window.
-        sim.parameter.cmdConfirm()->click();
+        sim.parameter.ui().cmdConfirm->click();
         if (sim::FrmVPoint* vp = sim.view->window()) {
             shots["vpoint"] = framed(vp);
             vp->close();
@@ -144,7 +144,7 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // thrust: the thrust window over the default rocket.
-        sim.parameter.cmdThrust()->click();
+        sim.parameter.ui().cmdThrust->click();
         if (auto* th = top_level<thrust::FrmThrust>()) {
             shots["thrust"] = framed(th);
             th->cmdCancel()->click();
@@ -153,7 +153,7 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
 
         // OK: the default run with the trajectory file and the radio range,
         // flown through burnout to mid-coast with both extra views open.
-        sim.parameter.cmdOK()->click();
+        sim.parameter.ui().cmdOK->click();
         flight::FrmTrace* t = sim.commit->trace();
         if (!t) {
             error = QStringLiteral("OK opened no trace window");

@@ -5,7 +5,6 @@
 
 #include "base/ui/window_places.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace ruvo::thrust {
@@ -15,11 +14,13 @@ FrmThrust* open_thrust_window(sim::FrmParameter& parameter) {
     ThrustHooks hooks;
     hooks.accelerationset = [p] { p->accelerationset(); };
     hooks.write_back = [p](const RocketFieldTexts& t) {
-        p->txtMass()->setText(t.mass);
-        p->txtMassRatio()->setText(t.mass_ratio);
-        p->txtMassFlow()->setText(t.mass_flow);
-        p->txtExhaustVelocity()->setText(t.exhaust_velocity);
-        p->txtElevation()->setText(t.elevation);
+        sim::ParameterFields f;
+        f.Mass = t.mass;
+        f.MassRatio = t.mass_ratio;
+        f.MassFlow = t.mass_flow;
+        f.ExhaustVelocity = t.exhaust_velocity;
+        f.Elevation = t.elevation;
+        p->set_rocket_fields(f);
     };
     hooks.closed = [p] { p->hold_buttons(sim::ButtonHolder::Thrust, false); };
     // Its own top-level window, beside the parameter window; it goes with it.

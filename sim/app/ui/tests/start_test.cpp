@@ -63,14 +63,14 @@ class StartTest : public QObject {
         QCOMPARE(launcher.started[0].args, QStringList{"dim.csv"});
         QCOMPARE(launcher.started[0].state, WindowState::MinimizedFocus);
         QVERIFY(messages.texts.isEmpty());
-        QCOMPARE(start.frmParameter().cmbOrbit()->count(), 2);
-        QCOMPARE(start.frmParameter().cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(2件)"));
+        QCOMPARE(start.frmParameter().ui().cmbOrbit->count(), 2);
+        QCOMPARE(start.frmParameter().ui().cmbOrbit->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(2件)"));
         QCOMPARE(sim::kEarthRadius, 6378.0);
         QCOMPARE(sim::kGeoRadius, 42164.0);
         QCOMPARE(state.VPointHalf, 100.5);
         QCOMPARE(state.Mass, 20000.0);
-        QCOMPARE(start.frmParameter().txtLongitude(0)->text(), QString("137"));
-        QCOMPARE(start.frmParameter().lblVE()->text(), QString("0.381"));
+        QCOMPARE(start.frmParameter().ui().txtLongitude[0]->text(), QString("137"));
+        QCOMPARE(start.frmParameter().ui().lblVE->text(), QString("0.381"));
         QCOMPARE(state.SplashTicks, 0);
 
         FrmLaunch* launch = start.frmLaunch();
@@ -133,8 +133,8 @@ class StartTest : public QObject {
         start.Main();
         QCOMPARE(messages.texts, QStringList{"衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。"});
         QVERIFY(start.frmLaunch() && start.frmLaunch()->isVisible());
-        QCOMPARE(start.frmParameter().cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(0件)"));
-        QCOMPARE(start.frmParameter().txtMass()->text(), QString("20000.0"));
+        QCOMPARE(start.frmParameter().ui().cmbOrbit->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(0件)"));
+        QCOMPARE(start.frmParameter().ui().txtMass->text(), QString("20000.0"));
         for (int tick = 1; tick <= 10; ++tick)
             start.frmLaunch()->tick();
         QCOMPARE(messages.texts.size(), 2);
