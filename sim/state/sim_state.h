@@ -160,7 +160,6 @@ struct SimState : LaunchParams,
     // ---- Start-up bookkeeping. Presets[n] is record n (1..30); row 0 unused.
     std::array<std::array<QString, kPresetItems>, kMaxPresets + 1> Presets{};
     int PresetCount = 0;
-    int SplashTicks = 0;
 };
 
 // km/s: EarthSpin, the eastward speed of the ground at LaunchLat for a ground

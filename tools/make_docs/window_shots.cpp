@@ -115,12 +115,12 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
 
         // The splash, as the start shows it, a few ticks in.
         {
-            sim::FrmLaunch launch(sim.s);
+            sim::FrmLaunch launch;
             sim::FrmSatellite satellite;
-            launch.set_marker(satellite.shaCDWN());
-            launch.lblSatellite()->setText(QStringLiteral("Velistra satellite ") +
-                                           QString::number(sim::update::kVersionMajor) + u'.' +
-                                           QString::number(sim::update::kVersionMinor));
+            launch.set_marker(satellite.count_down_marker());
+            launch.set_satellite_text(QStringLiteral("Velistra satellite ") +
+                                      QString::number(sim::update::kVersionMajor) + u'.' +
+                                      QString::number(sim::update::kVersionMinor));
             launch.show();
             satellite.show();
             shots["splash"] = framed(&launch);

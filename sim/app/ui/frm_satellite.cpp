@@ -12,16 +12,16 @@ FrmSatellite::FrmSatellite(QWidget* parent) : QWidget(parent) {
     const QRect r = splash::interior(6600, 5160, 3030, 4200);
     move(r.topLeft());
     setFixedSize(r.size());
-    picSatellite_ = new PictureWidget(r.width(), r.height(), this);
-    picSatellite_->set_back_color(Qt::black);
-    picSatellite_->set_background(QImage(QStringLiteral(":/splash/splash_earth.png")));
+    ui_.picSatellite = new PictureWidget(r.width(), r.height(), this);
+    ui_.picSatellite->set_back_color(Qt::black);
+    ui_.picSatellite->set_background(QImage(QStringLiteral(":/splash/splash_earth.png")));
 
     // The count-down marker: a white square outline until its last second.
-    shaCDWN_ = new ShapeWidget(ShapeWidget::Kind::Square, picSatellite_);
-    shaCDWN_->set_border_color(qbcolor(15));
-    shaCDWN_->set_solid_fill(false);
-    shaCDWN_->move(twips_px(240), twips_px(3660));
-    shaCDWN_->resize(twips_px(135), twips_px(135));
+    ui_.shaCDWN = new ShapeWidget(ShapeWidget::Kind::Square, ui_.picSatellite);
+    ui_.shaCDWN->set_border_color(qbcolor(15));
+    ui_.shaCDWN->set_solid_fill(false);
+    ui_.shaCDWN->move(twips_px(240), twips_px(3660));
+    ui_.shaCDWN->resize(twips_px(135), twips_px(135));
 }
 
 } // namespace ruvo::sim

@@ -55,15 +55,14 @@ void Start::Main() {
     frmParameter_->init();
 
     // 8.-10. The splash.
-    state_.SplashTicks = 0;
-    frmLaunch_ = new FrmLaunch(state_);
+    frmLaunch_ = new FrmLaunch();
     frmSatellite_ = new FrmSatellite();
     frmLaunch_->setAttribute(Qt::WA_DeleteOnClose);
     frmSatellite_->setAttribute(Qt::WA_DeleteOnClose);
-    frmLaunch_->lblSatellite()->setText(QStringLiteral("Velistra satellite ") +
-                                        QString::number(update::kVersionMajor) + u'.' +
-                                        QString::number(update::kVersionMinor));
-    frmLaunch_->set_marker(frmSatellite_->shaCDWN());
+    frmLaunch_->set_satellite_text(QStringLiteral("Velistra satellite ") +
+                                   QString::number(update::kVersionMajor) + u'.' +
+                                   QString::number(update::kVersionMinor));
+    frmLaunch_->set_marker(frmSatellite_->count_down_marker());
     frmLaunch_->on_close_splash = [this] {
         if (frmLaunch_) frmLaunch_->close();
         if (frmSatellite_) frmSatellite_->close();
@@ -71,7 +70,7 @@ void Start::Main() {
     frmLaunch_->on_finished = [this] { end_splash(); };
     frmLaunch_->show();
     frmSatellite_->show();
-    frmLaunch_->tmrLaunch()->start();
+    frmLaunch_->start_count_down();
 }
 
 void Start::end_splash() {

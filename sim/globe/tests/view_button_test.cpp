@@ -50,10 +50,10 @@ class ViewButtonTest : public QObject {
         QVERIFY(w->isVisible());
         QVERIFY(t.messages.shown.empty());
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(w->txtLongitude(i)->text(), t.parameter->ui().txtVLongitude[i]->text());
-        QCOMPARE(t.screen.globe[kPicVPoint], static_cast<Picture*>(w->picVPoint()));
+            QCOMPARE(w->ui().txtLongitude[i]->text(), t.parameter->ui().txtVLongitude[i]->text());
+        QCOMPARE(t.screen.globe[kPicVPoint], static_cast<Picture*>(w->ui().picVPoint));
         // The globe's grey edges are on the picture.
-        const QImage img = w->picVPoint()->composed();
+        const QImage img = w->ui().picVPoint->composed();
         int grey = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
@@ -64,16 +64,16 @@ class ViewButtonTest : public QObject {
         // The validation stored the entries: the site marker is placed.
         QVERIFY(t.state.SiteMarkerVec[0][1] > 0);
 
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton);
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton);
         QCOMPARE(t.parameter->ui().txtVLongitude[0]->text(), QStringLiteral("90")); // until set
-        w->cmdSet()->click();
+        w->ui().cmdSet->click();
         QCOMPARE(t.state.ViewLon, 100.0);
         QCOMPARE(t.parameter->ui().txtVLongitude[0]->text(), QStringLiteral("100"));
         QCOMPARE(t.parameter->ui().txtVLongitude[1]->text(), QStringLiteral("0"));
         QCOMPARE(t.parameter->ui().txtVLongitude[2]->text(), QStringLiteral("0"));
 
-        w->cmdClose()->click();
+        w->ui().cmdClose->click();
         QTRY_VERIFY(w.isNull());
         QCOMPARE(t.enabled(), (std::array<bool, 4>{true, true, true, true}));
         QCOMPARE(t.screen.globe[kPicVPoint], nullptr);
@@ -81,7 +81,7 @@ class ViewButtonTest : public QObject {
         // Opened again, it takes the parameter window's texts afresh.
         t.parameter->ui().cmdConfirm->click();
         QVERIFY(t.view->window());
-        QCOMPARE(t.view->window()->txtLongitude(0)->text(), QStringLiteral("100"));
+        QCOMPARE(t.view->window()->ui().txtLongitude[0]->text(), QStringLiteral("100"));
         QCOMPARE(t.view->window()->form().VPointLon, 0.0);
         t.view->window()->close();
         QCOMPARE(t.enabled(), (std::array<bool, 4>{true, true, true, true}));
@@ -109,7 +109,7 @@ class ViewButtonTest : public QObject {
         QVERIFY(w);
         t.parameter->ui().cmdThrust->click();
         QCOMPARE(t.enabled(), (std::array<bool, 4>{false, false, false, false}));
-        w->cmdClose()->click();
+        w->ui().cmdClose->click();
         QTRY_VERIFY(w.isNull());
         QCOMPARE(t.enabled(), (std::array<bool, 4>{false, false, false, false}));
         // The thrust window's OK or cancel lets them go.

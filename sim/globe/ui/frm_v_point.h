@@ -55,14 +55,17 @@ class FrmVPoint : public QWidget {
     // The help text: eleven lines, each ended by CR LF.
     static QString help_text();
 
-    // Controls, for the parameter window's view button and for tests.
-    PictureWidget* picVPoint() const { return picture_; }
-    QLineEdit* txtLongitude(int i) const { return boxes_[static_cast<size_t>(i)]; }
-    QLabel* lblLongitude() const { return label_; }
-    QPushButton* cmdSet() const { return set_; }
-    QPushButton* cmdReset() const { return reset_; }
-    QPushButton* cmdClose() const { return close_; }
-    QPlainTextEdit* txtComment() const { return comment_; }
+    struct Ui {
+        PictureWidget* picVPoint = nullptr;
+        QLabel* lblLongitude = nullptr;
+        std::array<QLineEdit*, 3> txtLongitude{};
+        QPushButton* cmdSet = nullptr;
+        QPushButton* cmdReset = nullptr;
+        QPushButton* cmdClose = nullptr;
+        QPlainTextEdit* txtComment = nullptr;
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,13 +84,7 @@ class FrmVPoint : public QWidget {
     VPointForm form_;
     bool closed_ = false;
 
-    PictureWidget* picture_ = nullptr;
-    QLabel* label_ = nullptr;
-    std::array<QLineEdit*, 3> boxes_{};
-    QPushButton* set_ = nullptr;
-    QPushButton* reset_ = nullptr;
-    QPushButton* close_ = nullptr;
-    QPlainTextEdit* comment_ = nullptr;
+    Ui ui_;
 };
 
 } // namespace ruvo::sim

@@ -71,24 +71,23 @@ class StartTest : public QObject {
         QCOMPARE(state.Mass, 20000.0);
         QCOMPARE(start.frmParameter().ui().txtLongitude[0]->text(), QString("137"));
         QCOMPARE(start.frmParameter().ui().lblVE->text(), QString("0.381"));
-        QCOMPARE(state.SplashTicks, 0);
-
         FrmLaunch* launch = start.frmLaunch();
         FrmSatellite* sat = start.frmSatellite();
         QVERIFY(launch && sat);
+        QCOMPARE(launch->ticks(), 0);
         QVERIFY(launch->isVisible() && sat->isVisible());
         QVERIFY(!start.frmParameter().isVisible());
         QCOMPARE(launch->windowTitle(), QString("Ruvo SAT (galaxy)"));
         QCOMPARE(sat->windowTitle(), QString("Ruvo SAT (terra)"));
-        QCOMPARE(launch->lblSatellite()->text(), QString("Velistra satellite 2.8"));
-        QVERIFY(launch->tmrLaunch()->isActive());
-        QCOMPARE(launch->tmrLaunch()->interval(), 1000);
-        QVERIFY(!launch->picLaunch()->composed().isNull());
+        QCOMPARE(launch->ui().lblSatellite->text(), QString("Velistra satellite 2.8"));
+        QVERIFY(launch->ui().tmrLaunch->isActive());
+        QCOMPARE(launch->ui().tmrLaunch->interval(), 1000);
+        QVERIFY(!launch->ui().picLaunch->composed().isNull());
         // The stored pictures are there: neither picture is its plain back colour.
-        QVERIFY(launch->picLaunch()->composed().pixelColor(157, 117) != QColor(Qt::black));
-        QVERIFY(sat->picSatellite()->composed().pixelColor(98, 112) != QColor(Qt::black));
+        QVERIFY(launch->ui().picLaunch->composed().pixelColor(157, 117) != QColor(Qt::black));
+        QVERIFY(sat->ui().picSatellite->composed().pixelColor(98, 112) != QColor(Qt::black));
 
-        ShapeWidget* marker = sat->shaCDWN();
+        ShapeWidget* marker = sat->ui().shaCDWN;
         QCOMPARE(marker->left(), 16.0);
         QCOMPARE(marker->top(), 244.0);
         QCOMPARE(marker->width(), 9.0);
@@ -96,7 +95,7 @@ class StartTest : public QObject {
         QVERIFY(!marker->solid_fill());
         for (int tick = 1; tick <= 9; ++tick) {
             launch->tick();
-            QCOMPARE(state.SplashTicks, tick);
+            QCOMPARE(launch->ticks(), tick);
             QCOMPARE(marker->left(), 16.0 + 12 * tick);
             QCOMPARE(marker->top(), 244.0);
             QCOMPARE(marker->solid_fill(), tick == 9);
@@ -176,7 +175,7 @@ class StartTest : public QObject {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!start.frmSatellite());
             QVERIFY(!start.frmParameter().isVisible());
-            while (launch && state.SplashTicks < 10)
+            while (launch && launch->ticks() < 10)
                 launch->tick();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
