@@ -13,7 +13,7 @@ ValueLabel* text_line(QWidget* parent, int top_twips) {
     // Fixed pitch, so that the two texts' "=" stand one under the other.
     auto* l = new ValueLabel(parent);
     l->setGeometry(twips_rect(120, top_twips, 3015, 225));
-    l->set_design_font(ms_gothic(9));
+    l->set_design_font(gothic_font(9, false));
     return l;
 }
 
@@ -32,13 +32,13 @@ GlobeViewWindow::GlobeViewWindow(sim::SimState& state, sim::Screen& screen, sim:
     setFixedSize(twips_px(3255), twips_px(4065));
     // Until placed beside the trace window: beside its designed place.
     move(kSideWindowX, top);
-    setFont(ms_pgothic(9));
+    setFont(pgothic_font(9, false));
     picture_->setToolTip(tooltip);
     // The site marker lies over the origin marker where the two meet.
     shaOO_->stackUnder(shaMH_);
 
     cmdClose_->setGeometry(twips_rect(1080, 3675, 1095, 345));
-    cmdClose_->setFont(ms_pgothic(9, true));
+    cmdClose_->setFont(pgothic_font(9, true));
     cmdClose_->setDefault(true);
     cmdClose_->setAutoDefault(true);
     connect(cmdClose_, &QPushButton::clicked, this, &GlobeViewWindow::close_view);

@@ -12,39 +12,39 @@
 namespace ruvo::sim {
 
 FrmElevation::FrmElevation(QWidget* parent) : QWidget(parent) {
-    picElevation_ = indicator::set_up(this, QStringLiteral("Ruvo SAT (elevation)"));
+    ui_.picElevation = indicator::set_up(this, QStringLiteral("Ruvo SAT (elevation)"));
     // The Earth, touching the horizon line at the launch site (112, 104).
-    shaElevation_ = new ShapeWidget(ShapeWidget::Kind::Circle, picElevation_);
-    shaElevation_->set_border_color(indicator::kBlue);
-    shaElevation_->set_fill_color(indicator::kBlue);
-    shaElevation_->set_solid_fill(true);
-    shaElevation_->move(16, 56);
-    shaElevation_->resize(97, 97);
-    linElevation1_ = new LineWidget(picElevation_, {112, 56}, {112, 152}, indicator::kBlue);
-    linElevation2_ = new LineWidget(picElevation_, {112, 104}, {160, 104}, indicator::kBlue);
-    indicator::blue_label(picElevation_, QStringLiteral("0°"), 112, 46);
-    indicator::blue_label(picElevation_, QStringLiteral("90°"), 176, 104);
+    ui_.shaElevation = new ShapeWidget(ShapeWidget::Kind::Circle, ui_.picElevation);
+    ui_.shaElevation->set_border_color(indicator::kBlue);
+    ui_.shaElevation->set_fill_color(indicator::kBlue);
+    ui_.shaElevation->set_solid_fill(true);
+    ui_.shaElevation->move(16, 56);
+    ui_.shaElevation->resize(97, 97);
+    ui_.linElevation1 = new LineWidget(ui_.picElevation, {112, 56}, {112, 152}, indicator::kBlue);
+    ui_.linElevation2 = new LineWidget(ui_.picElevation, {112, 104}, {160, 104}, indicator::kBlue);
+    indicator::blue_label(ui_.picElevation, QStringLiteral("0°"), 112, 46);
+    indicator::blue_label(ui_.picElevation, QStringLiteral("90°"), 176, 104);
 
-    tmrElevation_ = new QTimer(this);
-    tmrElevation_->setInterval(indicator::kIntervalMs);
-    tmrElevation_->setSingleShot(true);
-    connect(tmrElevation_, &QTimer::timeout, this, &FrmElevation::tick);
+    ui_.tmrElevation = new QTimer(this);
+    ui_.tmrElevation->setInterval(indicator::kIntervalMs);
+    ui_.tmrElevation->setSingleShot(true);
+    connect(ui_.tmrElevation, &QTimer::timeout, this, &FrmElevation::tick);
 }
 
 void FrmElevation::draw(double elevation, double pi) {
-    const QPointF from = linElevation2_->from(), to = linElevation2_->to();
+    const QPointF from = ui_.linElevation2->from(), to = ui_.linElevation2->to();
     const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
     const Needle n = elevation_needle(from.x(), from.y(), len, elevation, pi);
-    picElevation_->clear();
-    picElevation_->set_fill_color(indicator::kNeedle);
-    picElevation_->filled_circle(n.x0, n.y0, 2, indicator::kNeedle);
-    picElevation_->line(n.x0, n.y0, n.x1, n.y1, indicator::kNeedle);
+    ui_.picElevation->clear();
+    ui_.picElevation->set_fill_color(indicator::kNeedle);
+    ui_.picElevation->filled_circle(n.x0, n.y0, 2, indicator::kNeedle);
+    ui_.picElevation->line(n.x0, n.y0, n.x1, n.y1, indicator::kNeedle);
     // Pressing EL again shows the new needle for a full three seconds.
-    tmrElevation_->start();
+    ui_.tmrElevation->start();
 }
 
 void FrmElevation::tick() {
-    tmrElevation_->stop();
+    ui_.tmrElevation->stop();
     close();
 }
 

@@ -294,10 +294,10 @@ class FrmParameterTest : public QObject {
         QVERIFY(az);
         QVERIFY(az->isVisible());
         QCOMPARE(az->windowTitle(), QString("Ruvo SAT (azimuth)"));
-        QCOMPARE(az->tmrAzimuth()->interval(), 3000);
-        QVERIFY(az->tmrAzimuth()->isActive());
+        QCOMPARE(az->ui().tmrAzimuth->interval(), 3000);
+        QVERIFY(az->ui().tmrAzimuth->isActive());
         // The needle points north: light red straight up from the centre.
-        const QImage& img = az->picAzimuth()->drawing();
+        const QImage& img = az->ui().picAzimuth->drawing();
         QCOMPARE(img.pixelColor(100, 60), QColor(255, 0, 0));
         QCOMPARE(img.pixelColor(140, 100).alpha(), 0);
         // The tick closes (unloads) the window.
@@ -324,13 +324,13 @@ class FrmParameterTest : public QObject {
         QVERIFY(el);
         QCOMPARE(el->windowTitle(), QString("Ruvo SAT (elevation)"));
         // 90 degrees lies on the up line, from (112, 104) to (160, 104).
-        QCOMPARE(el->picElevation()->drawing().pixelColor(150, 104), QColor(255, 0, 0));
+        QCOMPARE(el->ui().picElevation->drawing().pixelColor(150, 104), QColor(255, 0, 0));
         // Pressing again redraws in the same window.
         f.window.ui().txtElevation->setText("1");
         QTest::mouseClick(f.window.ui().cmdElevation, Qt::LeftButton);
         QCOMPARE(f.window.frmElevation(), el);
-        QCOMPARE(el->picElevation()->drawing().pixelColor(150, 104).alpha(), 0);
-        QCOMPARE(el->picElevation()->drawing().pixelColor(112, 80), QColor(255, 0, 0));
+        QCOMPARE(el->ui().picElevation->drawing().pixelColor(150, 104).alpha(), 0);
+        QCOMPARE(el->ui().picElevation->drawing().pixelColor(112, 80), QColor(255, 0, 0));
     }
 
     void help_explan_version() {
