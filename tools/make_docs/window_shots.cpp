@@ -147,7 +147,7 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         sim.parameter.ui().cmdThrust->click();
         if (auto* th = top_level<thrust::FrmThrust>()) {
             shots["thrust"] = framed(th);
-            th->cmdCancel()->click();
+            th->ui().cmdCancel->click();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -30,9 +30,9 @@ struct Fixture {
                 parameter.ui().cmdOK->isEnabled(), parameter.ui().cmdThrust->isEnabled()};
     }
     void step(Slider s, const char* keys) {
-        QTest::mouseClick(thrust()->slider(s), Qt::LeftButton, {}, QPoint(60, 7));
+        QTest::mouseClick(thrust()->ui().slider(s), Qt::LeftButton, {}, QPoint(60, 7));
         for (const char* k = keys; *k; ++k)
-            QTest::keyClick(thrust()->slider(s), *k);
+            QTest::keyClick(thrust()->ui().slider(s), *k);
     }
 
     sim::SimState state;
@@ -81,7 +81,7 @@ class OpenThrustTest : public QObject {
         // A mass typed without OK does not reach the thrust window.
         f.parameter.ui().txtMass->setText(QStringLiteral("30000"));
         f.press_thrust();
-        QCOMPARE(f.thrust()->value_label(Slider::Mass)->text(), QStringLiteral("20000.0"));
+        QCOMPARE(f.thrust()->ui().value_label(Slider::Mass)->text(), QStringLiteral("20000.0"));
         QCOMPARE(f.parameter.ui().lblAT->text(), QStringLiteral("13.8"));
 
         f.step(Slider::MassFlow, "+");   // 60 kg/s
@@ -89,10 +89,10 @@ class OpenThrustTest : public QObject {
         f.step(Slider::Elevation, "/-"); // 74 deg
         f.step(Slider::ExhaustVelocity, "*");
         f.step(Slider::Mass, "+");
-        QCOMPARE(f.parameter.ui().lblAT->text(), f.thrust()->lblAT()->text());
+        QCOMPARE(f.parameter.ui().lblAT->text(), f.thrust()->ui().chart.lblAT->text());
         QCOMPARE(f.parameter.ui().lblAT->text(), QStringLiteral("17.4"));
 
-        QTest::mouseClick(f.thrust()->cmdOK(), Qt::LeftButton);
+        QTest::mouseClick(f.thrust()->ui().cmdOK, Qt::LeftButton);
         QCOMPARE(f.parameter.ui().txtMass->text(), QStringLiteral("20100.0"));
         QCOMPARE(f.parameter.ui().txtMassRatio->text(), QStringLiteral("0.11"));
         QCOMPARE(f.parameter.ui().txtMassFlow->text(), QStringLiteral("60.0"));
@@ -102,8 +102,8 @@ class OpenThrustTest : public QObject {
         QTRY_VERIFY(f.thrust() == nullptr);
         // The window opens again in its design state with the stepped values.
         f.press_thrust();
-        QCOMPARE(f.thrust()->value_label(Slider::Mass)->text(), QStringLiteral("20100.0"));
-        QCOMPARE(f.thrust()->slider(Slider::Mass)->back_color(), kSliderBlue);
+        QCOMPARE(f.thrust()->ui().value_label(Slider::Mass)->text(), QStringLiteral("20100.0"));
+        QCOMPARE(f.thrust()->ui().slider(Slider::Mass)->back_color(), kSliderBlue);
     }
 
     void cancel_and_close_restore_and_recompute() {
@@ -116,7 +116,7 @@ class OpenThrustTest : public QObject {
             if (by_frame)
                 f.thrust()->close();
             else
-                QTest::mouseClick(f.thrust()->cmdCancel(), Qt::LeftButton);
+                QTest::mouseClick(f.thrust()->ui().cmdCancel, Qt::LeftButton);
             QCOMPARE(f.state.Elevation, 85.0);
             QCOMPARE(f.parameter.ui().lblAT->text(), QStringLiteral("13.8"));
             QCOMPARE(f.parameter.ui().txtElevation->text(), QStringLiteral("85.0"));
@@ -127,7 +127,7 @@ class OpenThrustTest : public QObject {
     void jet_report_goes_to_the_parameter_windows_messages() {
         Fixture f;
         f.press_thrust();
-        QTest::mouseClick(f.thrust()->cmdJet(), Qt::LeftButton);
+        QTest::mouseClick(f.thrust()->ui().cmdJet, Qt::LeftButton);
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QVERIFY(f.messages.shown[0].text.startsWith(
             QStringLiteral("# 噴射結果 #\r\n   到達速度(km/s)=9.513\r\n")));
