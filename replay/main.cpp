@@ -1,7 +1,7 @@
 // ruvo_obt: replays the powered ascent the simulator wrote to orb_data.csv in
 // the working folder.
-#include "frm_orbit.h"
 #include "orbit_file.h"
+#include "replay/ui/frm_orbit.h"
 
 #include "base/ui/qt_ports.h"
 #include "base/working_folder.h"

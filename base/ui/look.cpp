@@ -10,17 +10,8 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 
 namespace ruvo {
-
-int twips_px(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-QRect twips_rect(int left, int top, int width, int height) {
-    return QRect(twips_px(left), twips_px(top), twips_px(width), twips_px(height));
-}
 
 namespace {
 

@@ -1,8 +1,9 @@
 #pragma once
 // What every window of the programs shares in its look: the twips of the
-// window designs turned into pixels, the Japanese Gothic fonts, coloured text
-// and the small bordered value boxes.
+// window designs turned into pixels (base/twips.h), the Japanese Gothic fonts,
+// coloured text and the small bordered value boxes.
 #include "../palette.h"
+#include "../twips.h"
 
 #include <QFont>
 #include <QLabel>
@@ -12,10 +13,6 @@ class QLineEdit;
 class QWidget;
 
 namespace ruvo {
-
-// Twips of a window design to pixels, 15 twips to the pixel, rounded.
-int twips_px(int twips);
-QRect twips_rect(int left, int top, int width, int height);
 
 // "ＭＳ ゴシック" (fixed pitch) and "ＭＳ Ｐゴシック" (proportional) by their usual
 // names first, then the IPA and Noto faces installed here.

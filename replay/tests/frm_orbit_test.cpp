@@ -1,5 +1,5 @@
 // frmOrbit offscreen: its controls, the error boxes, the plot and the replay.
-#include "replay/frm_orbit.h"
+#include "replay/ui/frm_orbit.h"
 
 #include "base/testing/recorders.h"
 #include "base/ui/picture_widget.h"

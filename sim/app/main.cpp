@@ -1,9 +1,9 @@
 // ruvo_sat: the simulator.
 #include "base/ui/qt_ports.h"
 #include "base/working_folder.h"
-#include "sim/app/start.h"
+#include "sim/app/ui/start.h"
 #include "sim/app/wiring/simulator.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 
 #include <QApplication>
 

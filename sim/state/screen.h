@@ -1,11 +1,13 @@
 #pragma once
 // What the logic draws on and reads from the windows: the pictures, marker
 // shapes and lines, and the trace window's options. Windows fill in what they
-// own when they are created and reset it to null when they go; the logic skips
-// whatever is null (a window that is not open).
+// own through a ScreenRegistration when they are created, and it resets those
+// entries to null when they go; the logic skips whatever is null (a window
+// that is not open).
 #include "base/ports.h"
 
 #include <array>
+#include <vector>
 
 namespace ruvo::sim {
 
@@ -45,6 +47,68 @@ struct Screen {
     Line* linRZoom = nullptr;
 
     TraceOptions options;
+};
+
+// A window's entries in a Screen, for as long as the window lives: the window
+// puts in what it owns once, and the registration's end clears exactly those
+// entries that still hold what it put there. An entry that a newer window has
+// taken over in the meantime (a run's window made before the last one was
+// deleted) keeps the newer window's object.
+class ScreenRegistration {
+  public:
+    explicit ScreenRegistration(Screen& screen) : screen_(screen) {}
+    ~ScreenRegistration() {
+        bool current = false;
+        current |= clear(pictures_);
+        current |= clear(shapes_);
+        current |= clear(lines_);
+        // The options go back to the design state with the window that set
+        // them, unless a newer window holds the entries by now.
+        if (owns_options_ && current) screen_.options = TraceOptions{};
+    }
+    ScreenRegistration(const ScreenRegistration&) = delete;
+    ScreenRegistration& operator=(const ScreenRegistration&) = delete;
+
+    // Sets `entry`, an entry of this registration's Screen, to `object`.
+    void put(Picture*& entry, Picture* object) { put(pictures_, entry, object); }
+    void put(Shape*& entry, Shape* object) { put(shapes_, entry, object); }
+    void put(Line*& entry, Line* object) { put(lines_, entry, object); }
+    // A globe picture with its origin and site markers (null: none).
+    void put_globe(PictureCode code, Picture* picture, Shape* origin, Shape* site) {
+        put(screen_.globe[code], picture);
+        if (origin) put(screen_.shaOO[code], origin);
+        if (site) put(screen_.shaMH[code], site);
+    }
+    // The options are the registering window's: they are reset when it goes.
+    void own_options() { owns_options_ = true; }
+
+    Screen& screen() { return screen_; }
+
+  private:
+    template <class T> struct Entry {
+        T** slot;
+        T* object;
+    };
+    template <class T> void put(std::vector<Entry<T>>& entries, T*& entry, T* object) {
+        entry = object;
+        entries.push_back({&entry, object});
+    }
+    // Whether any of the entries still held this registration's object.
+    template <class T> static bool clear(const std::vector<Entry<T>>& entries) {
+        bool current = false;
+        for (const Entry<T>& e : entries)
+            if (*e.slot == e.object) {
+                *e.slot = nullptr;
+                current = true;
+            }
+        return current;
+    }
+
+    Screen& screen_;
+    std::vector<Entry<Picture>> pictures_;
+    std::vector<Entry<Shape>> shapes_;
+    std::vector<Entry<Line>> lines_;
+    bool owns_options_ = false;
 };
 
 } // namespace ruvo::sim

@@ -2,6 +2,7 @@
 
 #include "base/numfmt.h"
 #include "base/pi.h"
+#include "base/twips.h"
 
 #include <cmath>
 
@@ -42,7 +43,7 @@ void place_marker(Shape* s, double px, double py) {
 
 ChartGeometry standard_geometry() {
     ChartGeometry g;
-    constexpr double k = twips::kPerPixel;
+    constexpr double k = kTwipsPerPixel;
     for (size_t i = 0; i < 3; ++i) {
         g.x0[i] = twips::kLinV[i][0] / k;
         g.y0[i] = twips::kLinH[i][1] / k;

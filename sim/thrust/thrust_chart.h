@@ -14,7 +14,7 @@
 
 namespace ruvo::thrust {
 
-// Layout of the chart area and the slider rows, in twips (15 twips a pixel).
+// Layout of the chart area and the slider rows, in twips (base/twips.h).
 namespace twips {
 // Axis lines of chart i: horizontal linH(i) and vertical linV(i), as
 // {x1, y1, x2, y2} in the chart area.
@@ -26,7 +26,6 @@ constexpr int kSliderWidth = 1815, kSliderHeight = 210; // picMass and its row m
 constexpr int kMarkWidth = 135;                         // shaMass and its row mates
 constexpr int kMarkLeft = 120;                          // design position of the marks
 constexpr int kMarkerSize = 75;                         // shaMR, shaEV, shaEL
-constexpr int kPerPixel = 15;
 } // namespace twips
 
 // Where the charts lie in the chart area's pixels.

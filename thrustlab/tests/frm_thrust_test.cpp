@@ -66,7 +66,7 @@ struct Fixture {
         QSignalSpy spy(window.get(), &FrmThrust::search_ended);
         return spy.count() > 0 || spy.wait(ms);
     }
-    QString value(Slider s) const { return window->value_label(s)->text(); }
+    QString value(Slider s) const { return window->ui().value_label(s)->text(); }
 };
 
 } // namespace
@@ -87,33 +87,33 @@ class FrmThrustLabTest : public QObject {
         FrmThrust& w = *f.window;
         QCOMPARE(w.windowTitle(), QStringLiteral("ﾛｹｯﾄ噴射実験ｼﾐｭﾚｰｼｮﾝ"));
         QCOMPARE(w.size(), QSize(298, 488));
-        QCOMPARE(w.cmdJet()->text(), QStringLiteral("jet exp"));
-        QVERIFY(w.cmdJet()->isDefault());
-        QCOMPARE(w.cmdJet()->toolTip(), QStringLiteral("噴射実験ｼﾐｭﾚｰｼｮﾝ"));
-        QVERIFY(!w.cmdCancel()->isEnabled());
-        QCOMPARE(w.cmdQuit()->toolTip(), QStringLiteral("終了"));
-        QCOMPARE(w.cmdHelp()->toolTip(), QStringLiteral("使用説明書"));
-        QCOMPARE(w.cmdVersion()->toolTip(), QStringLiteral("版番"));
-        QCOMPARE(w.chkMT()->text(), QStringLiteral("Multi Task"));
-        QVERIFY(!w.chkMT()->isChecked());
-        QCOMPARE(w.picStatus()->toolTip(), QStringLiteral("進捗状況"));
-        QCOMPARE(w.picStatus()->geometry(), QRect(16, 312, 265, 9));
+        QCOMPARE(w.ui().cmdJet->text(), QStringLiteral("jet exp"));
+        QVERIFY(w.ui().cmdJet->isDefault());
+        QCOMPARE(w.ui().cmdJet->toolTip(), QStringLiteral("噴射実験ｼﾐｭﾚｰｼｮﾝ"));
+        QVERIFY(!w.ui().cmdCancel->isEnabled());
+        QCOMPARE(w.ui().cmdQuit->toolTip(), QStringLiteral("終了"));
+        QCOMPARE(w.ui().cmdHelp->toolTip(), QStringLiteral("使用説明書"));
+        QCOMPARE(w.ui().cmdVersion->toolTip(), QStringLiteral("版番"));
+        QCOMPARE(w.ui().chkMT->text(), QStringLiteral("Multi Task"));
+        QVERIFY(!w.ui().chkMT->isChecked());
+        QCOMPARE(w.ui().picStatus->toolTip(), QStringLiteral("進捗状況"));
+        QCOMPARE(w.ui().picStatus->geometry(), QRect(16, 312, 265, 9));
         // The window-background colour of the system (that of text fields), not the button face.
-        QCOMPARE(w.picStatus()->composed().pixelColor(0, 0), w.palette().color(QPalette::Base));
+        QCOMPARE(w.ui().picStatus->composed().pixelColor(0, 0), w.palette().color(QPalette::Base));
         // The value, then what the box holds.
-        QCOMPARE(w.value_label(Slider::MassRatio)->toolTip(), QStringLiteral("0.10\n0.05～0.15"));
-        QVERIFY(w.slider(Slider::Mass)->isEnabled());
+        QCOMPARE(w.ui().value_label(Slider::MassRatio)->toolTip(), QStringLiteral("0.10\n0.05～0.15"));
+        QVERIFY(w.ui().slider(Slider::Mass)->isEnabled());
         for (Slider s : {Slider::MassRatio, Slider::MassFlow, Slider::ExhaustVelocity, Slider::Elevation})
-            QVERIFY(!w.slider(s)->isEnabled());
+            QVERIFY(!w.ui().slider(s)->isEnabled());
         // The load's rocket with this program's own gravity.
         QCOMPARE(f.value(Slider::Mass), QStringLiteral("20000.0"));
         QCOMPARE(f.value(Slider::MassRatio), QStringLiteral("0.10"));
         QCOMPARE(f.value(Slider::MassFlow), QStringLiteral("50.0"));
         QCOMPARE(f.value(Slider::ExhaustVelocity), QStringLiteral("5550.0"));
         QCOMPARE(f.value(Slider::Elevation), QStringLiteral("85.0"));
-        QCOMPARE(w.lblAT()->text(), QStringLiteral("13.8"));
-        QCOMPARE(w.lblAG()->text(), QStringLiteral("9.8"));
-        QCOMPARE(w.lblET()->text(), QStringLiteral("360.0"));
+        QCOMPARE(w.ui().chart.lblAT->text(), QStringLiteral("13.8"));
+        QCOMPARE(w.ui().chart.lblAG->text(), QStringLiteral("9.8"));
+        QCOMPARE(w.ui().chart.lblET->text(), QStringLiteral("360.0"));
     }
 
     void search_shows_the_winner_then_writes_the_file() {
@@ -124,8 +124,8 @@ class FrmThrustLabTest : public QObject {
         f.messages.watched = path;
         f.window->jet_clicked();
         QVERIFY(f.window->searching());
-        QVERIFY(!f.window->cmdJet()->isEnabled());
-        QVERIFY(f.window->cmdCancel()->isEnabled());
+        QVERIFY(!f.window->ui().cmdJet->isEnabled());
+        QVERIFY(f.window->ui().cmdCancel->isEnabled());
         QVERIFY(f.wait_end());
 
         QCOMPARE(f.messages.shown.size(), size_t(1));
@@ -150,9 +150,10 @@ class FrmThrustLabTest : public QObject {
         QCOMPARE(f.value(Slider::MassFlow), QStringLiteral("30.0"));
         QCOMPARE(f.value(Slider::ExhaustVelocity), QStringLiteral("8000.0"));
         QCOMPARE(f.value(Slider::Elevation), QStringLiteral("85.0"));
-        QVERIFY(f.window->cmdJet()->isEnabled());
-        QVERIFY(!f.window->cmdCancel()->isEnabled());
-        QCOMPARE(f.window->picStatus()->toolTip(), QStringLiteral("9.509%")); // 1116 of an estimate of 11736
+        QVERIFY(f.window->ui().cmdJet->isEnabled());
+        QVERIFY(!f.window->ui().cmdCancel->isEnabled());
+        QCOMPARE(f.window->ui().picStatus->toolTip(),
+                 QStringLiteral("9.509%")); // 1116 of an estimate of 11736
     }
 
     void no_lift_off() {
@@ -166,8 +167,8 @@ class FrmThrustLabTest : public QObject {
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("information"));
         QVERIFY(!QFile::exists(path));
         // Every combination flown: the bar is full.
-        QCOMPARE(f.window->picStatus()->toolTip(), QStringLiteral("100.000%"));
-        const QImage bar = f.window->picStatus()->composed();
+        QCOMPARE(f.window->ui().picStatus->toolTip(), QStringLiteral("100.000%"));
+        const QImage bar = f.window->ui().picStatus->composed();
         QCOMPARE(bar.pixelColor(bar.width() - 1, bar.height() - 1), QColor(255, 0, 0));
         // The values from before the search.
         QCOMPARE(f.value(Slider::MassRatio), QStringLiteral("0.10"));
@@ -180,14 +181,14 @@ class FrmThrustLabTest : public QObject {
         QFile::remove(path);
         f.window->jet_clicked();
         f.window->cancel_clicked();
-        QVERIFY(!f.window->cmdCancel()->isEnabled());
+        QVERIFY(!f.window->ui().cmdCancel->isEnabled());
         // Until the flights in progress have ended, no second search can start.
-        QVERIFY(!f.window->cmdJet()->isEnabled());
+        QVERIFY(!f.window->ui().cmdJet->isEnabled());
         f.window->jet_clicked();
         QVERIFY(f.wait_end());
         QVERIFY(f.messages.shown.empty());
         QVERIFY(!QFile::exists(path));
-        QVERIFY(f.window->cmdJet()->isEnabled());
+        QVERIFY(f.window->ui().cmdJet->isEnabled());
         QVERIFY(!f.window->searching());
         QCOMPARE(f.state.Mass, 20000.0);
         QCOMPARE(f.value(Slider::MassFlow), QStringLiteral("50.0"));
@@ -198,8 +199,8 @@ class FrmThrustLabTest : public QObject {
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         f.window->jet_clicked();
-        QTest::mouseClick(f.window->slider(Slider::Mass), Qt::LeftButton);
-        QTest::keyClicks(f.window->slider(Slider::Mass), QStringLiteral("**"));
+        QTest::mouseClick(f.window->ui().slider(Slider::Mass), Qt::LeftButton);
+        QTest::keyClicks(f.window->ui().slider(Slider::Mass), QStringLiteral("**"));
         QVERIFY(f.wait_end());
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("   質量(kg)=20000.0")));
@@ -212,14 +213,14 @@ class FrmThrustLabTest : public QObject {
         Fixture f(20000, 4, 4);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        QTest::mouseClick(f.window->slider(Slider::Mass), Qt::LeftButton);
-        QTest::keyClick(f.window->slider(Slider::Mass), Qt::Key_Return);
+        QTest::mouseClick(f.window->ui().slider(Slider::Mass), Qt::LeftButton);
+        QTest::keyClick(f.window->ui().slider(Slider::Mass), Qt::Key_Return);
         QVERIFY(f.window->searching());
-        QTest::keyClick(f.window->slider(Slider::Mass), Qt::Key_Enter); // jet exp is off now
+        QTest::keyClick(f.window->ui().slider(Slider::Mass), Qt::Key_Enter); // jet exp is off now
         QVERIFY(f.wait_end());
         QCOMPARE(f.messages.shown.size(), size_t(1));
-        f.window->cmdVersion()->setFocus();
-        QTest::keyClick(f.window->cmdVersion(), Qt::Key_Return);
+        f.window->ui().cmdVersion->setFocus();
+        QTest::keyClick(f.window->ui().cmdVersion, Qt::Key_Return);
         QCOMPARE(f.messages.shown.size(), size_t(2));
         QCOMPARE(f.messages.shown[1].title, QStringLiteral("version"));
         QVERIFY(!f.window->searching());
@@ -230,20 +231,20 @@ class FrmThrustLabTest : public QObject {
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         f.window->activateWindow();
-        thrust::SliderBox* mass = f.window->slider(Slider::Mass);
+        thrust::SliderBox* mass = f.window->ui().slider(Slider::Mass);
         QTest::mouseClick(mass, Qt::LeftButton);
         QCOMPARE(mass->back_color(), thrust::kSliderRed);
         QVERIFY(mass->hasFocus());
         QTest::mouseClick(mass, Qt::LeftButton);
         QCOMPARE(mass->back_color(), thrust::kSliderBlue);
-        QVERIFY(f.window->cmdQuit()->hasFocus());
+        QVERIFY(f.window->ui().cmdQuit->hasFocus());
         QCOMPARE(f.ended, 0); // the focus only: quit is not pressed
     }
 
     void quit_ends_at_once() {
         Fixture f(20000, 80, 90);
         f.window->jet_clicked();
-        QTest::mouseClick(f.window->cmdQuit(), Qt::LeftButton);
+        QTest::mouseClick(f.window->ui().cmdQuit, Qt::LeftButton);
         QCOMPARE(f.ended, 1);
         QVERIFY(!f.window->searching());
         QVERIFY(f.messages.shown.empty());
@@ -253,11 +254,11 @@ class FrmThrustLabTest : public QObject {
         Fixture f(20000, 80, 90);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        QTest::mouseClick(f.window->slider(Slider::Mass), Qt::LeftButton);
-        QTest::keyClicks(f.window->slider(Slider::Mass), QStringLiteral("*****"));
+        QTest::mouseClick(f.window->ui().slider(Slider::Mass), Qt::LeftButton);
+        QTest::keyClicks(f.window->ui().slider(Slider::Mass), QStringLiteral("*****"));
         QCOMPARE(f.value(Slider::Mass), QStringLiteral("25000.0"));
-        f.window->chkMT()->setChecked(true);
-        QTest::mouseClick(f.window->cmdJet(), Qt::LeftButton);
+        f.window->ui().chkMT->setChecked(true);
+        QTest::mouseClick(f.window->ui().cmdJet, Qt::LeftButton);
         QCOMPARE(f.launcher.started.size(), size_t(11));
         for (int i = 0; i < 11; ++i) {
             QCOMPARE(f.launcher.started[i].program, QStringLiteral("vexaro"));
@@ -270,7 +271,7 @@ class FrmThrustLabTest : public QObject {
 
     void multi_task_ticked_for_one_elevation_searches() {
         Fixture f(20000, 4, 4);
-        f.window->chkMT()->setChecked(true);
+        f.window->ui().chkMT->setChecked(true);
         f.window->jet_clicked();
         QVERIFY(f.launcher.started.empty());
         QCOMPARE(f.ended, 0);
@@ -280,7 +281,7 @@ class FrmThrustLabTest : public QObject {
     void copies_that_cannot_start_are_told() {
         Fixture f(20000, 80, 90);
         f.launcher.result = false;
-        f.window->chkMT()->setChecked(true);
+        f.window->ui().chkMT->setChecked(true);
         f.window->jet_clicked();
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QCOMPARE(f.ended, 1);
@@ -300,7 +301,7 @@ class FrmThrustLabTest : public QObject {
 
     void version_box() {
         Fixture f(20000, 80, 90);
-        QTest::mouseClick(f.window->cmdVersion(), Qt::LeftButton);
+        QTest::mouseClick(f.window->ui().cmdVersion, Qt::LeftButton);
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("version"));
         QCOMPARE(f.messages.shown[0].icon, MsgIcon::Information);
@@ -354,10 +355,10 @@ class FrmThrustLabTest : public QObject {
                 QTest::qWait(300);
             }
             before = f.window->run() ? f.window->run()->finished_count() : -3;
-            bar_before = f.window->picStatus()->toolTip();
+            bar_before = f.window->ui().picStatus->toolTip();
             QTest::qWait(400);
             after = f.window->run() ? f.window->run()->finished_count() : -2;
-            bar_after = f.window->picStatus()->toolTip();
+            bar_after = f.window->ui().picStatus->toolTip();
             done_while_open = !f.window->run() || f.window->run()->done();
         };
         f.window->jet_clicked();
@@ -368,7 +369,7 @@ class FrmThrustLabTest : public QObject {
         QVERIFY(before < f.window->run()->total());
         QVERIFY(!done_while_open);
         QCOMPARE(bar_after, bar_before);
-        QVERIFY(f.window->cmdCancel()->isEnabled());
+        QVERIFY(f.window->ui().cmdCancel->isEnabled());
 
         if (cancel_after) {
             f.window->cancel_clicked();
@@ -395,15 +396,15 @@ class FrmThrustLabTest : public QObject {
         f.state.Elevation = 90;
         f.window->thrustset();
         FrmThrust& w = *f.window;
-        QCOMPARE(w.lblAT()->text(), QStringLiteral("23964.3"));
-        QLabel* boxes[] = {w.value_label(Slider::Mass),
-                           w.value_label(Slider::MassRatio),
-                           w.value_label(Slider::MassFlow),
-                           w.value_label(Slider::ExhaustVelocity),
-                           w.value_label(Slider::Elevation),
-                           w.lblAT(),
-                           w.lblAG(),
-                           w.lblET()};
+        QCOMPARE(w.ui().chart.lblAT->text(), QStringLiteral("23964.3"));
+        QLabel* boxes[] = {w.ui().value_label(Slider::Mass),
+                           w.ui().value_label(Slider::MassRatio),
+                           w.ui().value_label(Slider::MassFlow),
+                           w.ui().value_label(Slider::ExhaustVelocity),
+                           w.ui().value_label(Slider::Elevation),
+                           w.ui().chart.lblAT,
+                           w.ui().chart.lblAG,
+                           w.ui().chart.lblET};
         for (QLabel* b : boxes) {
             QVERIFY2(testing::cut_text(*b).isEmpty(), qPrintable(testing::cut_text(*b)));
             QVERIFY2(b->toolTip().startsWith(b->text() + u'\n'), qPrintable(b->toolTip()));
@@ -419,12 +420,12 @@ class FrmThrustLabTest : public QObject {
             QVERIFY(manual.open(QIODevice::WriteOnly));
         }
         Fixture f(20000, 80, 90);
-        QTest::mouseClick(f.window->cmdHelp(), Qt::LeftButton);
+        QTest::mouseClick(f.window->ui().cmdHelp, Qt::LeftButton);
         QCOMPARE(f.opened.size(), size_t(1));
         QCOMPARE(f.opened[0], QDir(here.path()).filePath("vexaro.txt"));
         QVERIFY(f.messages.shown.empty());
         f.open_result = false;
-        QTest::mouseClick(f.window->cmdHelp(), Qt::LeftButton);
+        QTest::mouseClick(f.window->ui().cmdHelp, Qt::LeftButton);
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("help"));
         QDir::setCurrent(old);
@@ -439,7 +440,7 @@ class FrmThrustLabTest : public QObject {
         for (ruvo::testing::Planted p : ruvo::testing::kAllPlanted) {
             QVERIFY2(ruvo::testing::plant(p, here.filePath("vexaro.txt")), ruvo::testing::planted_name(p));
             Fixture f(20000, 80, 90);
-            QTest::mouseClick(f.window->cmdHelp(), Qt::LeftButton);
+            QTest::mouseClick(f.window->ui().cmdHelp, Qt::LeftButton);
             QVERIFY2(f.opened.empty(), ruvo::testing::planted_name(p));
             QCOMPARE(f.messages.shown.size(), size_t(1));
             QCOMPARE(f.messages.shown[0].text, QStringLiteral("使用説明書 vexaro.txt を開けませんでした。"));

@@ -74,36 +74,36 @@ void FrmThrust::build() {
 
     build_chart();
 
-    picStatus_ = new PictureWidget(twips_px(3975), twips_px(135), this);
-    picStatus_->move(twips_px(240), twips_px(4680));
-    picStatus_->set_back_color(palette().color(QPalette::Base));
-    picStatus_->set_fill_color(kRed);
-    picStatus_->setToolTip(QStringLiteral("進捗状況"));
+    ui_.picStatus = new PictureWidget(twips_px(3975), twips_px(135), this);
+    ui_.picStatus->move(twips_px(240), twips_px(4680));
+    ui_.picStatus->set_back_color(palette().color(QPalette::Base));
+    ui_.picStatus->set_fill_color(kRed);
+    ui_.picStatus->setToolTip(QStringLiteral("進捗状況"));
 
     const QFont value_font = pgothic_font(6.75, true);
     for (Slider s : kSliders) {
         const size_t i = static_cast<size_t>(s);
         const int top = kRowTop[i];
-        captions_[i] = new QLabel(thrust::slider_caption(s), this);
-        captions_[i]->setGeometry(twips_rect(240, top, 1215, 255));
-        captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        sliders_[i] = new thrust::SliderBox(
+        ui_.captions[i] = new QLabel(thrust::slider_caption(s), this);
+        ui_.captions[i]->setGeometry(twips_rect(240, top, 1215, 255));
+        ui_.captions[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui_.sliders[i] = new thrust::SliderBox(
             twips_px(thrust::twips::kSliderWidth), twips_px(thrust::twips::kSliderHeight),
             twips_px(thrust::twips::kMarkWidth), twips_px(thrust::twips::kMarkLeft), this);
-        sliders_[i]->move(twips_px(1560), twips_px(top));
-        sliders_[i]->setToolTip(thrust::slider_tooltip(s));
-        values_[i] =
+        ui_.sliders[i]->move(twips_px(1560), twips_px(top));
+        ui_.sliders[i]->setToolTip(thrust::slider_tooltip(s));
+        ui_.values[i] =
             box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font,
                       s == Slider::MassRatio ? QStringLiteral("0.05～0.15") : thrust::value_tooltip(s));
         if (s == Slider::Mass) {
-            connect(sliders_[i], &thrust::SliderBox::clicked, this, [this, s] { slider_clicked(s); });
-            connect(sliders_[i], &thrust::SliderBox::typed, this,
+            connect(ui_.sliders[i], &thrust::SliderBox::clicked, this, [this, s] { slider_clicked(s); });
+            connect(ui_.sliders[i], &thrust::SliderBox::typed, this,
                     [this, s](QChar key) { slider_typed(s, key); });
-            connect(sliders_[i], &thrust::SliderBox::focus_lost, this,
-                    [this, i] { sliders_[i]->set_back_color(thrust::kSliderBlue); });
+            connect(ui_.sliders[i], &thrust::SliderBox::focus_lost, this,
+                    [this, i] { ui_.sliders[i]->set_back_color(thrust::kSliderBlue); });
         } else {
             // Shows what the search sets; not stepped by hand here.
-            sliders_[i]->setEnabled(false);
+            ui_.sliders[i]->setEnabled(false);
         }
     }
 
@@ -115,29 +115,29 @@ void FrmThrust::build() {
         b->setAutoDefault(true);
         return b;
     };
-    cmdJet_ = button(QStringLiteral("jet exp"), 240, 6240, QStringLiteral("噴射実験ｼﾐｭﾚｰｼｮﾝ"));
-    cmdJet_->setDefault(true);
-    cmdCancel_ = button(QStringLiteral("cancel"), 1680, 6240, QStringLiteral("取消"));
-    cmdCancel_->setEnabled(false);
-    cmdQuit_ = button(QStringLiteral("quit"), 3120, 6240, QStringLiteral("終了"));
-    cmdHelp_ = button(QStringLiteral("help"), 1680, 6720, QStringLiteral("使用説明書"));
-    cmdVersion_ = button(QStringLiteral("version"), 3120, 6720, QStringLiteral("版番"));
-    chkMT_ = new QCheckBox(QStringLiteral("Multi Task"), this);
-    chkMT_->setFont(pgothic_font(8.25, true));
+    ui_.cmdJet = button(QStringLiteral("jet exp"), 240, 6240, QStringLiteral("噴射実験ｼﾐｭﾚｰｼｮﾝ"));
+    ui_.cmdJet->setDefault(true);
+    ui_.cmdCancel = button(QStringLiteral("cancel"), 1680, 6240, QStringLiteral("取消"));
+    ui_.cmdCancel->setEnabled(false);
+    ui_.cmdQuit = button(QStringLiteral("quit"), 3120, 6240, QStringLiteral("終了"));
+    ui_.cmdHelp = button(QStringLiteral("help"), 1680, 6720, QStringLiteral("使用説明書"));
+    ui_.cmdVersion = button(QStringLiteral("version"), 3120, 6720, QStringLiteral("版番"));
+    ui_.chkMT = new QCheckBox(QStringLiteral("Multi Task"), this);
+    ui_.chkMT->setFont(pgothic_font(8.25, true));
     QRect mt = twips_rect(240, 6840, 1215, 180);
-    mt.setHeight(std::max(mt.height(), chkMT_->sizeHint().height()));
-    chkMT_->setGeometry(mt);
-    chkMT_->setToolTip(QStringLiteral("ﾏﾙﾁﾀｽｸ処理"));
+    mt.setHeight(std::max(mt.height(), ui_.chkMT->sizeHint().height()));
+    ui_.chkMT->setGeometry(mt);
+    ui_.chkMT->setToolTip(QStringLiteral("ﾏﾙﾁﾀｽｸ処理"));
 
-    connect(cmdJet_, &QPushButton::clicked, this, &FrmThrust::jet_clicked);
-    connect(cmdCancel_, &QPushButton::clicked, this, &FrmThrust::cancel_clicked);
-    connect(cmdQuit_, &QPushButton::clicked, this, &FrmThrust::quit_clicked);
-    connect(cmdHelp_, &QPushButton::clicked, this, &FrmThrust::help_clicked);
-    connect(cmdVersion_, &QPushButton::clicked, this, &FrmThrust::version_clicked);
+    connect(ui_.cmdJet, &QPushButton::clicked, this, &FrmThrust::jet_clicked);
+    connect(ui_.cmdCancel, &QPushButton::clicked, this, &FrmThrust::cancel_clicked);
+    connect(ui_.cmdQuit, &QPushButton::clicked, this, &FrmThrust::quit_clicked);
+    connect(ui_.cmdHelp, &QPushButton::clicked, this, &FrmThrust::help_clicked);
+    connect(ui_.cmdVersion, &QPushButton::clicked, this, &FrmThrust::version_clicked);
 }
 
 void FrmThrust::build_chart() {
-    chart_ = thrust::build_chart_area(this, 120 + kDown);
+    ui_.chart = thrust::build_chart_area(this, 120 + kDown);
 }
 
 void FrmThrust::thrustset() {
@@ -148,22 +148,22 @@ void FrmThrust::thrustset() {
     in.ThrustAccel = thrust::thrust_acceleration(in.rocket);
     in.GravityAccel =
         thrust::gravity_acceleration(state_.SurfaceGravity, state_.EarthRadius, state_.Altitude);
-    thrust::ChartControls c{chart_.picThrust, chart_.shaMR, chart_.shaEV, chart_.shaEL, {}};
+    thrust::ChartControls c{ui_.chart.picThrust, ui_.chart.shaMR, ui_.chart.shaEV, ui_.chart.shaEL, {}};
     for (Slider s : kSliders)
-        c.marks[static_cast<size_t>(s)] = &sliders_[static_cast<size_t>(s)]->mark();
+        c.marks[static_cast<size_t>(s)] = &ui_.sliders[static_cast<size_t>(s)]->mark();
     const thrust::ChartReadout out = thrust::draw_thrust_chart(in, thrust::standard_geometry(), c);
     for (Slider s : kSliders)
-        values_[static_cast<size_t>(s)]->set_value(out.values[static_cast<size_t>(s)]);
-    chart_.lblAT->set_value(out.at);
-    chart_.lblAG->set_value(out.ag);
-    chart_.lblET->set_value(out.et);
+        ui_.values[static_cast<size_t>(s)]->set_value(out.values[static_cast<size_t>(s)]);
+    ui_.chart.lblAT->set_value(out.at);
+    ui_.chart.lblAG->set_value(out.ag);
+    ui_.chart.lblET->set_value(out.et);
 }
 
 void FrmThrust::slider_clicked(Slider s) {
-    thrust::SliderBox* box = sliders_[static_cast<size_t>(s)];
+    thrust::SliderBox* box = ui_.sliders[static_cast<size_t>(s)];
     if (thrust::slider_click(box->back_color()) == thrust::ClickAction::FocusAway) {
         // This window has no "OK": the focus goes to "quit", which turns the slider blue.
-        cmdQuit_->setFocus(Qt::OtherFocusReason);
+        ui_.cmdQuit->setFocus(Qt::OtherFocusReason);
         return;
     }
     box->set_back_color(thrust::kSliderRed);
@@ -184,7 +184,7 @@ void FrmThrust::jet_clicked() {
     // and a click that was queued before that is ignored here.
     if (run_ || ended_) return;
 
-    if (multi_task_applies(state_, chkMT_->isChecked())) {
+    if (multi_task_applies(state_, ui_.chkMT->isChecked())) {
         const int started = start_copies(state_, launcher_);
         if (started < 11)
             messages_.show(QStringLiteral("vexaro を %1 個しか起動できませんでした。(11 個中)").arg(started),
@@ -193,23 +193,23 @@ void FrmThrust::jet_clicked() {
         return;
     }
 
-    cmdJet_->setEnabled(false);
-    cmdCancel_->setEnabled(true);
+    ui_.cmdJet->setEnabled(false);
+    ui_.cmdCancel->setEnabled(true);
     state_.Altitude = 0;
     before_ = rocket_of(state_);
-    picStatus_->clear();
+    ui_.picStatus->clear();
     drawn_ = 0;
     SearchSetup setup = setup_of(state_);
     if (hooks_.shape_setup) hooks_.shape_setup(setup);
     run_ = std::make_unique<SearchRun>(std::move(setup), hooks_.threads);
-    picStatus_->setToolTip(format_number(0, "0.000%"));
+    ui_.picStatus->setToolTip(format_number(0, "0.000%"));
     poll_timer_.start(hooks_.poll_ms);
 }
 
 void FrmThrust::cancel_clicked() {
     if (!run_) return;
     run_->cancel();
-    cmdCancel_->setEnabled(false);
+    ui_.cmdCancel->setEnabled(false);
     // "jet exp" comes back once the flights in progress have ended (finish()).
 }
 
@@ -221,12 +221,12 @@ void FrmThrust::poll() {
 
 void FrmThrust::draw_progress(std::int64_t count) {
     const double p = static_cast<double>(count) / run_->setup().estimate;
-    picStatus_->setToolTip(format_number(p, "0.000%"));
+    ui_.picStatus->setToolTip(format_number(p, "0.000%"));
     // A filled box from the left to p of the width, clipped at the right edge.
-    const double right = std::min(p * picStatus_->width(), static_cast<double>(picStatus_->width()));
+    const double right = std::min(p * ui_.picStatus->width(), static_cast<double>(ui_.picStatus->width()));
     if (count == 0 || right <= drawn_) return;
-    for (int y = 0; y < picStatus_->height(); ++y)
-        picStatus_->line(0, y, right, y, kRed);
+    for (int y = 0; y < ui_.picStatus->height(); ++y)
+        ui_.picStatus->line(0, y, right, y, kRed);
     drawn_ = right;
 }
 
@@ -270,8 +270,8 @@ void FrmThrust::finish() {
                            MsgIcon::Exclamation, QStringLiteral("error"));
     }
     ended_ = false;
-    cmdCancel_->setEnabled(false);
-    cmdJet_->setEnabled(true);
+    ui_.cmdCancel->setEnabled(false);
+    ui_.cmdJet->setEnabled(true);
     emit search_ended();
 }
 
@@ -341,7 +341,7 @@ void FrmThrust::version_clicked() {
 void FrmThrust::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere else in the window presses the default button, "jet exp".
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (cmdJet_->isEnabled()) cmdJet_->click();
+        if (ui_.cmdJet->isEnabled()) ui_.cmdJet->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -67,19 +67,21 @@ class FrmThrust : public QWidget {
     const SearchRun* run() const { return run_.get(); }
 
     // ---- Controls, under their names.
-    PictureWidget* picThrust() const { return chart_.picThrust; }
-    PictureWidget* picStatus() const { return picStatus_; }
-    thrust::SliderBox* slider(thrust::Slider s) const { return sliders_[static_cast<size_t>(s)]; }
-    ValueLabel* value_label(thrust::Slider s) const { return values_[static_cast<size_t>(s)]; }
-    ValueLabel* lblAT() const { return chart_.lblAT; }
-    ValueLabel* lblAG() const { return chart_.lblAG; }
-    ValueLabel* lblET() const { return chart_.lblET; }
-    QPushButton* cmdJet() const { return cmdJet_; }
-    QPushButton* cmdCancel() const { return cmdCancel_; }
-    QPushButton* cmdQuit() const { return cmdQuit_; }
-    QPushButton* cmdHelp() const { return cmdHelp_; }
-    QPushButton* cmdVersion() const { return cmdVersion_; }
-    QCheckBox* chkMT() const { return chkMT_; }
+    struct Ui {
+        thrust::ChartArea chart; // the chart area and what lies on it
+        PictureWidget* picStatus = nullptr;
+        std::array<QLabel*, thrust::kSliderCount> captions{};
+        std::array<ValueLabel*, thrust::kSliderCount> values{};
+        std::array<thrust::SliderBox*, thrust::kSliderCount> sliders{};
+        QPushButton *cmdJet = nullptr, *cmdCancel = nullptr, *cmdQuit = nullptr, *cmdHelp = nullptr,
+                    *cmdVersion = nullptr;
+        QCheckBox* chkMT = nullptr;
+
+        thrust::SliderBox* slider(thrust::Slider s) const { return sliders[static_cast<size_t>(s)]; }
+        ValueLabel* value_label(thrust::Slider s) const { return values[static_cast<size_t>(s)]; }
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
 
   signals:
     // The search has ended and its result (if any) has been shown and written.
@@ -112,14 +114,7 @@ class FrmThrust : public QWidget {
     Launcher& launcher_;
     LabHooks hooks_;
 
-    thrust::ChartArea chart_; // the chart area and what lies on it
-    PictureWidget* picStatus_ = nullptr;
-    std::array<QLabel*, thrust::kSliderCount> captions_{};
-    std::array<ValueLabel*, thrust::kSliderCount> values_{};
-    std::array<thrust::SliderBox*, thrust::kSliderCount> sliders_{};
-    QPushButton *cmdJet_ = nullptr, *cmdCancel_ = nullptr, *cmdQuit_ = nullptr, *cmdHelp_ = nullptr,
-                *cmdVersion_ = nullptr;
-    QCheckBox* chkMT_ = nullptr;
+    Ui ui_;
 
     std::unique_ptr<SearchRun> run_;
     QTimer poll_timer_;

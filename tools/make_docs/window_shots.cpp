@@ -2,14 +2,14 @@
 
 #include "base/testing/recorders.h"
 #include "base/textcode.h"
-#include "replay/frm_orbit.h"
 #include "replay/replay_state.h"
-#include "sim/app/frm_launch.h"
-#include "sim/app/frm_satellite.h"
+#include "replay/ui/frm_orbit.h"
+#include "sim/app/ui/frm_launch.h"
+#include "sim/app/ui/frm_satellite.h"
 #include "sim/app/wiring/simulator.h"
 #include "sim/flight/ui/frm_3dzoom.h"
 #include "sim/flight/ui/frm_satview.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
 #include "sim/update/version.h"
 #include "thrustlab/lab_state.h"
@@ -104,10 +104,10 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         {
             app::FrmLaunch launch;
             app::FrmSatellite satellite;
-            launch.set_marker(satellite.shaCDWN());
-            launch.lblSatellite()->setText(QStringLiteral("Velistra satellite ") +
-                                           QString::number(update::kVersionMajor) + u'.' +
-                                           QString::number(update::kVersionMinor));
+            launch.set_marker(satellite.count_down_marker());
+            launch.set_satellite_text(QStringLiteral("Velistra satellite ") +
+                                      QString::number(update::kVersionMajor) + u'.' +
+                                      QString::number(update::kVersionMinor));
             launch.show();
             satellite.show();
             shots["splash"] = framed(&launch);
@@ -115,15 +115,15 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         }
 
         // AZ and EL: the self-closing indicators.
-        sim.parameter.cmdAzimuth()->click();
+        sim.parameter.ui().cmdAzimuth->click();
         if (auto* az = sim.parameter.frmAzimuth()) shots["azimuth"] = framed(az);
-        sim.parameter.cmdElevation()->click();
+        sim.parameter.ui().cmdElevation->click();
         if (auto* el = sim.parameter.frmElevation()) shots["elevation"] = framed(el);
         delete sim.parameter.frmAzimuth();
         delete sim.parameter.frmElevation();
 
         // view: the view point window.
-        sim.parameter.cmdConfirm()->click();
+        sim.parameter.ui().cmdConfirm->click();
         if (globe::FrmVPoint* vp = sim.wiring->view_button().window()) {
             shots["vpoint"] = framed(vp);
             vp->close();
@@ -131,16 +131,16 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // thrust: the thrust window over the default rocket.
-        sim.parameter.cmdThrust()->click();
+        sim.parameter.ui().cmdThrust->click();
         if (auto* th = top_level<thrust::FrmThrust>()) {
             shots["thrust"] = framed(th);
-            th->cmdCancel()->click();
+            th->ui().cmdCancel->click();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // OK: the default run with the trajectory file and the radio range,
         // flown through burnout to mid-coast with both extra views open.
-        sim.parameter.cmdOK()->click();
+        sim.parameter.ui().cmdOK->click();
         flight::FrmTrace* t = sim.wiring->run_commit().trace();
         if (!t) {
             error = QStringLiteral("OK opened no trace window");

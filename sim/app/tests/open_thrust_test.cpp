@@ -1,7 +1,7 @@
 // The thrust window opened from the parameter window's thrust button.
 #include "base/testing/recorders.h"
 #include "sim/app/wiring/open_thrust.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
 
 #include <QApplication>
@@ -25,15 +25,15 @@ struct Fixture {
         parameter.show();
     }
     FrmThrust* thrust() const { return parameter.findChild<FrmThrust*>(); }
-    void press_thrust() { QTest::mouseClick(parameter.cmdThrust(), Qt::LeftButton); }
+    void press_thrust() { QTest::mouseClick(parameter.ui().cmdThrust, Qt::LeftButton); }
     std::array<bool, 4> four_enabled() const {
-        return {parameter.cmdConfirm()->isEnabled(), parameter.cmdReset()->isEnabled(),
-                parameter.cmdOK()->isEnabled(), parameter.cmdThrust()->isEnabled()};
+        return {parameter.ui().cmdConfirm->isEnabled(), parameter.ui().cmdReset->isEnabled(),
+                parameter.ui().cmdOK->isEnabled(), parameter.ui().cmdThrust->isEnabled()};
     }
     void step(Slider s, const char* keys) {
-        QTest::mouseClick(thrust()->slider(s), Qt::LeftButton, {}, QPoint(60, 7));
+        QTest::mouseClick(thrust()->ui().slider(s), Qt::LeftButton, {}, QPoint(60, 7));
         for (const char* k = keys; *k; ++k)
-            QTest::keyClick(thrust()->slider(s), *k);
+            QTest::keyClick(thrust()->ui().slider(s), *k);
     }
 
     sim::SimState state;
@@ -62,7 +62,7 @@ class OpenThrustTest : public QObject {
         };
         for (const auto& c : cases) {
             Fixture f;
-            f.parameter.txtAltitude()->setText(QString::fromLatin1(c.altitude));
+            f.parameter.ui().txtAltitude->setText(QString::fromLatin1(c.altitude));
             f.press_thrust();
             QCOMPARE(f.thrust() != nullptr, c.opens);
             QCOMPARE(f.four_enabled(), c.opens ? kAllOff : kAllOn);
@@ -80,31 +80,31 @@ class OpenThrustTest : public QObject {
     void steps_follow_on_the_parameter_window_and_ok_writes_back() {
         Fixture f;
         // A mass typed without OK does not reach the thrust window.
-        f.parameter.txtMass()->setText(QStringLiteral("30000"));
+        f.parameter.ui().txtMass->setText(QStringLiteral("30000"));
         f.press_thrust();
-        QCOMPARE(f.thrust()->value_label(Slider::Mass)->text(), QStringLiteral("20000.0"));
-        QCOMPARE(f.parameter.lblAT()->text(), QStringLiteral("13.8"));
+        QCOMPARE(f.thrust()->ui().value_label(Slider::Mass)->text(), QStringLiteral("20000.0"));
+        QCOMPARE(f.parameter.ui().lblAT->text(), QStringLiteral("13.8"));
 
         f.step(Slider::MassFlow, "+");   // 60 kg/s
         f.step(Slider::MassRatio, "+");  // 0.11
         f.step(Slider::Elevation, "/-"); // 74 deg
         f.step(Slider::ExhaustVelocity, "*");
         f.step(Slider::Mass, "+");
-        QCOMPARE(f.parameter.lblAT()->text(), f.thrust()->lblAT()->text());
-        QCOMPARE(f.parameter.lblAT()->text(), QStringLiteral("17.4"));
+        QCOMPARE(f.parameter.ui().lblAT->text(), f.thrust()->ui().chart.lblAT->text());
+        QCOMPARE(f.parameter.ui().lblAT->text(), QStringLiteral("17.4"));
 
-        QTest::mouseClick(f.thrust()->cmdOK(), Qt::LeftButton);
-        QCOMPARE(f.parameter.txtMass()->text(), QStringLiteral("20100.0"));
-        QCOMPARE(f.parameter.txtMassRatio()->text(), QStringLiteral("0.11"));
-        QCOMPARE(f.parameter.txtMassFlow()->text(), QStringLiteral("60.0"));
-        QCOMPARE(f.parameter.txtExhaustVelocity()->text(), QStringLiteral("6050.0"));
-        QCOMPARE(f.parameter.txtElevation()->text(), QStringLiteral("74.0"));
+        QTest::mouseClick(f.thrust()->ui().cmdOK, Qt::LeftButton);
+        QCOMPARE(f.parameter.ui().txtMass->text(), QStringLiteral("20100.0"));
+        QCOMPARE(f.parameter.ui().txtMassRatio->text(), QStringLiteral("0.11"));
+        QCOMPARE(f.parameter.ui().txtMassFlow->text(), QStringLiteral("60.0"));
+        QCOMPARE(f.parameter.ui().txtExhaustVelocity->text(), QStringLiteral("6050.0"));
+        QCOMPARE(f.parameter.ui().txtElevation->text(), QStringLiteral("74.0"));
         QCOMPARE(f.four_enabled(), kAllOn);
         QTRY_VERIFY(f.thrust() == nullptr);
         // The window opens again in its design state with the stepped values.
         f.press_thrust();
-        QCOMPARE(f.thrust()->value_label(Slider::Mass)->text(), QStringLiteral("20100.0"));
-        QCOMPARE(f.thrust()->slider(Slider::Mass)->back_color(), kSliderBlue);
+        QCOMPARE(f.thrust()->ui().value_label(Slider::Mass)->text(), QStringLiteral("20100.0"));
+        QCOMPARE(f.thrust()->ui().slider(Slider::Mass)->back_color(), kSliderBlue);
     }
 
     void cancel_and_close_restore_and_recompute() {
@@ -113,14 +113,14 @@ class OpenThrustTest : public QObject {
             f.press_thrust();
             f.step(Slider::Elevation, "//");
             QCOMPARE(f.state.Elevation, 65.0);
-            QVERIFY(f.parameter.lblAT()->text() != QStringLiteral("13.8"));
+            QVERIFY(f.parameter.ui().lblAT->text() != QStringLiteral("13.8"));
             if (by_frame)
                 f.thrust()->close();
             else
-                QTest::mouseClick(f.thrust()->cmdCancel(), Qt::LeftButton);
+                QTest::mouseClick(f.thrust()->ui().cmdCancel, Qt::LeftButton);
             QCOMPARE(f.state.Elevation, 85.0);
-            QCOMPARE(f.parameter.lblAT()->text(), QStringLiteral("13.8"));
-            QCOMPARE(f.parameter.txtElevation()->text(), QStringLiteral("85.0"));
+            QCOMPARE(f.parameter.ui().lblAT->text(), QStringLiteral("13.8"));
+            QCOMPARE(f.parameter.ui().txtElevation->text(), QStringLiteral("85.0"));
             QCOMPARE(f.four_enabled(), kAllOn);
         }
     }
@@ -128,12 +128,12 @@ class OpenThrustTest : public QObject {
     void jet_report_goes_to_the_parameter_windows_messages() {
         Fixture f;
         f.press_thrust();
-        QTest::mouseClick(f.thrust()->cmdJet(), Qt::LeftButton);
+        QTest::mouseClick(f.thrust()->ui().cmdJet, Qt::LeftButton);
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QVERIFY(f.messages.shown[0].text.startsWith(
             QStringLiteral("# 噴射結果 #\r\n   到達速度(km/s)=9.513\r\n")));
         QCOMPARE(f.state.Mass, 20000.0);
-        QCOMPARE(f.parameter.lblAT()->text(), QStringLiteral("13.8"));
+        QCOMPARE(f.parameter.ui().lblAT->text(), QStringLiteral("13.8"));
     }
 };
 

@@ -4,7 +4,7 @@
 #include "sim/flight/ui/trace_layout.h"
 
 #include "base/testing/recorders.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,8 +37,8 @@ struct Simulator {
     ~Simulator() { commit.reset(); }
 
     std::array<QPushButton*, 6> run_buttons() const {
-        return {parameter.cmdThrust(),  parameter.cmdAzimuth(), parameter.cmdElevation(),
-                parameter.cmdConfirm(), parameter.cmdReset(),   parameter.cmdOK()};
+        return {parameter.ui().cmdThrust,  parameter.ui().cmdAzimuth, parameter.ui().cmdElevation,
+                parameter.ui().cmdConfirm, parameter.ui().cmdReset,   parameter.ui().cmdOK};
     }
     bool run_buttons_enabled(bool want) const {
         for (QPushButton* b : run_buttons())
@@ -66,17 +66,17 @@ class RunCommitTest : public QObject {
         Simulator sim;
         sim.s.StepMs = 0;
         sim.s.ZoomOn = sim.s.SatViewOn = 1;
-        sim.parameter.cmdOK()->click();
+        sim.parameter.ui().cmdOK->click();
         QVERIFY(sim.messages.shown.empty());
         FrmTrace* t = sim.commit->trace();
         QVERIFY(t != nullptr);
         QVERIFY(t->isVisible());
         QVERIFY(sim.run_buttons_enabled(false));
         // The rest of the parameter window stays usable.
-        QVERIFY(sim.parameter.cmdHelp()->isEnabled() && sim.parameter.cmdQuit()->isEnabled());
-        QVERIFY(sim.parameter.cmbOrbit()->isEnabled() && sim.parameter.txtMass()->isEnabled());
+        QVERIFY(sim.parameter.ui().cmdHelp->isEnabled() && sim.parameter.ui().cmdQuit->isEnabled());
+        QVERIFY(sim.parameter.ui().cmbOrbit->isEnabled() && sim.parameter.ui().txtMass->isEnabled());
 
-        QCOMPARE(sim.parameter.lblVE()->text(), QStringLiteral("0.381"));
+        QCOMPARE(sim.parameter.ui().lblVE->text(), QStringLiteral("0.381"));
         QCOMPARE(sim.s.committed.Velocity, 0.0);
         QCOMPARE(sim.s.Velocity, sim.s.EarthSpin);
         QCOMPARE(sim.s.VelX, sim.s.EarthSpin);
@@ -97,13 +97,13 @@ class RunCommitTest : public QObject {
 
     void refusedEntryOpensNothingAndKeepsTheCopies() {
         Simulator sim;
-        sim.parameter.cmdOK()->click();
+        sim.parameter.ui().cmdOK->click();
         sim.commit->trace()->cmdClose->click();
         sim.flush_deletions();
         const double saved_mass = sim.s.committed.Mass;
 
-        sim.parameter.txtMass()->setText(QStringLiteral("abc"));
-        sim.parameter.cmdOK()->click();
+        sim.parameter.ui().txtMass->setText(QStringLiteral("abc"));
+        sim.parameter.ui().cmdOK->click();
         QCOMPARE(sim.messages.shown.size(), size_t(1));
         QCOMPARE(sim.messages.shown[0].text, QStringLiteral("質量が不正です。"));
         QVERIFY(sim.commit->trace() == nullptr);
@@ -114,7 +114,7 @@ class RunCommitTest : public QObject {
     void closeRestoresTheValuesTheFieldsShow() {
         Simulator sim;
         const params::ParameterFields before = sim.parameter.fields();
-        sim.parameter.cmdOK()->click();
+        sim.parameter.ui().cmdOK->click();
         QPointer<FrmTrace> t = sim.commit->trace();
         t->start_clicked();
         for (int i = 0; i < 4; ++i)
@@ -141,7 +141,7 @@ class RunCommitTest : public QObject {
         QCOMPARE(sim.s.Elevation, 85.0);
 
         // The next OK opens a fresh window in its design state.
-        sim.parameter.cmdOK()->click();
+        sim.parameter.ui().cmdOK->click();
         FrmTrace* again = sim.commit->trace();
         QVERIFY(again != nullptr);
         QVERIFY(again->cmdStart->isEnabled());
@@ -152,7 +152,7 @@ class RunCommitTest : public QObject {
 
     void presetDuringTheRunIsUndoneByTheEnd() {
         Simulator sim;
-        sim.parameter.cmdOK()->click();
+        sim.parameter.ui().cmdOK->click();
         FrmTrace* t = sim.commit->trace();
         // What choosing a preset writes during a run.
         sim.s.Mass = 30000;

@@ -3,10 +3,10 @@
 #include "base/textcode.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
-#include "sim/app/frm_launch.h"
-#include "sim/app/frm_satellite.h"
-#include "sim/app/start.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/app/ui/frm_launch.h"
+#include "sim/app/ui/frm_satellite.h"
+#include "sim/app/ui/start.h"
+#include "sim/params/ui/frm_parameter.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -65,31 +65,31 @@ class StartTest : public QObject {
         QCOMPARE(launcher.started[0].args, QStringList{"dim.csv"});
         QCOMPARE(launcher.started[0].state, WindowState::MinimizedFocus);
         QVERIFY(messages.texts.isEmpty());
-        QCOMPARE(start.frmParameter().cmbOrbit()->count(), 2);
-        QCOMPARE(start.frmParameter().cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(2件)"));
+        QCOMPARE(start.frmParameter().ui().cmbOrbit->count(), 2);
+        QCOMPARE(start.frmParameter().ui().cmbOrbit->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(2件)"));
         QCOMPARE(sim::kEarthRadius, 6378.0);
         QCOMPARE(sim::kGeoRadius, 42164.0);
         QCOMPARE(state.VPointHalf, 100.5);
         QCOMPARE(state.Mass, 20000.0);
-        QCOMPARE(start.frmParameter().txtLongitude(0)->text(), QString("137"));
-        QCOMPARE(start.frmParameter().lblVE()->text(), QString("0.381"));
+        QCOMPARE(start.frmParameter().ui().txtLongitude[0]->text(), QString("137"));
+        QCOMPARE(start.frmParameter().ui().lblVE->text(), QString("0.381"));
         FrmLaunch* launch = start.frmLaunch();
         FrmSatellite* sat = start.frmSatellite();
         QVERIFY(launch && sat);
-        QCOMPARE(launch->SplashTicks(), 0);
+        QCOMPARE(launch->ticks(), 0);
         QVERIFY(launch->isVisible() && sat->isVisible());
         QVERIFY(!start.frmParameter().isVisible());
         QCOMPARE(launch->windowTitle(), QString("Ruvo SAT (galaxy)"));
         QCOMPARE(sat->windowTitle(), QString("Ruvo SAT (terra)"));
-        QCOMPARE(launch->lblSatellite()->text(), QString("Velistra satellite 2.8"));
-        QVERIFY(launch->tmrLaunch()->isActive());
-        QCOMPARE(launch->tmrLaunch()->interval(), 1000);
-        QVERIFY(!launch->picLaunch()->composed().isNull());
+        QCOMPARE(launch->ui().lblSatellite->text(), QString("Velistra satellite 2.8"));
+        QVERIFY(launch->ui().tmrLaunch->isActive());
+        QCOMPARE(launch->ui().tmrLaunch->interval(), 1000);
+        QVERIFY(!launch->ui().picLaunch->composed().isNull());
         // The stored pictures are there: neither picture is its plain back colour.
-        QVERIFY(launch->picLaunch()->composed().pixelColor(157, 117) != QColor(Qt::black));
-        QVERIFY(sat->picSatellite()->composed().pixelColor(98, 112) != QColor(Qt::black));
+        QVERIFY(launch->ui().picLaunch->composed().pixelColor(157, 117) != QColor(Qt::black));
+        QVERIFY(sat->ui().picSatellite->composed().pixelColor(98, 112) != QColor(Qt::black));
 
-        ShapeWidget* marker = sat->shaCDWN();
+        ShapeWidget* marker = sat->ui().shaCDWN;
         QCOMPARE(marker->left(), 16.0);
         QCOMPARE(marker->top(), 244.0);
         QCOMPARE(marker->width(), 9.0);
@@ -97,7 +97,7 @@ class StartTest : public QObject {
         QVERIFY(!marker->solid_fill());
         for (int tick = 1; tick <= 9; ++tick) {
             launch->tick();
-            QCOMPARE(launch->SplashTicks(), tick);
+            QCOMPARE(launch->ticks(), tick);
             QCOMPARE(marker->left(), 16.0 + 12 * tick);
             QCOMPARE(marker->top(), 244.0);
             QCOMPARE(marker->solid_fill(), tick == 9);
@@ -134,8 +134,8 @@ class StartTest : public QObject {
         start.Main();
         QCOMPARE(messages.texts, QStringList{"衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。"});
         QVERIFY(start.frmLaunch() && start.frmLaunch()->isVisible());
-        QCOMPARE(start.frmParameter().cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(0件)"));
-        QCOMPARE(start.frmParameter().txtMass()->text(), QString("20000.0"));
+        QCOMPARE(start.frmParameter().ui().cmbOrbit->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(0件)"));
+        QCOMPARE(start.frmParameter().ui().txtMass->text(), QString("20000.0"));
         for (int tick = 1; tick <= 10; ++tick)
             start.frmLaunch()->tick();
         QCOMPARE(messages.texts.size(), 2);
@@ -177,7 +177,7 @@ class StartTest : public QObject {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!start.frmSatellite());
             QVERIFY(!start.frmParameter().isVisible());
-            while (launch && launch->SplashTicks() < 10)
+            while (launch && launch->ticks() < 10)
                 launch->tick();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

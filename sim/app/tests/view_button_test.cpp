@@ -12,6 +12,7 @@
 using namespace ruvo;
 using namespace ruvo::globe;
 using namespace ruvo::params;
+using namespace ruvo::app;
 using namespace ruvo::sim;
 using ruvo::app::ViewButton;
 using ruvo::testing::RecordingMessages;
@@ -38,25 +39,25 @@ class ViewButtonTest : public QObject {
             parameter->show();
         }
         std::array<bool, 4> enabled() const {
-            return {parameter->cmdConfirm()->isEnabled(), parameter->cmdReset()->isEnabled(),
-                    parameter->cmdOK()->isEnabled(), parameter->cmdThrust()->isEnabled()};
+            return {parameter->ui().cmdConfirm->isEnabled(), parameter->ui().cmdReset->isEnabled(),
+                    parameter->ui().cmdOK->isEnabled(), parameter->ui().cmdThrust->isEnabled()};
         }
     };
 
   private slots:
     void viewOpensTheGlobeSetWritesBackCloseEnables() {
         Setup t;
-        t.parameter->txtVLongitude(0)->setText(QStringLiteral("90"));
-        t.parameter->cmdConfirm()->click();
+        t.parameter->ui().txtVLongitude[0]->setText(QStringLiteral("90"));
+        t.parameter->ui().cmdConfirm->click();
         QPointer<FrmVPoint> w = t.view->window();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QVERIFY(t.messages.shown.empty());
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(w->txtLongitude(i)->text(), t.parameter->txtVLongitude(i)->text());
-        QCOMPARE(t.screen.globe[kPicVPoint], static_cast<Picture*>(w->picVPoint()));
+            QCOMPARE(w->ui().txtLongitude[i]->text(), t.parameter->ui().txtVLongitude[i]->text());
+        QCOMPARE(t.screen.globe[kPicVPoint], static_cast<Picture*>(w->ui().picVPoint));
         // The globe's grey edges are on the picture.
-        const QImage img = w->picVPoint()->composed();
+        const QImage img = w->ui().picVPoint->composed();
         int grey = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
@@ -67,24 +68,24 @@ class ViewButtonTest : public QObject {
         // The validation stored the entries: the site marker is placed.
         QVERIFY(t.state.SiteMarkerVec[0][1] > 0);
 
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
-        QCOMPARE(t.parameter->txtVLongitude(0)->text(), QStringLiteral("90")); // until set
-        w->cmdSet()->click();
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton);
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton);
+        QCOMPARE(t.parameter->ui().txtVLongitude[0]->text(), QStringLiteral("90")); // until set
+        w->ui().cmdSet->click();
         QCOMPARE(t.state.ViewLon, 100.0);
-        QCOMPARE(t.parameter->txtVLongitude(0)->text(), QStringLiteral("100"));
-        QCOMPARE(t.parameter->txtVLongitude(1)->text(), QStringLiteral("0"));
-        QCOMPARE(t.parameter->txtVLongitude(2)->text(), QStringLiteral("0"));
+        QCOMPARE(t.parameter->ui().txtVLongitude[0]->text(), QStringLiteral("100"));
+        QCOMPARE(t.parameter->ui().txtVLongitude[1]->text(), QStringLiteral("0"));
+        QCOMPARE(t.parameter->ui().txtVLongitude[2]->text(), QStringLiteral("0"));
 
-        w->cmdClose()->click();
+        w->ui().cmdClose->click();
         QTRY_VERIFY(w.isNull());
         QCOMPARE(t.enabled(), (std::array<bool, 4>{true, true, true, true}));
         QCOMPARE(t.screen.globe[kPicVPoint], nullptr);
 
         // Opened again, it takes the parameter window's texts afresh.
-        t.parameter->cmdConfirm()->click();
+        t.parameter->ui().cmdConfirm->click();
         QVERIFY(t.view->window());
-        QCOMPARE(t.view->window()->txtLongitude(0)->text(), QStringLiteral("100"));
+        QCOMPARE(t.view->window()->ui().txtLongitude[0]->text(), QStringLiteral("100"));
         QCOMPARE(t.view->window()->form().VPointLon, 0.0);
         t.view->window()->close();
         QCOMPARE(t.enabled(), (std::array<bool, 4>{true, true, true, true}));
@@ -92,8 +93,8 @@ class ViewButtonTest : public QObject {
 
     void refusedEntriesOpenNothing() {
         Setup t;
-        t.parameter->txtVLongitude(1)->setText(QStringLiteral("60"));
-        t.parameter->cmdConfirm()->click();
+        t.parameter->ui().txtVLongitude[1]->setText(QStringLiteral("60"));
+        t.parameter->ui().cmdConfirm->click();
         QVERIFY(!t.view->window());
         QCOMPARE(t.messages.shown.size(), size_t(1));
         QCOMPARE(t.messages.shown[0].title, QStringLiteral("error"));
@@ -107,12 +108,12 @@ class ViewButtonTest : public QObject {
     void viewClosedUnderAnOpenThrustWindowKeepsOkDisabled() {
         Setup t;
         t.parameter->on_thrust = [] {}; // the thrust window stands open
-        t.parameter->cmdConfirm()->click();
+        t.parameter->ui().cmdConfirm->click();
         QPointer<FrmVPoint> w = t.view->window();
         QVERIFY(w);
-        t.parameter->cmdThrust()->click();
+        t.parameter->ui().cmdThrust->click();
         QCOMPARE(t.enabled(), (std::array<bool, 4>{false, false, false, false}));
-        w->cmdClose()->click();
+        w->ui().cmdClose->click();
         QTRY_VERIFY(w.isNull());
         QCOMPARE(t.enabled(), (std::array<bool, 4>{false, false, false, false}));
         // The thrust window's OK or cancel lets them go.

@@ -9,7 +9,7 @@
 #include "sim/flight/ui/frm_3dzoom.h"
 #include "sim/flight/ui/frm_satview.h"
 #include "sim/flight/ui/frm_trace.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
 #include "sim/update/tests/test_pdf.h"
 #include "sim/update/ui/qt_document_opener.h"
@@ -103,7 +103,7 @@ class WindowPlacesTest : public QObject {
             QTRY_COMPARE(p.frameGeometry().topLeft(), moved_to);
         }
 
-        QTest::mouseClick(sim.parameter.cmdOK(), Qt::LeftButton);
+        QTest::mouseClick(sim.parameter.ui().cmdOK, Qt::LeftButton);
         auto* trace = sim.window<flight::FrmTrace>();
         QVERIFY(trace);
         QVERIFY(QTest::qWaitForWindowExposed(trace));
@@ -145,8 +145,8 @@ class WindowPlacesTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         update::QtDocumentOpener viewers(&p);
         sim.parameter.set_document_opener(&viewers);
-        QTest::mouseClick(sim.parameter.cmdHelp(), Qt::LeftButton);
-        QTest::mouseClick(sim.parameter.cmdExplan(), Qt::LeftButton);
+        QTest::mouseClick(sim.parameter.ui().cmdHelp, Qt::LeftButton);
+        QTest::mouseClick(sim.parameter.ui().cmdExplan, Qt::LeftButton);
         QCOMPARE(viewers.windows().size(), 5);
         QString why;
         for (QWidget* w : viewers.windows()) {
@@ -165,23 +165,23 @@ class WindowPlacesTest : public QObject {
         QTRY_COMPARE(p.frameGeometry().topLeft(), QPoint(400, 200));
         QString why;
 
-        QTest::mouseClick(sim.parameter.cmdConfirm(), Qt::LeftButton);
+        QTest::mouseClick(sim.parameter.ui().cmdConfirm, Qt::LeftButton);
         auto* vpoint = sim.window<globe::FrmVPoint>();
         QVERIFY(vpoint);
         QVERIFY(QTest::qWaitForWindowExposed(vpoint));
         QVERIFY2(placed_clear("view point", vpoint, {&p}, why), qPrintable(why));
         vpoint->close();
 
-        sim.parameter.cmdConfirm()->setEnabled(true);
-        QTest::mouseClick(sim.parameter.cmdThrust(), Qt::LeftButton);
+        sim.parameter.hold_buttons(params::ButtonHolder::View, false);
+        QTest::mouseClick(sim.parameter.ui().cmdThrust, Qt::LeftButton);
         auto* thrust = sim.window<thrust::FrmThrust>();
         QVERIFY(thrust);
         QVERIFY(QTest::qWaitForWindowExposed(thrust));
         QVERIFY2(placed_clear("thrust", thrust, {&p}, why), qPrintable(why));
         thrust->close();
 
-        QTest::mouseClick(sim.parameter.cmdAzimuth(), Qt::LeftButton);
-        QTest::mouseClick(sim.parameter.cmdElevation(), Qt::LeftButton);
+        QTest::mouseClick(sim.parameter.ui().cmdAzimuth, Qt::LeftButton);
+        QTest::mouseClick(sim.parameter.ui().cmdElevation, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(sim.parameter.frmAzimuth()));
         QVERIFY(QTest::qWaitForWindowExposed(sim.parameter.frmElevation()));
         QVERIFY2(placed_clear("azimuth", sim.parameter.frmAzimuth(), {&p}, why), qPrintable(why));

@@ -1,11 +1,10 @@
 #include "open_thrust.h"
 
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/thrust/ui/frm_thrust.h"
 
 #include "base/ui/window_places.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace ruvo::app {
@@ -15,11 +14,13 @@ thrust::FrmThrust* open_thrust_window(params::FrmParameter& parameter) {
     thrust::ThrustHooks hooks;
     hooks.accelerationset = [p] { p->accelerationset(); };
     hooks.write_back = [p](const thrust::RocketFieldTexts& t) {
-        p->txtMass()->setText(t.mass);
-        p->txtMassRatio()->setText(t.mass_ratio);
-        p->txtMassFlow()->setText(t.mass_flow);
-        p->txtExhaustVelocity()->setText(t.exhaust_velocity);
-        p->txtElevation()->setText(t.elevation);
+        params::ParameterFields f;
+        f.Mass = t.mass;
+        f.MassRatio = t.mass_ratio;
+        f.MassFlow = t.mass_flow;
+        f.ExhaustVelocity = t.exhaust_velocity;
+        f.Elevation = t.elevation;
+        p->set_rocket_fields(f);
     };
     hooks.closed = [p] { p->hold_buttons(params::ButtonHolder::Thrust, false); };
     // Its own top-level window, beside the parameter window; it goes with it.

@@ -1,7 +1,7 @@
 #include "run_commit.h"
 
 #include "sim/flight/run.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 
 #include "base/ui/window_places.h"
 

@@ -2,7 +2,6 @@
 
 #include "base/ui/window_places.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace ruvo::app {
@@ -25,15 +24,11 @@ void ViewButton::clicked() {
 
     auto* w = new globe::FrmVPoint(state_, mesh_, screen_, parameter_.messages(), &parameter_);
     window_ = w;
-    w->set_longitude_texts({parameter_.txtVLongitude(0)->text(), parameter_.txtVLongitude(1)->text(),
-                            parameter_.txtVLongitude(2)->text()});
+    w->set_longitude_texts(parameter_.view_longitude_texts());
     w->draw_view();
 
     parameter_.hold_buttons(params::ButtonHolder::View, true);
-    w->on_set = [this](const globe::LonBoxes& texts) {
-        for (int i = 0; i < 3; ++i)
-            parameter_.txtVLongitude(i)->setText(texts[static_cast<size_t>(i)]);
-    };
+    w->on_set = [this](const globe::LonBoxes& texts) { parameter_.set_view_longitude_texts(texts); };
     w->on_close = [this] { parameter_.hold_buttons(params::ButtonHolder::View, false); };
     // Beside the parameter window, clear of it.
     place_window_beside(*w, parameter_, {Side::Right, Side::Left, Side::Below, Side::Above}, {&parameter_});

@@ -3,7 +3,7 @@
 // view point window on the globe seen from (ViewLat, ViewLon).
 #include "sim/globe/mesh.h"
 #include "sim/globe/ui/frm_v_point.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
 

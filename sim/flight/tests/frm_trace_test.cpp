@@ -133,10 +133,10 @@ std::vector<std::pair<QString, QWidget*>> value_boxes(FrmTrace& t) {
                                                      {"txtAZM", t.txtAZM},
                                                      {"lblLatitude", t.lblLatitude},
                                                      {"lblLongitude", t.lblLongitude},
-                                                     {"lblRArea", t.zoom()->lblRArea},
-                                                     {"lblARatio", t.zoom()->lblARatio},
-                                                     {"lblSatVelocity", t.sat_view()->lblSatVelocity},
-                                                     {"lblSatAltitude", t.sat_view()->lblSatAltitude}};
+                                                     {"lblRArea", t.zoom()->ui().lblRArea},
+                                                     {"lblARatio", t.zoom()->ui().lblARatio},
+                                                     {"lblSatVelocity", t.sat_view()->ui().lblSatVelocity},
+                                                     {"lblSatAltitude", t.sat_view()->ui().lblSatAltitude}};
     for (int i = 0; i < 3; ++i) {
         out.push_back({QStringLiteral("txtT(%1)").arg(i), t.txtT[i]});
         out.push_back({QStringLiteral("txtP(%1)").arg(i), t.txtP[i]});
@@ -194,8 +194,8 @@ class FrmTraceTest : public QObject {
         QCOMPARE(t.picMap->height(), kMapH);
         QCOMPARE(t.pic3D->width(), kPic3DW);
         QCOMPARE(t.pic2D->height(), kPic2DH);
-        QCOMPARE(t.zoom()->pic3DZoom->width(), kZoomW);
-        QCOMPARE(t.sat_view()->picSatView->width(), kSatViewW);
+        QCOMPARE(t.zoom()->ui().pic3DZoom->width(), kZoomW);
+        QCOMPARE(t.sat_view()->ui().picSatView->width(), kSatViewW);
         // Grid lines at longitudes -90, 0, 90 and latitudes 45, 0, -45.
         QCOMPARE(t.linMap[1]->from().x(), 303.0);
         QCOMPARE(t.linMap[4]->from().y(), 149.0);
@@ -208,10 +208,10 @@ class FrmTraceTest : public QObject {
         Fixture f;
         FrmTrace& t = *f.trace;
         QCOMPARE(f.screen.globe[sim::kPic3D], static_cast<Picture*>(t.pic3D));
-        QCOMPARE(f.screen.globe[sim::kPic3DZoom], static_cast<Picture*>(t.zoom()->pic3DZoom));
-        QCOMPARE(f.screen.globe[sim::kPicSatView], static_cast<Picture*>(t.sat_view()->picSatView));
+        QCOMPARE(f.screen.globe[sim::kPic3DZoom], static_cast<Picture*>(t.zoom()->ui().pic3DZoom));
+        QCOMPARE(f.screen.globe[sim::kPicSatView], static_cast<Picture*>(t.sat_view()->ui().picSatView));
         QCOMPARE(f.screen.picMapR, static_cast<Picture*>(t.picMapR));
-        QCOMPARE(f.screen.sha3Z, static_cast<Shape*>(t.zoom()->sha3Z));
+        QCOMPARE(f.screen.sha3Z, static_cast<Shape*>(t.zoom()->ui().sha3Z));
         QCOMPARE(f.screen.linR3D, static_cast<Line*>(t.linR));
         QVERIFY(f.screen.options.chkShrink);
         QCOMPARE(f.screen.options.optEL, 0);
@@ -352,19 +352,19 @@ class FrmTraceTest : public QObject {
         t.cmdSatView->click(); // usable before the start
         QCOMPARE(f.s.SatViewOn, 1);
         QVERIFY(t.sat_view()->isVisible());
-        t.sat_view()->cmdClose->click();
+        t.sat_view()->ui().cmdClose->click();
         QCOMPARE(f.s.SatViewOn, 0);
         QVERIFY(t.sat_view()->isHidden());
 
         t.zoom()->open();
         QCOMPARE(f.s.ZoomOn, 1);
-        t.zoom()->pic3DZoom->pset(5, 5, qbcolor(15));
+        t.zoom()->ui().pic3DZoom->pset(5, 5, qbcolor(15));
         t.zoom()->close(); // the frame's close box: hidden, flag down, kept
         QCOMPARE(f.s.ZoomOn, 0);
         QVERIFY(t.zoom()->isHidden());
         t.zoom()->open();
-        QCOMPARE(t.zoom()->pic3DZoom->composed().pixelColor(5, 5), QColor(Qt::white));
-        QCOMPARE(f.screen.globe[sim::kPic3DZoom], static_cast<Picture*>(t.zoom()->pic3DZoom));
+        QCOMPARE(t.zoom()->ui().pic3DZoom->composed().pixelColor(5, 5), QColor(Qt::white));
+        QCOMPARE(f.screen.globe[sim::kPic3DZoom], static_cast<Picture*>(t.zoom()->ui().pic3DZoom));
 
         t.sat_view()->open();
         t.sat_view()->close();
@@ -628,15 +628,15 @@ class FrmTraceTest : public QObject {
         QCOMPARE(f.s.ZoomOn, 1);
         f.coast_on_circle(sim::kEarthRadius + 1000);
         t.trace_tick();
-        QCOMPARE(t.zoom()->lblRArea->text(), QStringLiteral("面積 (Mk㎡) = 34.6"));
-        QCOMPARE(t.zoom()->lblARatio->text(), QStringLiteral("面積比 (%)   = 6.8"));
-        QVERIFY(pixels(t.zoom()->pic3DZoom, qbcolor(8)) > 0);  // its globe
-        QVERIFY(pixels(t.zoom()->pic3DZoom, qbcolor(15)) > 0); // the radio range
+        QCOMPARE(t.zoom()->ui().lblRArea->text(), QStringLiteral("面積 (Mk㎡) = 34.6"));
+        QCOMPARE(t.zoom()->ui().lblARatio->text(), QStringLiteral("面積比 (%)   = 6.8"));
+        QVERIFY(pixels(t.zoom()->ui().pic3DZoom, qbcolor(8)) > 0);  // its globe
+        QVERIFY(pixels(t.zoom()->ui().pic3DZoom, qbcolor(15)) > 0); // the radio range
         // Closed, it is no longer drawn into: its labels stay as they were.
-        t.zoom()->cmdClose->click();
+        t.zoom()->ui().cmdClose->click();
         f.coast_on_circle(sim::kEarthRadius + 20000);
         t.trace_tick();
-        QCOMPARE(t.zoom()->lblRArea->text(), QStringLiteral("面積 (Mk㎡) = 34.6"));
+        QCOMPARE(t.zoom()->ui().lblRArea->text(), QStringLiteral("面積 (Mk㎡) = 34.6"));
     }
 
     void satelliteViewCircleHiddenBeyondGeostationaryWithPerspective() {
@@ -654,12 +654,12 @@ class FrmTraceTest : public QObject {
             f.coast_on_circle(c.radius);
             t.trace_tick();
             const QString what = QStringLiteral("radius %1 shrink %2").arg(c.radius).arg(c.shrink);
-            QVERIFY2((pixels(t.sat_view()->picSatView, qbcolor(15)) > 0) == c.circle, qPrintable(what));
-            QVERIFY2(pixels(t.sat_view()->picSatView, qbcolor(8)) > 0,
+            QVERIFY2((pixels(t.sat_view()->ui().picSatView, qbcolor(15)) > 0) == c.circle, qPrintable(what));
+            QVERIFY2(pixels(t.sat_view()->ui().picSatView, qbcolor(8)) > 0,
                      qPrintable(what)); // the globe is drawn
-            QCOMPARE(t.sat_view()->lblSatAltitude->text(),
+            QCOMPARE(t.sat_view()->ui().lblSatAltitude->text(),
                      QStringLiteral("高度 (km)    = ") + format_number(f.s.OrbitRadius - 6378, "######0.0"));
-            QVERIFY(t.sat_view()->lblSatVelocity->text().startsWith(QStringLiteral("速度 (km/s) = ")));
+            QVERIFY(t.sat_view()->ui().lblSatVelocity->text().startsWith(QStringLiteral("速度 (km/s) = ")));
         }
     }
 

@@ -13,13 +13,26 @@ class Frm3DZoom : public GlobeViewWindow {
     // for as long as it lives; hidden until open() (the trace window's
     // "3D zoom", ZoomOn = 1); close_view() sets ZoomOn = 0.
     Frm3DZoom(sim::SimState& state, sim::Screen& screen, QWidget* parent = nullptr);
-    ~Frm3DZoom() override;
 
-    PictureWidget* const pic3DZoom = picture;
-    LineWidget* const linR;
-    ShapeWidget* const sha3Z;
-    ValueLabel* const lblRArea = upper_line;
-    ValueLabel* const lblARatio = lower_line;
+    // The radio range's area and its share of the Earth's surface.
+    void show_area(const QString& text) { upper_line_->set_value(text); }
+    void show_area_ratio(const QString& text) { lower_line_->set_value(text); }
+
+    struct Ui {
+        PictureWidget* pic3DZoom;
+        ShapeWidget* shaMH;
+        ShapeWidget* shaOO;
+        ShapeWidget* sha3Z;
+        LineWidget* linR;
+        ValueLabel* lblRArea;
+        ValueLabel* lblARatio;
+        QPushButton* cmdClose;
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
+
+  private:
+    Ui ui_;
 };
 
 } // namespace ruvo::flight

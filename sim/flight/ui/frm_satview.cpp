@@ -10,6 +10,7 @@ FrmSatView::FrmSatView(sim::SimState& state, sim::Screen& screen, QWidget* paren
           QStringLiteral("Ruvo SAT (satellite view)"), kSatViewWindowY,
           QStringLiteral("衛星からの眺め、地表上の赤円は打上げ地点、緑円は赤道と子午線の交点、白円は衛星"
                          "電波の有効範囲"),
-          parent) {}
+          parent),
+      ui_{picture_, shaMH_, shaOO_, upper_line_, lower_line_, cmdClose_} {}
 
 } // namespace ruvo::flight

@@ -14,9 +14,23 @@ class FrmSatView : public GlobeViewWindow {
     // close_view() sets SatViewOn = 0.
     FrmSatView(sim::SimState& state, sim::Screen& screen, QWidget* parent = nullptr);
 
-    PictureWidget* const picSatView = picture;
-    ValueLabel* const lblSatVelocity = upper_line;
-    ValueLabel* const lblSatAltitude = lower_line;
+    // The satellite's speed and altitude.
+    void show_velocity(const QString& text) { upper_line_->set_value(text); }
+    void show_altitude(const QString& text) { lower_line_->set_value(text); }
+
+    struct Ui {
+        PictureWidget* picSatView;
+        ShapeWidget* shaMH;
+        ShapeWidget* shaOO;
+        ValueLabel* lblSatVelocity;
+        ValueLabel* lblSatAltitude;
+        QPushButton* cmdClose;
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
+
+  private:
+    Ui ui_;
 };
 
 } // namespace ruvo::flight

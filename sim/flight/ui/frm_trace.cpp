@@ -44,7 +44,7 @@ void set_text_colour(QWidget* w, const QColor& c) {
 // latitude and longitude).
 ValueLabel* map_label(QWidget* parent, const QString& text, int x, int y) {
     auto* l = new ValueLabel(parent);
-    l->setGeometry(tw_rect(x, y, 1335, 225));
+    l->setGeometry(twips_rect(x, y, 1335, 225));
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
@@ -82,13 +82,14 @@ QLabel* result_label(QWidget* parent, const QString& text, const QRect& r) {
 
 FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& mesh, Messages& messages,
                    Launcher& launcher, QString trajectory_path, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(state), screen_(screen), mesh_(mesh), messages_(messages),
-      launcher_(launcher), file_(std::make_unique<TrajectoryFile>(std::move(trajectory_path))) {
+    : QWidget(parent, Qt::Window), s_(state), screen_(screen), registration_(screen), mesh_(mesh),
+      messages_(messages), launcher_(launcher),
+      file_(std::make_unique<TrajectoryFile>(std::move(trajectory_path))) {
     setWindowTitle(QStringLiteral("Ruvo SAT (orbit)"));
     // The window's size stands for its client area here, so that the bottom
     // row of options fits below the pictures.
-    setFixedSize(px(9375), px(10710));
-    move(px(5490), px(450));
+    setFixedSize(twips_px(9375), twips_px(10710));
+    move(twips_px(5490), twips_px(450));
     setFont(ms_pgothic(9));
 
     build_map();
@@ -122,22 +123,7 @@ FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& 
 
 FrmTrace::~FrmTrace() {
     // The zoom and satellite-view windows are children: they unregister
-    // themselves. Everything of this window's own goes from the screen.
-    if (screen_.globe[sim::kPic3D] == pic3D) screen_.globe[sim::kPic3D] = nullptr;
-    if (screen_.shaOO[sim::kPic3D] == shaOO) screen_.shaOO[sim::kPic3D] = nullptr;
-    if (screen_.shaMH[sim::kPic3D] == shaMH) screen_.shaMH[sim::kPic3D] = nullptr;
-    if (screen_.picMap == picMap) {
-        screen_.picMap = nullptr;
-        screen_.picMapR = nullptr;
-        screen_.pic2D = nullptr;
-        screen_.shaMap = nullptr;
-        screen_.shaMap2 = nullptr;
-        screen_.shaMapR = nullptr;
-        screen_.sha3D = nullptr;
-        screen_.linR3D = nullptr;
-        screen_.sha2D = nullptr;
-        screen_.options = sim::TraceOptions{};
-    }
+    // themselves, and this window's own entries go with its registration.
     file_->close();
 }
 
@@ -146,7 +132,7 @@ FrmTrace::~FrmTrace() {
 void FrmTrace::build_map() {
     const QString tip =
         QStringLiteral("青線は軌道方程式の軌跡、赤線は運動方程式の近似解軌跡、白円は衛星電波の有効範囲");
-    const QRect outer = tw_rect(120, 120, 9135, 4575);
+    const QRect outer = twips_rect(120, 120, 9135, 4575);
     picMap = make_picture_box(this, outer, Qt::white);
     picMapR = make_picture_box(this, outer, Qt::white, &fraMapR);
     for (PictureWidget* p : {picMap, picMapR}) {
@@ -156,8 +142,8 @@ void FrmTrace::build_map() {
     fraMapR->hide();
 
     // Meridians at longitudes -90, 0, 90 and parallels at 45, 0, -45, dotted.
-    const int xs[3] = {px(2265), px(4545), px(6810)};
-    const int ys[3] = {px(1095), px(2235), px(3375)};
+    const int xs[3] = {twips_px(2265), twips_px(4545), twips_px(6810)};
+    const int ys[3] = {twips_px(1095), twips_px(2235), twips_px(3375)};
     for (int k = 0; k < 2; ++k) {
         PictureWidget* p = k == 0 ? picMap : picMapR;
         for (int i = 0; i < 3; ++i) {
@@ -173,12 +159,12 @@ void FrmTrace::build_map() {
     lblLatitudeR = map_label(picMapR, QStringLiteral("緯度 ="), 240, 3480);
     lblLongitudeR = map_label(picMapR, QStringLiteral("経度 ="), 240, 3720);
 
-    shaMap = make_marker(picMap, px(105), qbcolor(12), qbcolor(12));
-    shaMap2 = make_marker(picMap, px(105), qbcolor(9), qbcolor(9));
-    shaMapR = make_marker(picMapR, px(105), qbcolor(12), qbcolor(12));
+    shaMap = make_marker(picMap, twips_px(105), qbcolor(12), qbcolor(12));
+    shaMap2 = make_marker(picMap, twips_px(105), qbcolor(9), qbcolor(9));
+    shaMapR = make_marker(picMapR, twips_px(105), qbcolor(12), qbcolor(12));
 
     lblCD = new QLabel(QStringLiteral("3"), picMap);
-    lblCD->setGeometry(tw_rect(4080, 1800, 975, 855));
+    lblCD->setGeometry(twips_rect(4080, 1800, 975, 855));
     lblCD->setAlignment(Qt::AlignCenter);
     QFont cd = ms_pgothic(42);
     lblCD->setFont(cd);
@@ -187,7 +173,7 @@ void FrmTrace::build_map() {
 }
 
 void FrmTrace::build_3d() {
-    pic3D = make_picture_box(this, tw_rect(120, 4800, 4575, 4575), Qt::white);
+    pic3D = make_picture_box(this, twips_rect(120, 4800, 4575, 4575), Qt::white);
     pic3D->setToolTip(QStringLiteral(
         "地表上の赤円は打上げ地点、緑円は赤道と子午線の交点、衛星と地球の中心を結ぶ赤（青）線は動径"));
     lbl3D = new QLabel(QStringLiteral("3D軌道"), pic3D);
@@ -210,7 +196,7 @@ void FrmTrace::build_3d() {
 }
 
 void FrmTrace::build_2d() {
-    pic2D = make_picture_box(this, tw_rect(4800, 4800, 4455, 3375), Qt::white);
+    pic2D = make_picture_box(this, twips_rect(4800, 4800, 4455, 3375), Qt::white);
     pic2D->setToolTip(
         QStringLiteral("噴射軌道ﾃﾞｰﾀ（赤点線は位置［縦軸-距離/横軸-高度］、青点線は速度［縦軸-速度/"
                        "横軸-時間］、緑点線は仰角［縦軸-仰角/横軸-時間］）"));
@@ -221,10 +207,10 @@ void FrmTrace::build_2d() {
     shaEngine->set_solid_fill(true);
     shaEngine->set_border_color(qbcolor(9));
     shaEngine->set_fill_color(kEngineOffFill);
-    shaEngine->resize(px(75), px(255));
-    shaEngine->move(px(4200), px(3000));
+    shaEngine->resize(twips_px(75), twips_px(255));
+    shaEngine->move(twips_px(4200), twips_px(3000));
 
-    sha2D = make_marker(pic2D, px(60), qbcolor(12), qbcolor(12));
+    sha2D = make_marker(pic2D, twips_px(60), qbcolor(12), qbcolor(12));
 }
 
 void FrmTrace::build_results() {
@@ -234,8 +220,8 @@ void FrmTrace::build_results() {
     // box's tooltip.
     // Columns 100 px wide from the side view's left edge; the first column's
     // labels are a character longer.
-    const int top = px(8400), row = 16, col_w = 100;
-    const int col[3] = {px(4800), px(4800) + col_w, px(4800) + 2 * col_w};
+    const int top = twips_px(8400), row = 16, col_w = 100;
+    const int col[3] = {twips_px(4800), twips_px(4800) + col_w, twips_px(4800) + 2 * col_w};
     const int label_w[3] = {50, 42, 42};
     const QFont small = ms_pgothic(8);
     auto place = [&](int c, int r, const QString& label, const QColor& colour, const QString& unit) {
@@ -280,25 +266,25 @@ void FrmTrace::build_results() {
 
 void FrmTrace::build_options() {
     chkOrbitCont = new QCheckBox(QStringLiteral("軌道制御 （仰角）"), this);
-    chkOrbitCont->move(px(360), px(9600));
+    chkOrbitCont->move(twips_px(360), twips_px(9600));
     chkOrbitCont->setChecked(true);
     chkOrbitCont->setToolTip(
         QStringLiteral("噴射終了後の仰角(未ﾁｪｯｸ：噴射終了時点の仰角、ﾁｪｯｸ：ｵﾌﾟｼｮﾝﾎﾞﾀﾝで選択した仰角)"));
     chkOrbitData = new QCheckBox(QStringLiteral("噴射軌道ﾃﾞｰﾀ出力"), this);
-    chkOrbitData->move(px(2280), px(9600));
+    chkOrbitData->move(twips_px(2280), twips_px(9600));
 
     const char* degrees[5] = {"0", "5", "10", "15", "20"};
     for (int i = 0; i < 5; ++i) {
         optEL[i] = new QRadioButton(QString::fromLatin1(degrees[i]), this);
-        optEL[i]->move(px(600) + 44 * i, px(9840));
+        optEL[i]->move(twips_px(600) + 44 * i, twips_px(9840));
         optEL[i]->setToolTip(QStringLiteral("仰角%1度").arg(QString::fromLatin1(degrees[i])));
     }
     optEL[0]->setChecked(true);
 
     chkRange = new QCheckBox(QStringLiteral("衛星電波有効範囲"), this);
-    chkRange->move(px(360), px(10080));
+    chkRange->move(twips_px(360), twips_px(10080));
     chkShrink = new QCheckBox(QStringLiteral("衛星視点遠近処理"), this);
-    chkShrink->move(px(360), px(10320));
+    chkShrink->move(twips_px(360), twips_px(10320));
     chkShrink->setChecked(true);
 
     connect(chkOrbitCont, &QCheckBox::toggled, this, [this](bool on) {
@@ -313,7 +299,7 @@ void FrmTrace::build_options() {
 
     auto button = [this](const QString& caption, int x) {
         auto* b = new QPushButton(caption, this);
-        b->setGeometry(tw_rect(x, 10080, 1035, 375));
+        b->setGeometry(twips_rect(x, 10080, 1035, 375));
         b->setFont(ms_pgothic(9, true));
         return b;
     };
@@ -336,18 +322,17 @@ void FrmTrace::build_options() {
 }
 
 void FrmTrace::register_screen() {
-    screen_.globe[sim::kPic3D] = pic3D;
-    screen_.shaOO[sim::kPic3D] = shaOO;
-    screen_.shaMH[sim::kPic3D] = shaMH;
-    screen_.picMap = picMap;
-    screen_.picMapR = picMapR;
-    screen_.pic2D = pic2D;
-    screen_.shaMap = shaMap;
-    screen_.shaMap2 = shaMap2;
-    screen_.shaMapR = shaMapR;
-    screen_.sha3D = sha3D;
-    screen_.linR3D = linR;
-    screen_.sha2D = sha2D;
+    registration_.put_globe(sim::kPic3D, pic3D, shaOO, shaMH);
+    registration_.put(screen_.picMap, picMap);
+    registration_.put(screen_.picMapR, picMapR);
+    registration_.put(screen_.pic2D, pic2D);
+    registration_.put(screen_.shaMap, shaMap);
+    registration_.put(screen_.shaMap2, shaMap2);
+    registration_.put(screen_.shaMapR, shaMapR);
+    registration_.put(screen_.sha3D, sha3D);
+    registration_.put(screen_.linR3D, linR);
+    registration_.put(screen_.sha2D, sha2D);
+    registration_.own_options();
     sync_options();
 }
 
@@ -508,15 +493,15 @@ void FrmTrace::range(const sim::SimState& s, double sat_lat, double sat_lon) {
         fraMapR->hide();
     }
     if (s.ZoomOn == 1) {
-        display::draw_zoom_range(s, s, s, *zoom_->pic3DZoom);
+        display::draw_zoom_range(s, s, s, zoom_->drawing());
         const display::Coverage c = display::coverage(s);
-        zoom_->lblRArea->set_value(area_text(c.area));
-        zoom_->lblARatio->set_value(ratio_text(c.ratio));
+        zoom_->show_area(area_text(c.area));
+        zoom_->show_area_ratio(ratio_text(c.ratio));
     }
     if (s.SatViewOn == 1) {
-        display::draw_satview_range(s, s, chkShrink->isChecked(), *sat_view_->picSatView);
-        sat_view_->lblSatVelocity->set_value(sat_velocity_text(s));
-        sat_view_->lblSatAltitude->set_value(sat_altitude_text(s));
+        display::draw_satview_range(s, s, chkShrink->isChecked(), sat_view_->drawing());
+        sat_view_->show_velocity(sat_velocity_text(s));
+        sat_view_->show_altitude(sat_altitude_text(s));
     }
 }
 

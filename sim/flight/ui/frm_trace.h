@@ -175,6 +175,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
 
     sim::SimState& s_;
     sim::Screen& screen_;
+    sim::ScreenRegistration registration_; // what register_screen() puts in screen_
     globe::GlobeMesh& mesh_;
     Messages& messages_;
     Launcher& launcher_;

@@ -12,8 +12,8 @@ namespace {
 ValueLabel* text_line(QWidget* parent, int top_twips) {
     // Fixed pitch, so that the two texts' "=" stand one under the other.
     auto* l = new ValueLabel(parent);
-    l->setGeometry(tw_rect(120, top_twips, 3015, 225));
-    l->set_design_font(ms_gothic(9));
+    l->setGeometry(twips_rect(120, top_twips, 3015, 225));
+    l->set_design_font(gothic_font(9, false));
     return l;
 }
 
@@ -23,35 +23,27 @@ GlobeViewWindow::GlobeViewWindow(sim::SimState& state, sim::Screen& screen, sim:
                                  int sim::SimState::*flag, const QString& title, int top,
                                  const QString& tooltip, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      picture(make_picture_box(this, tw_rect(120, 120, 3015, 3015), pale_blue())),
-      shaMH(make_marker(picture, 7, qbcolor(0), qbcolor(12))),
-      shaOO(make_marker(picture, 7, qbcolor(0), qbcolor(10))), upper_line(text_line(this, 3195)),
-      lower_line(text_line(this, 3435)), cmdClose(new QPushButton(QStringLiteral("close"), this)), s_(state),
-      screen_(screen), code_(code), flag_(flag) {
+      picture_(make_picture_box(this, twips_rect(120, 120, 3015, 3015), pale_blue())),
+      shaMH_(make_marker(picture_, 7, qbcolor(0), qbcolor(12))),
+      shaOO_(make_marker(picture_, 7, qbcolor(0), qbcolor(10))), upper_line_(text_line(this, 3195)),
+      lower_line_(text_line(this, 3435)), cmdClose_(new QPushButton(QStringLiteral("close"), this)),
+      s_(state), registration_(screen), flag_(flag) {
     setWindowTitle(title);
-    setFixedSize(px(3255), px(4065));
+    setFixedSize(twips_px(3255), twips_px(4065));
     // Until placed beside the trace window: beside its designed place.
     move(kSideWindowX, top);
-    setFont(ms_pgothic(9));
-    picture->setToolTip(tooltip);
+    setFont(pgothic_font(9, false));
+    picture_->setToolTip(tooltip);
     // The site marker lies over the origin marker where the two meet.
-    shaOO->stackUnder(shaMH);
+    shaOO_->stackUnder(shaMH_);
 
-    cmdClose->setGeometry(tw_rect(1080, 3675, 1095, 345));
-    cmdClose->setFont(ms_pgothic(9, true));
-    cmdClose->setDefault(true);
-    cmdClose->setAutoDefault(true);
-    connect(cmdClose, &QPushButton::clicked, this, &GlobeViewWindow::close_view);
+    cmdClose_->setGeometry(twips_rect(1080, 3675, 1095, 345));
+    cmdClose_->setFont(pgothic_font(9, true));
+    cmdClose_->setDefault(true);
+    cmdClose_->setAutoDefault(true);
+    connect(cmdClose_, &QPushButton::clicked, this, &GlobeViewWindow::close_view);
 
-    screen_.globe[code_] = picture;
-    screen_.shaOO[code_] = shaOO;
-    screen_.shaMH[code_] = shaMH;
-}
-
-GlobeViewWindow::~GlobeViewWindow() {
-    if (screen_.globe[code_] == picture) screen_.globe[code_] = nullptr;
-    if (screen_.shaOO[code_] == shaOO) screen_.shaOO[code_] = nullptr;
-    if (screen_.shaMH[code_] == shaMH) screen_.shaMH[code_] = nullptr;
+    registration_.put_globe(code, picture_, shaOO_, shaMH_);
 }
 
 void GlobeViewWindow::open() {
@@ -75,7 +67,7 @@ void GlobeViewWindow::closeEvent(QCloseEvent* event) {
 
 void GlobeViewWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (cmdClose->isEnabled()) cmdClose->click();
+        if (cmdClose_->isEnabled()) cmdClose_->click();
         return;
     }
     QWidget::keyPressEvent(event);

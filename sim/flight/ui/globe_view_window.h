@@ -21,7 +21,7 @@ namespace ruvo::flight {
 class GlobeViewWindow : public QWidget {
     Q_OBJECT
   public:
-    ~GlobeViewWindow() override;
+    ~GlobeViewWindow() override = default;
 
     // Shows the window without blocking and sets the flag to 1. The first
     // time, `place` (when set) puts it where it opens.
@@ -30,13 +30,8 @@ class GlobeViewWindow : public QWidget {
     // Its own "close": hides it (the drawing stays) and sets the flag to 0.
     void close_view();
 
-    PictureWidget* const picture;
-    ShapeWidget* const shaMH;
-    ShapeWidget* const shaOO;
-    // Two value lines ("caption = value"), fitted like every value box.
-    ValueLabel* const upper_line;
-    ValueLabel* const lower_line;
-    QPushButton* const cmdClose;
+    // The picture the coast draws its radio range on.
+    Picture& drawing() { return *picture_; }
 
   protected:
     // `flag` is the shared state's ZoomOn or SatViewOn; `code` the picture code.
@@ -50,11 +45,19 @@ class GlobeViewWindow : public QWidget {
     // Enter presses the default button ("close") unless a focused button takes it.
     void keyPressEvent(QKeyEvent* event) override;
 
+    PictureWidget* const picture_;
+    ShapeWidget* const shaMH_;
+    ShapeWidget* const shaOO_;
+    // Two value lines ("caption = value"), fitted like every value box.
+    ValueLabel* const upper_line_;
+    ValueLabel* const lower_line_;
+    QPushButton* const cmdClose_;
+
     sim::SimState& s_;
-    sim::Screen& screen_;
+    // The picture and markers, and what a subclass adds, in the Screen.
+    sim::ScreenRegistration registration_;
 
   private:
-    sim::PictureCode code_;
     int sim::SimState::*flag_;
     bool placed_ = false;
 };

@@ -66,19 +66,19 @@ class FrmVPointTest : public QObject {
         FrmVPoint w(state, mesh, screen, messages);
         QCOMPARE(w.windowTitle(), QStringLiteral("Ruvo SAT (view point)"));
         QCOMPARE(w.size(), QSize(217, 469));
-        QCOMPARE(w.picVPoint()->width(), FrmVPoint::kPictureSize);
-        QCOMPARE(w.picVPoint()->toolTip(), QStringLiteral("赤円は打上げ地点、緑円は赤道と子午線の交点"));
-        QCOMPARE(w.lblLongitude()->text(), QStringLiteral("経度（度・分・秒） ="));
-        QCOMPARE(w.cmdSet()->text(), QStringLiteral("set"));
-        QCOMPARE(w.cmdReset()->text(), QStringLiteral("reset"));
-        QCOMPARE(w.cmdClose()->text(), QStringLiteral("close"));
-        QCOMPARE(w.cmdSet()->geometry(), QRect(16, 272, 57, 25));
-        QCOMPARE(w.txtLongitude(0)->toolTip(), QStringLiteral("-180～180度"));
-        QCOMPARE(w.txtLongitude(1)->toolTip(), QStringLiteral("0～59分"));
-        QCOMPARE(w.txtLongitude(2)->toolTip(), QStringLiteral("0～59秒"));
-        QCOMPARE(w.txtLongitude(2)->geometry(), QRect(160, 240, 33, 18));
-        QVERIFY(w.txtLongitude(0)->alignment() & Qt::AlignRight);
-        QCOMPARE(w.txtComment()->toolTip(), QStringLiteral("経度の設定方法"));
+        QCOMPARE(w.ui().picVPoint->width(), FrmVPoint::kPictureSize);
+        QCOMPARE(w.ui().picVPoint->toolTip(), QStringLiteral("赤円は打上げ地点、緑円は赤道と子午線の交点"));
+        QCOMPARE(w.ui().lblLongitude->text(), QStringLiteral("経度（度・分・秒） ="));
+        QCOMPARE(w.ui().cmdSet->text(), QStringLiteral("set"));
+        QCOMPARE(w.ui().cmdReset->text(), QStringLiteral("reset"));
+        QCOMPARE(w.ui().cmdClose->text(), QStringLiteral("close"));
+        QCOMPARE(w.ui().cmdSet->geometry(), QRect(16, 272, 57, 25));
+        QCOMPARE(w.ui().txtLongitude[0]->toolTip(), QStringLiteral("-180～180度"));
+        QCOMPARE(w.ui().txtLongitude[1]->toolTip(), QStringLiteral("0～59分"));
+        QCOMPARE(w.ui().txtLongitude[2]->toolTip(), QStringLiteral("0～59秒"));
+        QCOMPARE(w.ui().txtLongitude[2]->geometry(), QRect(160, 240, 33, 18));
+        QVERIFY(w.ui().txtLongitude[0]->alignment() & Qt::AlignRight);
+        QCOMPARE(w.ui().txtComment->toolTip(), QStringLiteral("経度の設定方法"));
 
         const QString help = FrmVPoint::help_text();
         QVERIFY(help.endsWith(QStringLiteral("\r\n")));
@@ -88,17 +88,17 @@ class FrmVPointTest : public QObject {
         QCOMPARE(lines[2], QStringLiteral("1.視点ｳｨﾝﾄﾞ上でﾏｳｽ左ﾎﾞﾀﾝをｸﾘｯｸ"));
         QCOMPARE(lines[9], QStringLiteral("　 地点、緑円は赤道と子午線の"));
         QCOMPARE(lines[10], QStringLiteral("　 交点を表す"));
-        QCOMPARE(w.txtComment()->toPlainText().split(u'\n'), lines);
+        QCOMPARE(w.ui().txtComment->toPlainText().split(u'\n'), lines);
     }
 
     void pictureIsGlobePictureZeroWhileOpen() {
         QPointer<FrmVPoint> w = open({"90", "0", "0"});
-        QCOMPARE(screen.globe[kPicVPoint], static_cast<Picture*>(w->picVPoint()));
-        QVERIFY(grey_pixels(w->picVPoint()) > 500);
+        QCOMPARE(screen.globe[kPicVPoint], static_cast<Picture*>(w->ui().picVPoint));
+        QVERIFY(grey_pixels(w->ui().picVPoint) > 500);
         // The green origin marker (view 15/90: on the left rim) and the red
         // site marker are drawn.
         bool green = false, red = false;
-        const QImage img = w->picVPoint()->composed();
+        const QImage img = w->ui().picVPoint->composed();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
                 green = green || img.pixelColor(x, y) == QColor(0, 255, 0);
@@ -106,42 +106,42 @@ class FrmVPointTest : public QObject {
             }
         QVERIFY(green);
         QVERIFY(red);
-        w->cmdClose()->click();
+        w->ui().cmdClose->click();
         QTRY_VERIFY(w.isNull());
         QCOMPARE(screen.globe[kPicVPoint], nullptr);
     }
 
     void clicksTurnTheGlobe() {
         std::unique_ptr<FrmVPoint> w(open({"175", "0", "0"}));
-        const QImage before = w->picVPoint()->composed();
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton, {}, QPoint(50, 50));
-        QCOMPARE(w->txtLongitude(0)->text(), QStringLiteral("180"));
-        QVERIFY(w->picVPoint()->composed() != before);
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton, {}, QPoint(50, 50));
-        QCOMPARE(w->txtLongitude(0)->text(), QStringLiteral("-175"));
+        const QImage before = w->ui().picVPoint->composed();
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(w->ui().txtLongitude[0]->text(), QStringLiteral("180"));
+        QVERIFY(w->ui().picVPoint->composed() != before);
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(w->ui().txtLongitude[0]->text(), QStringLiteral("-175"));
         QCOMPARE(w->form().VPointLon, -175.0);
         // Only the left button clicks.
-        QTest::mouseClick(w->picVPoint(), Qt::RightButton);
-        QCOMPARE(w->txtLongitude(0)->text(), QStringLiteral("-175"));
+        QTest::mouseClick(w->ui().picVPoint, Qt::RightButton);
+        QCOMPARE(w->ui().txtLongitude[0]->text(), QStringLiteral("-175"));
         QCOMPARE(state.ViewLon, 90.0);
         QVERIFY(messages.shown.empty());
     }
 
     void badEntryIsRefusedAndKept() {
         std::unique_ptr<FrmVPoint> w(open({"175", "30", "0"}));
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
-        QCOMPARE(w->txtLongitude(0)->text(), QStringLiteral("-180"));
-        const QImage before = w->picVPoint()->composed();
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton);
+        QCOMPARE(w->ui().txtLongitude[0]->text(), QStringLiteral("-180"));
+        const QImage before = w->ui().picVPoint->composed();
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton);
         QCOMPARE(messages.shown.size(), size_t(1));
         QCOMPARE(messages.shown[0].text, QStringLiteral("経度が不正です。"));
         QCOMPARE(messages.shown[0].title, QStringLiteral("error"));
-        QCOMPARE(w->txtLongitude(0)->text(), QStringLiteral("-180"));
-        QCOMPARE(w->txtLongitude(1)->text(), QStringLiteral("30"));
-        QCOMPARE(w->picVPoint()->composed(), before);
+        QCOMPARE(w->ui().txtLongitude[0]->text(), QStringLiteral("-180"));
+        QCOMPARE(w->ui().txtLongitude[1]->text(), QStringLiteral("30"));
+        QCOMPARE(w->ui().picVPoint->composed(), before);
 
-        w->txtLongitude(0)->setText(QStringLiteral("abc"));
-        w->cmdSet()->click();
+        w->ui().txtLongitude[0]->setText(QStringLiteral("abc"));
+        w->ui().cmdSet->click();
         QCOMPARE(messages.shown.size(), size_t(2));
         QCOMPARE(state.ViewLon, 90.0);
     }
@@ -154,20 +154,20 @@ class FrmVPointTest : public QObject {
             written = b;
             ++sets;
         };
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
-        const QImage turned = w->picVPoint()->composed();
-        w->cmdSet()->click();
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton);
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton);
+        const QImage turned = w->ui().picVPoint->composed();
+        w->ui().cmdSet->click();
         QCOMPARE(sets, 1);
         QCOMPARE(state.ViewLon, 100.0);
         QCOMPARE(written, (LonBoxes{"100", "0", "0"}));
-        QCOMPARE(w->picVPoint()->composed(), turned);
+        QCOMPARE(w->ui().picVPoint->composed(), turned);
 
         state.ViewLon = 90;
-        w->txtLongitude(1)->setText(QStringLiteral("12"));
-        w->cmdReset()->click();
+        w->ui().txtLongitude[1]->setText(QStringLiteral("12"));
+        w->ui().cmdReset->click();
         QCOMPARE(w->longitude_texts(), (LonBoxes{"90", "0", "0"}));
-        QVERIFY(w->picVPoint()->composed() != turned);
+        QVERIFY(w->ui().picVPoint->composed() != turned);
         QCOMPARE(sets, 1);
     }
 
@@ -177,7 +177,7 @@ class FrmVPointTest : public QObject {
             int closes = 0;
             w->on_close = [&] { ++closes; };
             if (by_button) {
-                w->cmdClose()->click();
+                w->ui().cmdClose->click();
             } else {
                 w->close();
             }
@@ -190,7 +190,7 @@ class FrmVPointTest : public QObject {
         // Not a check: leaves a picture of the window for a person to look at.
         if (qEnvironmentVariableIsEmpty("RUVO_SCREENSHOT")) QSKIP("set RUVO_SCREENSHOT to a file name");
         std::unique_ptr<FrmVPoint> w(open({"90", "0", "0"}));
-        QTest::mouseClick(w->picVPoint(), Qt::LeftButton);
+        QTest::mouseClick(w->ui().picVPoint, Qt::LeftButton);
         QVERIFY(w->grab().save(qEnvironmentVariable("RUVO_SCREENSHOT")));
     }
 };

@@ -18,14 +18,6 @@ namespace ruvo::globe {
 
 namespace {
 
-// Twips to pixels.
-constexpr int px(int twips) {
-    return twips / 15;
-}
-QRect twips(int x, int y, int w, int h) {
-    return QRect(px(x), px(y), px(w), px(h));
-}
-
 const char16_t* const kHelpLines[] = {
     u"【経度の設定方法】",
     u"0.変数ｳｨﾝﾄﾞで指定した経度を表示",
@@ -51,78 +43,76 @@ QString FrmVPoint::help_text() {
 
 FrmVPoint::FrmVPoint(sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen, Messages& messages,
                      QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), mesh_(mesh), screen_(screen), messages_(messages) {
+    : QWidget(parent, Qt::Window), state_(state), mesh_(mesh), screen_(screen), registration_(screen),
+      messages_(messages) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ruvo SAT (view point)"));
     setFont(gothic_font(9, true));
-    setGeometry(twips(6075, 885, 3255, 7035));
-    setFixedSize(px(3255), px(7035));
+    setGeometry(twips_rect(6075, 885, 3255, 7035));
+    setFixedSize(twips_px(3255), twips_px(7035));
 
     // The picture box: a sunken border around a white drawing area.
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(2);
-    frame->setGeometry(twips(120, 120, 3015, 3015));
+    frame->setGeometry(twips_rect(120, 120, 3015, 3015));
     const int border = (frame->width() - kPictureSize) / 2;
-    picture_ = new PictureWidget(kPictureSize, kPictureSize, frame);
-    picture_->move(border, border);
-    picture_->set_back_color(Qt::white);
-    picture_->setToolTip(QStringLiteral("赤円は打上げ地点、緑円は赤道と子午線の交点"));
-    picture_->setCursor(Qt::PointingHandCursor);
+    ui_.picVPoint = new PictureWidget(kPictureSize, kPictureSize, frame);
+    ui_.picVPoint->move(border, border);
+    ui_.picVPoint->set_back_color(Qt::white);
+    ui_.picVPoint->setToolTip(QStringLiteral("赤円は打上げ地点、緑円は赤道と子午線の交点"));
+    ui_.picVPoint->setCursor(Qt::PointingHandCursor);
     // A click is a left button let go over the picture.
-    picture_->installEventFilter(this);
+    ui_.picVPoint->installEventFilter(this);
 
-    label_ = new QLabel(QStringLiteral("経度（度・分・秒） ="), this);
-    label_->setFont(pgothic_font(8.25, true));
-    label_->setGeometry(twips(360, 3360, 1575, 255));
+    ui_.lblLongitude = new QLabel(QStringLiteral("経度（度・分・秒） ="), this);
+    ui_.lblLongitude->setFont(pgothic_font(8.25, true));
+    ui_.lblLongitude->setGeometry(twips_rect(360, 3360, 1575, 255));
 
     const char16_t* tips[3] = {u"-180～180度", u"0～59分", u"0～59秒"};
     for (int i = 0; i < 3; ++i) {
         auto* box = new QLineEdit(this);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setGeometry(twips(1200 + 600 * i, 3600, 495, 270));
+        box->setGeometry(twips_rect(1200 + 600 * i, 3600, 495, 270));
         box->setToolTip(QString::fromUtf16(tips[i]));
         box->setTextMargins(0, 0, 0, 0);
-        boxes_[static_cast<size_t>(i)] = box;
+        ui_.txtLongitude[static_cast<size_t>(i)] = box;
     }
 
     auto button = [this](const QString& text, int x) {
         auto* b = new QPushButton(text, this);
-        b->setGeometry(twips(x, 4080, 855, 375));
+        b->setGeometry(twips_rect(x, 4080, 855, 375));
         return b;
     };
-    set_ = button(QStringLiteral("set"), 240);
-    reset_ = button(QStringLiteral("reset"), 1200);
-    close_ = button(QStringLiteral("close"), 2160);
-    connect(set_, &QPushButton::clicked, this, &FrmVPoint::set_click);
-    connect(reset_, &QPushButton::clicked, this, &FrmVPoint::reset_click);
-    connect(close_, &QPushButton::clicked, this, &FrmVPoint::close);
+    ui_.cmdSet = button(QStringLiteral("set"), 240);
+    ui_.cmdReset = button(QStringLiteral("reset"), 1200);
+    ui_.cmdClose = button(QStringLiteral("close"), 2160);
+    connect(ui_.cmdSet, &QPushButton::clicked, this, &FrmVPoint::set_click);
+    connect(ui_.cmdReset, &QPushButton::clicked, this, &FrmVPoint::reset_click);
+    connect(ui_.cmdClose, &QPushButton::clicked, this, &FrmVPoint::close);
 
-    comment_ = new QPlainTextEdit(this);
-    comment_->setFont(pgothic_font(9, false));
-    comment_->setGeometry(twips(240, 4680, 2775, 2175));
-    comment_->setToolTip(QStringLiteral("経度の設定方法"));
-    comment_->setReadOnly(true);
+    ui_.txtComment = new QPlainTextEdit(this);
+    ui_.txtComment->setFont(pgothic_font(9, false));
+    ui_.txtComment->setGeometry(twips_rect(240, 4680, 2775, 2175));
+    ui_.txtComment->setToolTip(QStringLiteral("経度の設定方法"));
+    ui_.txtComment->setReadOnly(true);
     // A fixed help text sized to its box: no scroll bars, a narrow margin.
-    comment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    comment_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    comment_->document()->setDocumentMargin(2);
-    comment_->setPlainText(help_text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1));
+    ui_.txtComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui_.txtComment->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui_.txtComment->document()->setDocumentMargin(2);
+    ui_.txtComment->setPlainText(
+        help_text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1));
 
-    screen_.globe[sim::kPicVPoint] = picture_;
-}
-
-FrmVPoint::~FrmVPoint() {
-    if (screen_.globe[sim::kPicVPoint] == picture_) screen_.globe[sim::kPicVPoint] = nullptr;
+    registration_.put_globe(sim::kPicVPoint, ui_.picVPoint, nullptr, nullptr);
 }
 
 void FrmVPoint::set_longitude_texts(const LonBoxes& texts) {
     for (size_t i = 0; i < 3; ++i)
-        boxes_[i]->setText(texts[i]);
+        ui_.txtLongitude[i]->setText(texts[i]);
 }
 
 LonBoxes FrmVPoint::longitude_texts() const {
-    return {boxes_[0]->text(), boxes_[1]->text(), boxes_[2]->text()};
+    return {ui_.txtLongitude[0]->text(), ui_.txtLongitude[1]->text(), ui_.txtLongitude[2]->text()};
 }
 
 void FrmVPoint::draw_view() {
@@ -130,9 +120,9 @@ void FrmVPoint::draw_view() {
 }
 
 bool FrmVPoint::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picture_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == ui_.picVPoint && event->type() == QEvent::MouseButtonRelease) {
         const auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton && picture_->rect().contains(e->position().toPoint()))
+        if (e->button() == Qt::LeftButton && ui_.picVPoint->rect().contains(e->position().toPoint()))
             picture_click();
     }
     return QWidget::eventFilter(watched, event);
@@ -140,7 +130,7 @@ bool FrmVPoint::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmVPoint::picture_click() {
     LonBoxes texts = longitude_texts();
-    if (vpoint_click(form_, texts, state_, mesh_, screen_, messages_)) boxes_[0]->setText(texts[0]);
+    if (vpoint_click(form_, texts, state_, mesh_, screen_, messages_)) ui_.txtLongitude[0]->setText(texts[0]);
 }
 
 void FrmVPoint::set_click() {

@@ -37,7 +37,6 @@ class FrmVPoint : public QWidget {
     // lifetime. `messages` shows the refusals of the longitude check.
     FrmVPoint(sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen, Messages& messages,
               QWidget* parent = nullptr);
-    ~FrmVPoint() override;
 
     // Called by set with the degree, minute and second texts for the parameter
     // window's view longitude boxes.
@@ -56,14 +55,17 @@ class FrmVPoint : public QWidget {
     // The help text: eleven lines, each ended by CR LF.
     static QString help_text();
 
-    // Controls, for the parameter window's view button and for tests.
-    PictureWidget* picVPoint() const { return picture_; }
-    QLineEdit* txtLongitude(int i) const { return boxes_[static_cast<size_t>(i)]; }
-    QLabel* lblLongitude() const { return label_; }
-    QPushButton* cmdSet() const { return set_; }
-    QPushButton* cmdReset() const { return reset_; }
-    QPushButton* cmdClose() const { return close_; }
-    QPlainTextEdit* txtComment() const { return comment_; }
+    struct Ui {
+        PictureWidget* picVPoint = nullptr;
+        QLabel* lblLongitude = nullptr;
+        std::array<QLineEdit*, 3> txtLongitude{};
+        QPushButton* cmdSet = nullptr;
+        QPushButton* cmdReset = nullptr;
+        QPushButton* cmdClose = nullptr;
+        QPlainTextEdit* txtComment = nullptr;
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,17 +79,12 @@ class FrmVPoint : public QWidget {
     sim::SimState& state_;
     GlobeMesh& mesh_;
     sim::Screen& screen_;
+    sim::ScreenRegistration registration_; // picVPoint
     Messages& messages_;
     VPointForm form_;
     bool closed_ = false;
 
-    PictureWidget* picture_ = nullptr;
-    QLabel* label_ = nullptr;
-    std::array<QLineEdit*, 3> boxes_{};
-    QPushButton* set_ = nullptr;
-    QPushButton* reset_ = nullptr;
-    QPushButton* close_ = nullptr;
-    QPlainTextEdit* comment_ = nullptr;
+    Ui ui_;
 };
 
 } // namespace ruvo::globe

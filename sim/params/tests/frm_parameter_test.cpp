@@ -4,9 +4,9 @@
 #include "base/textcode.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
-#include "sim/params/frm_azimuth.h"
-#include "sim/params/frm_elevation.h"
-#include "sim/params/frm_parameter.h"
+#include "sim/params/ui/frm_azimuth.h"
+#include "sim/params/ui/frm_elevation.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/update/documents.h"
 #include "sim/update/tests/test_pdf.h"
 #include "sim/update/ui/qt_document_opener.h"
@@ -56,16 +56,16 @@ struct Fixture {
 QStringList texts(const FrmParameter& w) {
     QStringList out;
     for (int i = 0; i < 3; ++i)
-        out << w.txtLatitude(i)->text();
+        out << w.ui().txtLatitude[i]->text();
     for (int i = 0; i < 3; ++i)
-        out << w.txtLongitude(i)->text();
-    out << w.txtAltitude()->text() << w.txtVelocity()->text() << w.txtMass()->text()
-        << w.txtMassRatio()->text() << w.txtMassFlow()->text() << w.txtExhaustVelocity()->text()
-        << w.txtAzimuth()->text() << w.txtElevation()->text();
+        out << w.ui().txtLongitude[i]->text();
+    out << w.ui().txtAltitude->text() << w.ui().txtVelocity->text() << w.ui().txtMass->text()
+        << w.ui().txtMassRatio->text() << w.ui().txtMassFlow->text() << w.ui().txtExhaustVelocity->text()
+        << w.ui().txtAzimuth->text() << w.ui().txtElevation->text();
     for (int i = 0; i < 3; ++i)
-        out << w.txtVLatitude(i)->text();
+        out << w.ui().txtVLatitude[i]->text();
     for (int i = 0; i < 3; ++i)
-        out << w.txtVLongitude(i)->text();
+        out << w.ui().txtVLongitude[i]->text();
     return out;
 }
 
@@ -89,32 +89,32 @@ class FrmParameterTest : public QObject {
         Fixture f;
         FrmParameter& w = f.window;
         QCOMPARE(w.windowTitle(), QString("Ruvo SAT (parameter)"));
-        QCOMPARE(w.fraLocation()->title(), QString("位置"));
-        QCOMPARE(w.fraStage1()->title(), QString("変数"));
-        QCOMPARE(w.fraView()->title(), QString("視点"));
-        QCOMPARE(w.txtLatitude(0)->toolTip(), QString("-90～90度"));
-        QCOMPARE(w.txtLongitude(0)->toolTip(), QString("-180～180度"));
-        QCOMPARE(w.txtLatitude(2)->toolTip(), QString("0～59秒"));
-        QCOMPARE(w.txtMassFlow()->toolTip(), QString("0超～質量x(1-噴射後質量比)kg/s未満"));
-        QCOMPARE(w.cmdThrust()->toolTip(), QString("推力加速度設定(高度=0kmのみ有効)"));
-        QCOMPARE(w.cmdConfirm()->text(), QString("view"));
-        QCOMPARE(w.cmdConfirm()->toolTip(), QString("視点の確認"));
+        QCOMPARE(w.ui().fraLocation->title(), QString("位置"));
+        QCOMPARE(w.ui().fraStage1->title(), QString("変数"));
+        QCOMPARE(w.ui().fraView->title(), QString("視点"));
+        QCOMPARE(w.ui().txtLatitude[0]->toolTip(), QString("-90～90度"));
+        QCOMPARE(w.ui().txtLongitude[0]->toolTip(), QString("-180～180度"));
+        QCOMPARE(w.ui().txtLatitude[2]->toolTip(), QString("0～59秒"));
+        QCOMPARE(w.ui().txtMassFlow->toolTip(), QString("0超～質量x(1-噴射後質量比)kg/s未満"));
+        QCOMPARE(w.ui().cmdThrust->toolTip(), QString("推力加速度設定(高度=0kmのみ有効)"));
+        QCOMPARE(w.ui().cmdConfirm->text(), QString("view"));
+        QCOMPARE(w.ui().cmdConfirm->toolTip(), QString("視点の確認"));
         // The value, then what the box holds.
-        QCOMPARE(w.lblVE()->toolTip(), QString("0.381\n地球の自転慣性速度(km/s)"));
-        QVERIFY(w.cmdOK()->isDefault());
-        QCOMPARE(w.cmbOrbit()->currentText(), QString("-----"));
-        QVERIFY(w.cmbOrbit()->isEditable());
-        QVERIFY(w.txtMass()->alignment() & Qt::AlignRight);
-        QCOMPARE(w.lblAT()->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QCOMPARE(w.lblAG()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(w.ui().lblVE->toolTip(), QString("0.381\n地球の自転慣性速度(km/s)"));
+        QVERIFY(w.ui().cmdOK->isDefault());
+        QCOMPARE(w.ui().cmbOrbit->currentText(), QString("-----"));
+        QVERIFY(w.ui().cmbOrbit->isEditable());
+        QVERIFY(w.ui().txtMass->alignment() & Qt::AlignRight);
+        QCOMPARE(w.ui().lblAT->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(w.ui().lblAG->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
 
     void defaults_and_indicators() {
         Fixture f;
         QCOMPARE(texts(f.window), kDefaults);
-        QCOMPARE(f.window.lblVE()->text(), QString("0.381"));
-        QCOMPARE(f.window.lblAT()->text(), QString("13.8"));
-        QCOMPARE(f.window.lblAG()->text(), QString("9.8"));
+        QCOMPARE(f.window.ui().lblVE->text(), QString("0.381"));
+        QCOMPARE(f.window.ui().lblAT->text(), QString("13.8"));
+        QCOMPARE(f.window.ui().lblAG->text(), QString("9.8"));
     }
 
     void reset_with_a_preset_chosen() {
@@ -122,18 +122,18 @@ class FrmParameterTest : public QObject {
         QTemporaryDir dir;
         f.window.load_presets(write_presets(dir, "低軌道,10,0,0,20,0,0,300,7.8,30000,0.2,60,4000,90,1\r\n"));
         QVERIFY(f.messages.shown.empty());
-        QCOMPARE(f.window.cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(1件)"));
-        f.window.cmbOrbit()->setCurrentIndex(0);
-        emit f.window.cmbOrbit()->activated(0);
-        QCOMPARE(f.window.txtAltitude()->text(), QString("300.0"));
+        QCOMPARE(f.window.ui().cmbOrbit->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(1件)"));
+        f.window.ui().cmbOrbit->setCurrentIndex(0);
+        emit f.window.ui().cmbOrbit->activated(0);
+        QCOMPARE(f.window.ui().txtAltitude->text(), QString("300.0"));
         QCOMPARE(f.state.Mass, 30000.0);
-        QCOMPARE(f.window.lblAT()->text(), QString("13.8"));
+        QCOMPARE(f.window.ui().lblAT->text(), QString("13.8"));
         f.state.LaunchLat = 10;
-        QTest::mouseClick(f.window.cmdReset(), Qt::LeftButton);
+        QTest::mouseClick(f.window.ui().cmdReset, Qt::LeftButton);
         QCOMPARE(texts(f.window), kDefaults);
-        QCOMPARE(f.window.cmbOrbit()->currentText(), QString("低軌道"));
+        QCOMPARE(f.window.ui().cmbOrbit->currentText(), QString("低軌道"));
         QCOMPARE(f.state.Mass, 20000.0);
-        QCOMPARE(f.window.lblVE()->text(), QString("0.381"));
+        QCOMPARE(f.window.ui().lblVE->text(), QString("0.381"));
     }
 
     // The window holds the table its list shows: a file read again replaces
@@ -143,16 +143,16 @@ class FrmParameterTest : public QObject {
         QTemporaryDir dir;
         f.window.load_presets(write_presets(dir, "A,35,0,0,137,0,0,300,7.8,30000,0.2,60,4000,90,1\r\n"
                                                  "B,35,0,0,137,0,0,400,7.8,30000,0.2,60,4000,90,1\r\n"));
-        QCOMPARE(f.window.cmbOrbit()->count(), 2);
+        QCOMPARE(f.window.ui().cmbOrbit->count(), 2);
         f.window.load_presets(write_presets(dir, "C,35,0,0,137,0,0,500,7.8,30000,0.2,60,4000,90,1\r\n"));
         QCOMPARE(f.window.presets().PresetCount, 1);
-        QCOMPARE(f.window.cmbOrbit()->count(), 1);
-        QCOMPARE(f.window.cmbOrbit()->itemText(0), QString("C"));
+        QCOMPARE(f.window.ui().cmbOrbit->count(), 1);
+        QCOMPARE(f.window.ui().cmbOrbit->itemText(0), QString("C"));
         f.window.apply_preset(0);
-        QCOMPARE(f.window.txtAltitude()->text(), QString("500.0"));
+        QCOMPARE(f.window.ui().txtAltitude->text(), QString("500.0"));
         QCOMPARE(f.state.Altitude, 500.0);
         f.window.apply_preset(1); // B's entry is gone: nothing changes
-        QCOMPARE(f.window.txtAltitude()->text(), QString("500.0"));
+        QCOMPARE(f.window.ui().txtAltitude->text(), QString("500.0"));
         QCOMPARE(f.state.Altitude, 500.0);
     }
 
@@ -162,7 +162,7 @@ class FrmParameterTest : public QObject {
         Fixture f;
         f.window.show();
         f.window.load_presets(QStringLiteral(RUVO_SOURCE_DIR "/assets/orbit_p7.csv"));
-        QComboBox* c = f.window.cmbOrbit();
+        QComboBox* c = f.window.ui().cmbOrbit;
         QVERIFY(c->count() >= 10);
         QLineEdit* edit = c->lineEdit();
         for (int i : {1, 9}) {
@@ -196,12 +196,12 @@ class FrmParameterTest : public QObject {
         f.state.ExhaustVelocity = 8000;
         f.state.Elevation = 90;
         f.window.accelerationset();
-        QCOMPARE(f.window.lblAT()->text(), QString("23964.3"));
-        for (QLabel* b : {f.window.lblVE(), f.window.lblAT(), f.window.lblAG()}) {
+        QCOMPARE(f.window.ui().lblAT->text(), QString("23964.3"));
+        for (QLabel* b : {f.window.ui().lblVE, f.window.ui().lblAT, f.window.ui().lblAG}) {
             QVERIFY2(testing::cut_text(*b).isEmpty(), qPrintable(testing::cut_text(*b)));
             QVERIFY2(b->toolTip().startsWith(b->text() + u'\n'), qPrintable(b->toolTip()));
         }
-        QCOMPARE(f.window.lblAT()->toolTip(), QString("23964.3\nロケットの推力加速度(m/s^2)"));
+        QCOMPARE(f.window.ui().lblAT->toolTip(), QString("23964.3\nロケットの推力加速度(m/s^2)"));
     }
 
     void presets_missing_warns() {
@@ -212,8 +212,8 @@ class FrmParameterTest : public QObject {
         QCOMPARE(f.messages.shown[0].text, QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。"));
         QCOMPARE(f.messages.shown[0].icon, MsgIcon::Exclamation);
         QCOMPARE(f.messages.shown[0].title, QString("exclamation"));
-        QCOMPARE(f.window.cmbOrbit()->count(), 0);
-        QCOMPARE(f.window.cmbOrbit()->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(0件)"));
+        QCOMPARE(f.window.ui().cmbOrbit->count(), 0);
+        QCOMPARE(f.window.ui().cmbOrbit->toolTip(), QString("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(0件)"));
     }
 
     void thrust_button_data() {
@@ -240,9 +240,9 @@ class FrmParameterTest : public QObject {
         f.window.on_thrust = [&] { ++opened; };
         f.state.Altitude = 7;
         f.state.Mass = 12345; // the thrust window starts from the stored mass
-        f.window.txtMass()->setText("99999");
-        f.window.txtAltitude()->setText(altitude);
-        QTest::mouseClick(f.window.cmdThrust(), Qt::LeftButton);
+        f.window.ui().txtMass->setText("99999");
+        f.window.ui().txtAltitude->setText(altitude);
+        QTest::mouseClick(f.window.ui().cmdThrust, Qt::LeftButton);
         QCOMPARE(opened, opens ? 1 : 0);
         QCOMPARE(f.state.Altitude, stored);
         QCOMPARE(f.state.Mass, 12345.0);
@@ -253,72 +253,72 @@ class FrmParameterTest : public QObject {
             QCOMPARE(f.messages.shown[0].text, message);
             QCOMPARE(f.messages.shown[0].title, title);
         }
-        QCOMPARE(f.window.cmdConfirm()->isEnabled(), !opens);
-        QCOMPARE(f.window.cmdReset()->isEnabled(), !opens);
-        QCOMPARE(f.window.cmdOK()->isEnabled(), !opens);
-        QCOMPARE(f.window.cmdThrust()->isEnabled(), !opens);
-        QVERIFY(f.window.cmdAzimuth()->isEnabled());
-        QVERIFY(f.window.cmdElevation()->isEnabled());
+        QCOMPARE(f.window.ui().cmdConfirm->isEnabled(), !opens);
+        QCOMPARE(f.window.ui().cmdReset->isEnabled(), !opens);
+        QCOMPARE(f.window.ui().cmdOK->isEnabled(), !opens);
+        QCOMPARE(f.window.ui().cmdThrust->isEnabled(), !opens);
+        QVERIFY(f.window.ui().cmdAzimuth->isEnabled());
+        QVERIFY(f.window.ui().cmdElevation->isEnabled());
     }
 
     void ok_and_view_call_their_hooks() {
         Fixture f;
         int ok = 0, view = 0;
-        QTest::mouseClick(f.window.cmdOK(), Qt::LeftButton); // nothing to open yet: nothing happens
+        QTest::mouseClick(f.window.ui().cmdOK, Qt::LeftButton); // nothing to open yet: nothing happens
         f.window.on_ok = [&] { ++ok; };
         f.window.on_view = [&] { ++view; };
-        QTest::mouseClick(f.window.cmdOK(), Qt::LeftButton);
-        QTest::mouseClick(f.window.cmdConfirm(), Qt::LeftButton);
+        QTest::mouseClick(f.window.ui().cmdOK, Qt::LeftButton);
+        QTest::mouseClick(f.window.ui().cmdConfirm, Qt::LeftButton);
         QCOMPARE(ok, 1);
         QCOMPARE(view, 1);
         // Enter in a field presses OK, the default button.
         f.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.window.txtMass()->setFocus();
-        QTest::keyClick(f.window.txtMass(), Qt::Key_Return);
+        f.window.ui().txtMass->setFocus();
+        QTest::keyClick(f.window.ui().txtMass, Qt::Key_Return);
         QCOMPARE(ok, 2);
-        f.window.cmdOK()->setEnabled(false);
-        QTest::keyClick(f.window.txtMass(), Qt::Key_Return);
+        f.window.hold_buttons(ButtonHolder::View, true);
+        QTest::keyClick(f.window.ui().txtMass, Qt::Key_Return);
         QCOMPARE(ok, 2);
         // Enter on a focused button presses that button.
-        f.window.cmdOK()->setEnabled(true);
-        f.window.cmdConfirm()->setFocus();
-        QTest::keyClick(f.window.cmdConfirm(), Qt::Key_Return);
+        f.window.hold_buttons(ButtonHolder::View, false);
+        f.window.ui().cmdConfirm->setFocus();
+        QTest::keyClick(f.window.ui().cmdConfirm, Qt::Key_Return);
         QCOMPARE(view, 2);
         QCOMPARE(ok, 2);
     }
 
     void para_chk_updates_the_labels() {
         Fixture f;
-        f.window.txtElevation()->setText("30");
+        f.window.ui().txtElevation->setText("30");
         QCOMPARE(f.window.para_chk(), std::int16_t(1));
-        QCOMPARE(f.window.lblAT()->text(), QString("6.9"));
+        QCOMPARE(f.window.ui().lblAT->text(), QString("6.9"));
         QCOMPARE(f.messages.shown.size(), size_t(1));
-        f.window.txtElevation()->setText("85");
-        f.window.txtMass()->setText("x");
+        f.window.ui().txtElevation->setText("85");
+        f.window.ui().txtMass->setText("x");
         QCOMPARE(f.window.para_chk(), std::int16_t(1));
         QCOMPARE(f.messages.shown.back().text, QString("質量が不正です。"));
     }
 
     void azimuth_indicator() {
         Fixture f;
-        f.window.txtAzimuth()->setText("400");
-        QTest::mouseClick(f.window.cmdAzimuth(), Qt::LeftButton);
+        f.window.ui().txtAzimuth->setText("400");
+        QTest::mouseClick(f.window.ui().cmdAzimuth, Qt::LeftButton);
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QCOMPARE(f.messages.shown[0].text, QString("方位角が不正です。"));
         QCOMPARE(f.state.Azimuth, 400.0);
         QVERIFY(!f.window.frmAzimuth());
 
-        f.window.txtAzimuth()->setText("90");
-        QTest::mouseClick(f.window.cmdAzimuth(), Qt::LeftButton);
+        f.window.ui().txtAzimuth->setText("90");
+        QTest::mouseClick(f.window.ui().cmdAzimuth, Qt::LeftButton);
         FrmAzimuth* az = f.window.frmAzimuth();
         QVERIFY(az);
         QVERIFY(az->isVisible());
         QCOMPARE(az->windowTitle(), QString("Ruvo SAT (azimuth)"));
-        QCOMPARE(az->tmrAzimuth()->interval(), 3000);
-        QVERIFY(az->tmrAzimuth()->isActive());
+        QCOMPARE(az->ui().tmrAzimuth->interval(), 3000);
+        QVERIFY(az->ui().tmrAzimuth->isActive());
         // The needle points north: light red straight up from the centre.
-        const QImage& img = az->picAzimuth()->drawing();
+        const QImage& img = az->ui().picAzimuth->drawing();
         QCOMPARE(img.pixelColor(100, 60), QColor(255, 0, 0));
         QCOMPARE(img.pixelColor(140, 100).alpha(), 0);
         // The tick closes (unloads) the window.
@@ -331,40 +331,40 @@ class FrmParameterTest : public QObject {
 
     void elevation_indicator() {
         Fixture f;
-        f.window.txtElevation()->setText("0.5");
-        QTest::mouseClick(f.window.cmdElevation(), Qt::LeftButton);
+        f.window.ui().txtElevation->setText("0.5");
+        QTest::mouseClick(f.window.ui().cmdElevation, Qt::LeftButton);
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QCOMPARE(f.messages.shown[0].text, QString("仰角が不正です。"));
         QCOMPARE(f.messages.shown[0].title, QString("error"));
         QCOMPARE(f.state.Elevation, 0.5);
         QVERIFY(!f.window.frmElevation());
 
-        f.window.txtElevation()->setText("90");
-        QTest::mouseClick(f.window.cmdElevation(), Qt::LeftButton);
+        f.window.ui().txtElevation->setText("90");
+        QTest::mouseClick(f.window.ui().cmdElevation, Qt::LeftButton);
         FrmElevation* el = f.window.frmElevation();
         QVERIFY(el);
         QCOMPARE(el->windowTitle(), QString("Ruvo SAT (elevation)"));
         // 90 degrees lies on the up line, from (112, 104) to (160, 104).
-        QCOMPARE(el->picElevation()->drawing().pixelColor(150, 104), QColor(255, 0, 0));
+        QCOMPARE(el->ui().picElevation->drawing().pixelColor(150, 104), QColor(255, 0, 0));
         // Pressing again redraws in the same window.
-        f.window.txtElevation()->setText("1");
-        QTest::mouseClick(f.window.cmdElevation(), Qt::LeftButton);
+        f.window.ui().txtElevation->setText("1");
+        QTest::mouseClick(f.window.ui().cmdElevation, Qt::LeftButton);
         QCOMPARE(f.window.frmElevation(), el);
-        QCOMPARE(el->picElevation()->drawing().pixelColor(150, 104).alpha(), 0);
-        QCOMPARE(el->picElevation()->drawing().pixelColor(112, 80), QColor(255, 0, 0));
+        QCOMPARE(el->ui().picElevation->drawing().pixelColor(150, 104).alpha(), 0);
+        QCOMPARE(el->ui().picElevation->drawing().pixelColor(112, 80), QColor(255, 0, 0));
     }
 
     void help_explan_version() {
         Fixture f;
-        QTest::mouseClick(f.window.cmdHelp(), Qt::LeftButton);
+        QTest::mouseClick(f.window.ui().cmdHelp, Qt::LeftButton);
         QCOMPARE(f.opener.opened, update::help_addresses());
         f.opener.opened.clear();
-        QTest::mouseClick(f.window.cmdExplan(), Qt::LeftButton);
+        QTest::mouseClick(f.window.ui().cmdExplan, Qt::LeftButton);
         QCOMPARE(f.opener.opened.size(), 4);
         QVERIFY(f.opener.opened.front().endsWith("R_range.pdf"));
         QVERIFY(f.opener.opened.back().endsWith("rocket.pdf"));
         QVERIFY(f.messages.shown.empty());
-        QTest::mouseClick(f.window.cmdVersion(), Qt::LeftButton);
+        QTest::mouseClick(f.window.ui().cmdVersion, Qt::LeftButton);
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QVERIFY(f.messages.shown[0].text.startsWith("Ruvo SAT (衛星軌道ｼﾐｭﾚｰｼｮﾝ) 2.80\r\n"));
         QCOMPARE(f.messages.shown[0].title, QString("version"));
@@ -382,7 +382,7 @@ class FrmParameterTest : public QObject {
         Fixture f;
         update::QtDocumentOpener viewer;
         f.window.set_document_opener(&viewer);
-        QTest::mouseClick(f.window.cmdExplan(), Qt::LeftButton);
+        QTest::mouseClick(f.window.ui().cmdExplan, Qt::LeftButton);
         QVERIFY(f.messages.shown.empty());
         QCOMPARE(viewer.windows().size(), 4);
         for (int i = 0; i < 4; ++i) {
@@ -395,8 +395,8 @@ class FrmParameterTest : public QObject {
 
         // The manual is missing from this folder; orbit.pdf goes too.
         QVERIFY(QFile::remove(docs.filePath("orbit.pdf")));
-        QTest::mouseClick(f.window.cmdHelp(), Qt::LeftButton);
-        QTest::mouseClick(f.window.cmdExplan(), Qt::LeftButton);
+        QTest::mouseClick(f.window.ui().cmdHelp, Qt::LeftButton);
+        QTest::mouseClick(f.window.ui().cmdExplan, Qt::LeftButton);
         QCOMPARE(f.messages.shown.size(), size_t(2));
         QCOMPARE(f.messages.shown[0].text, QStringLiteral("文書が見つかりません。\r\n") +
                                                QDir(docs.path()).filePath("manual/ruvosat.pdf"));
@@ -410,7 +410,7 @@ class FrmParameterTest : public QObject {
 
     void quit_and_title_bar_close_end_the_program() {
         Fixture f;
-        QTest::mouseClick(f.window.cmdQuit(), Qt::LeftButton);
+        QTest::mouseClick(f.window.ui().cmdQuit, Qt::LeftButton);
         QCOMPARE(f.quits, 1);
         Fixture g;
         g.window.show();
@@ -461,9 +461,9 @@ class FrmParameterTest : public QObject {
             for (const Step& st : c.steps) {
                 f.window.hold_buttons(st.holder, st.hold);
                 const std::array<bool, 6> got = {
-                    f.window.cmdConfirm()->isEnabled(), f.window.cmdReset()->isEnabled(),
-                    f.window.cmdOK()->isEnabled(),      f.window.cmdThrust()->isEnabled(),
-                    f.window.cmdAzimuth()->isEnabled(), f.window.cmdElevation()->isEnabled()};
+                    f.window.ui().cmdConfirm->isEnabled(), f.window.ui().cmdReset->isEnabled(),
+                    f.window.ui().cmdOK->isEnabled(),      f.window.ui().cmdThrust->isEnabled(),
+                    f.window.ui().cmdAzimuth->isEnabled(), f.window.ui().cmdElevation->isEnabled()};
                 QVERIFY2(got == st.enabled, c.what);
             }
         }

@@ -55,12 +55,12 @@ struct Harness {
     }
     ~Harness() { delete w.data(); }
 
-    void click(Slider s) { QTest::mouseClick(w->slider(s), Qt::LeftButton, {}, QPoint(60, 7)); }
+    void click(Slider s) { QTest::mouseClick(w->ui().slider(s), Qt::LeftButton, {}, QPoint(60, 7)); }
     void type(Slider s, const char* keys) {
         for (const char* k = keys; *k; ++k)
-            QTest::keyClick(w->slider(s), *k);
+            QTest::keyClick(w->ui().slider(s), *k);
     }
-    QString value_text(Slider s) const { return w->value_label(s)->text(); }
+    QString value_text(Slider s) const { return w->ui().value_label(s)->text(); }
 };
 
 } // namespace
@@ -81,14 +81,14 @@ class FrmThrustTest : public QObject {
         QFETCH(double, flow);
         QFETCH(QString, widest);
         Harness h(Rocket{100000, 0.05, flow, 8000, 90});
-        QLabel* boxes[] = {h.w->value_label(Slider::Mass),
-                           h.w->value_label(Slider::MassRatio),
-                           h.w->value_label(Slider::MassFlow),
-                           h.w->value_label(Slider::ExhaustVelocity),
-                           h.w->value_label(Slider::Elevation),
-                           h.w->lblAT(),
-                           h.w->lblAG(),
-                           h.w->lblET()};
+        QLabel* boxes[] = {h.w->ui().value_label(Slider::Mass),
+                           h.w->ui().value_label(Slider::MassRatio),
+                           h.w->ui().value_label(Slider::MassFlow),
+                           h.w->ui().value_label(Slider::ExhaustVelocity),
+                           h.w->ui().value_label(Slider::Elevation),
+                           h.w->ui().chart.lblAT,
+                           h.w->ui().chart.lblAG,
+                           h.w->ui().chart.lblET};
         QStringList texts;
         for (QLabel* b : boxes) {
             texts << b->text();
@@ -96,7 +96,7 @@ class FrmThrustTest : public QObject {
             QVERIFY2(b->toolTip().startsWith(b->text() + u'\n'), qPrintable(b->toolTip()));
         }
         QVERIFY2(texts.contains(widest), qPrintable(texts.join(u' ')));
-        QCOMPARE(h.w->value_label(Slider::Mass)->text(), QStringLiteral("100000.0"));
+        QCOMPARE(h.w->ui().value_label(Slider::Mass)->text(), QStringLiteral("100000.0"));
     }
 
     void loading_saves_and_draws() {
@@ -108,22 +108,22 @@ class FrmThrustTest : public QObject {
         QCOMPARE(h.state.committed.Elevation, 60.0);
         QCOMPARE(h.value_text(Slider::Mass), QStringLiteral("19000.0"));
         QCOMPARE(h.value_text(Slider::MassRatio), QStringLiteral("0.20"));
-        QCOMPARE(h.w->lblET()->text(), QStringLiteral("217.1"));
+        QCOMPARE(h.w->ui().chart.lblET->text(), QStringLiteral("217.1"));
         QCOMPARE(h.accelerations, 1);
         QCOMPARE(h.w->windowTitle(), QStringLiteral("Ruvo SAT (thrust)"));
         for (Slider s : kSliders)
-            QCOMPARE(h.w->slider(s)->back_color(), kSliderBlue);
-        QCOMPARE(h.w->slider(Slider::Mass)->toolTip(),
+            QCOMPARE(h.w->ui().slider(s)->back_color(), kSliderBlue);
+        QCOMPARE(h.w->ui().slider(Slider::Mass)->toolTip(),
                  QStringLiteral("ｸﾘｯｸ(赤色に変化)、ｷｰ操作 ⇒ \"+\"=100, \"-\"=-100, \"*\"=1000, \"/\"=-1000"));
     }
 
     void default_rocket_readings() {
         Harness h;
-        QCOMPARE(h.w->lblAT()->text(), QStringLiteral("13.8"));
-        QCOMPARE(h.w->lblAG()->text(), QStringLiteral("9.8"));
-        QCOMPARE(h.w->lblET()->text(), QStringLiteral("360.0"));
+        QCOMPARE(h.w->ui().chart.lblAT->text(), QStringLiteral("13.8"));
+        QCOMPARE(h.w->ui().chart.lblAG->text(), QStringLiteral("9.8"));
+        QCOMPARE(h.w->ui().chart.lblET->text(), QStringLiteral("360.0"));
         // The chart is drawn: the middle of the diagonals of charts 0 and 1.
-        const QImage img = h.w->picThrust()->drawing();
+        const QImage img = h.w->ui().chart.picThrust->drawing();
         QCOMPARE(img.pixelColor(16 + 60, 128 - 60), QColor(255, 0, 0));
         QCOMPARE(img.pixelColor(152 + 60, 128 - 60), QColor(255, 0, 0));
         QCOMPARE(img.pixelColor(16 + 30, 128 - 30), QColor(255, 0, 0));
@@ -132,40 +132,40 @@ class FrmThrustTest : public QObject {
     void click_selects_and_deselects() {
         Harness h;
         h.click(Slider::Elevation);
-        QCOMPARE(h.w->slider(Slider::Elevation)->back_color(), kSliderRed);
-        QVERIFY(h.w->slider(Slider::Elevation)->hasFocus());
+        QCOMPARE(h.w->ui().slider(Slider::Elevation)->back_color(), kSliderRed);
+        QVERIFY(h.w->ui().slider(Slider::Elevation)->hasFocus());
         // Another slider takes the selection: the first one turns blue.
         h.click(Slider::Mass);
-        QCOMPARE(h.w->slider(Slider::Mass)->back_color(), kSliderRed);
-        QCOMPARE(h.w->slider(Slider::Elevation)->back_color(), kSliderBlue);
+        QCOMPARE(h.w->ui().slider(Slider::Mass)->back_color(), kSliderRed);
+        QCOMPARE(h.w->ui().slider(Slider::Elevation)->back_color(), kSliderBlue);
         // A click on the red slider hands the focus to OK and turns it blue.
         h.click(Slider::Mass);
-        QCOMPARE(h.w->slider(Slider::Mass)->back_color(), kSliderBlue);
-        QVERIFY(h.w->cmdOK()->hasFocus());
+        QCOMPARE(h.w->ui().slider(Slider::Mass)->back_color(), kSliderBlue);
+        QVERIFY(h.w->ui().cmdOK->hasFocus());
     }
 
     void keys_step_and_the_chart_follows() {
         Harness h;
         h.click(Slider::Elevation);
-        const double marker_before = h.w->shaEL()->left();
+        const double marker_before = h.w->ui().chart.shaEL->left();
         const int redraws = h.accelerations;
         h.type(Slider::Elevation, "*");
         QCOMPARE(h.state.Elevation, 90.0);
         QCOMPARE(h.value_text(Slider::Elevation), QStringLiteral("90.0"));
-        QVERIFY(h.w->shaEL()->left() > marker_before);
-        QCOMPARE(h.w->lblAT()->text(), QStringLiteral("13.9"));
+        QVERIFY(h.w->ui().chart.shaEL->left() > marker_before);
+        QCOMPARE(h.w->ui().chart.lblAT->text(), QStringLiteral("13.9"));
         QCOMPARE(h.accelerations, redraws + 1);
 
         h.click(Slider::MassFlow);
         h.type(Slider::MassFlow, "/-");
         QCOMPARE(h.state.MassFlow, 10.0);
         QCOMPARE(h.value_text(Slider::MassFlow), QStringLiteral("10.0"));
-        QCOMPARE(h.w->lblET()->text(), QStringLiteral("1800.0"));
+        QCOMPARE(h.w->ui().chart.lblET->text(), QStringLiteral("1800.0"));
 
         // Three ceilings: 300 kg/s for 20000 kg and a ratio of 0.1.
         h.type(Slider::MassFlow, "***+");
         QCOMPARE(h.state.MassFlow, 300.0);
-        QCOMPARE(h.w->lblET()->text(), QStringLiteral("60.0"));
+        QCOMPARE(h.w->ui().chart.lblET->text(), QStringLiteral("60.0"));
         QVERIFY(h.messages.shown.empty());
     }
 
@@ -196,7 +196,7 @@ class FrmThrustTest : public QObject {
         QCOMPARE(h.state.Elevation, 90.0);
         QCOMPARE(h.value_text(Slider::Elevation), QStringLiteral("90.0"));
         // Arrow keys type no character and step nothing.
-        QTest::keyClick(h.w->slider(Slider::Elevation), Qt::Key_Left);
+        QTest::keyClick(h.w->ui().slider(Slider::Elevation), Qt::Key_Left);
         QCOMPARE(h.state.Elevation, 90.0);
     }
 
@@ -206,7 +206,7 @@ class FrmThrustTest : public QObject {
         h.type(Slider::MassRatio, "+++");
         h.click(Slider::Mass);
         h.type(Slider::Mass, "+");
-        QTest::mouseClick(h.w->cmdOK(), Qt::LeftButton);
+        QTest::mouseClick(h.w->ui().cmdOK, Qt::LeftButton);
         QVERIFY(h.written.has_value());
         QCOMPARE(h.written->mass, QStringLiteral("20100.0"));
         QCOMPARE(h.written->mass_ratio, QStringLiteral("0.13"));
@@ -230,7 +230,7 @@ class FrmThrustTest : public QObject {
             if (by_frame)
                 h.w->close();
             else
-                QTest::mouseClick(h.w->cmdCancel(), Qt::LeftButton);
+                QTest::mouseClick(h.w->ui().cmdCancel, Qt::LeftButton);
             QCOMPARE(h.state.Mass, 20000.0);
             QCOMPARE(h.state.ExhaustVelocity, 5550.0);
             QCOMPARE(h.accelerations, accelerations + 1);
@@ -245,7 +245,7 @@ class FrmThrustTest : public QObject {
         Harness h;
         h.click(Slider::Elevation);
         h.type(Slider::Elevation, "-");
-        QTest::keyClick(h.w->slider(Slider::Elevation), Qt::Key_Return);
+        QTest::keyClick(h.w->ui().slider(Slider::Elevation), Qt::Key_Return);
         QVERIFY(h.written.has_value());
         QCOMPARE(h.written->elevation, QStringLiteral("84.0"));
         QCOMPARE(h.state.Elevation, 84.0);
@@ -255,7 +255,7 @@ class FrmThrustTest : public QObject {
     void escape_does_not_close() {
         Harness h;
         h.click(Slider::Mass);
-        QTest::keyClick(h.w->slider(Slider::Mass), Qt::Key_Escape);
+        QTest::keyClick(h.w->ui().slider(Slider::Mass), Qt::Key_Escape);
         QVERIFY(h.w->isVisible());
         QCOMPARE(h.closed, 0);
     }
@@ -263,7 +263,7 @@ class FrmThrustTest : public QObject {
     void jet_reports_the_default_rocket_and_changes_nothing() {
         Harness h(Rocket{20000, 0.1, 50, 5550, 85}, false); // the engine's experiment
         h.click(Slider::Mass);
-        QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
+        QTest::mouseClick(h.w->ui().cmdJet, Qt::LeftButton);
         QCOMPARE(h.messages.shown.size(), size_t(1));
         const auto& report = h.messages.shown[0];
         QCOMPARE(report.title, QStringLiteral("information"));
@@ -285,8 +285,9 @@ class FrmThrustTest : public QObject {
         QCOMPARE(h.state.Altitude, 0.0);
         QCOMPARE(h.state.Velocity, 0.0);
         QCOMPARE(h.value_text(Slider::Mass), QStringLiteral("20000.0"));
-        QCOMPARE(h.w->lblET()->text(), QStringLiteral("360.0"));
-        QVERIFY(h.w->cmdJet()->isEnabled() && h.w->cmdCancel()->isEnabled() && h.w->cmdOK()->isEnabled());
+        QCOMPARE(h.w->ui().chart.lblET->text(), QStringLiteral("360.0"));
+        QVERIFY(h.w->ui().cmdJet->isEnabled() && h.w->ui().cmdCancel->isEnabled() &&
+                h.w->ui().cmdOK->isEnabled());
         // A step after the experiment starts from the same values.
         h.click(Slider::Mass);
         h.type(Slider::Mass, "+");
@@ -298,15 +299,15 @@ class FrmThrustTest : public QObject {
         int runs = 0;
         h.jet = [&] {
             ++runs;
-            QVERIFY(!h.w->cmdJet()->isEnabled());
-            QVERIFY(!h.w->cmdCancel()->isEnabled());
-            QVERIFY(!h.w->cmdOK()->isEnabled());
+            QVERIFY(!h.w->ui().cmdJet->isEnabled());
+            QVERIFY(!h.w->ui().cmdCancel->isEnabled());
+            QVERIFY(!h.w->ui().cmdOK->isEnabled());
         };
-        QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
+        QTest::mouseClick(h.w->ui().cmdJet, Qt::LeftButton);
         QCOMPARE(runs, 1);
-        QVERIFY(h.w->cmdJet()->isEnabled());
-        QVERIFY(h.w->cmdCancel()->isEnabled());
-        QVERIFY(h.w->cmdOK()->isEnabled());
+        QVERIFY(h.w->ui().cmdJet->isEnabled());
+        QVERIFY(h.w->ui().cmdCancel->isEnabled());
+        QVERIFY(h.w->ui().cmdOK->isEnabled());
     }
 
     // A burn of 1e204 s (a flow of 1e-200 in orbit) once spun the window's
@@ -317,25 +318,25 @@ class FrmThrustTest : public QObject {
         h.state.Altitude = 300;
         h.state.Velocity = 7.73;
         h.state.MassFlow = 1e-200;
-        QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
+        QTest::mouseClick(h.w->ui().cmdJet, Qt::LeftButton);
         QVERIFY(h.w->jet_running());
-        QVERIFY(!h.w->cmdJet()->isEnabled() && !h.w->cmdOK()->isEnabled());
-        QVERIFY(h.w->cmdCancel()->isEnabled());
-        QVERIFY(!h.w->slider(Slider::Mass)->isEnabled());
+        QVERIFY(!h.w->ui().cmdJet->isEnabled() && !h.w->ui().cmdOK->isEnabled());
+        QVERIFY(h.w->ui().cmdCancel->isEnabled());
+        QVERIFY(!h.w->ui().slider(Slider::Mass)->isEnabled());
         QTest::qWait(50); // slices run from the event loop meanwhile
         QVERIFY(h.w->jet_running());
         QCOMPARE(h.state.Mass, 20000.0); // the experiment flies a copy
-        QTest::mouseClick(h.w->cmdCancel(), Qt::LeftButton);
+        QTest::mouseClick(h.w->ui().cmdCancel, Qt::LeftButton);
         QVERIFY(!h.w->jet_running());
         QVERIFY(h.w->isVisible());
         QCOMPARE(h.closed, 0);
         QVERIFY(h.messages.shown.empty());
         QCOMPARE(h.state.MassFlow, 1e-200);
         QCOMPARE(h.state.Velocity, 7.73);
-        QVERIFY(h.w->cmdJet()->isEnabled() && h.w->cmdOK()->isEnabled());
-        QVERIFY(h.w->slider(Slider::Mass)->isEnabled());
+        QVERIFY(h.w->ui().cmdJet->isEnabled() && h.w->ui().cmdOK->isEnabled());
+        QVERIFY(h.w->ui().slider(Slider::Mass)->isEnabled());
         // A second cancel is the window's own.
-        QTest::mouseClick(h.w->cmdCancel(), Qt::LeftButton);
+        QTest::mouseClick(h.w->ui().cmdCancel, Qt::LeftButton);
         QCOMPARE(h.closed, 1);
     }
 
@@ -347,7 +348,7 @@ class FrmThrustTest : public QObject {
             Harness h(Rocket{20000, 0.1, 8, 5550, 1}, false);
             h.state.Altitude = 300;
             h.state.Velocity = 7.73;
-            QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
+            QTest::mouseClick(h.w->ui().cmdJet, Qt::LeftButton);
             QVERIFY(h.w->jet_running());
             QTRY_VERIFY(!h.w->jet_running());
             sim::SimState whole = h.state;
@@ -363,7 +364,7 @@ class FrmThrustTest : public QObject {
             h.state.Velocity = 7.73;
             h.state.MassFlow = 1e-200;
             h.state.MaxBurnSteps = 3 * FrmThrust::kJetSlice;
-            QTest::mouseClick(h.w->cmdJet(), Qt::LeftButton);
+            QTest::mouseClick(h.w->ui().cmdJet, Qt::LeftButton);
             QTRY_VERIFY(!h.w->jet_running());
             QCOMPARE(h.messages.shown.size(), size_t(1));
             QCOMPARE(h.messages.shown[0].text, flight::step_limit_notice(3 * FrmThrust::kJetSlice).text);

@@ -27,9 +27,7 @@ ChartArea build_chart_area(QWidget* parent, int top) {
     c.picThrust->setToolTip(
         QStringLiteral("赤線：ロケットの推力加速度(m/s^2)、青線：地球の重力加速度(m/s^2)、"
                        "赤○：現在の設定値による推力加速度(m/s^2)"));
-    auto at = [](int x, int y) {
-        return QPointF(x / double(twips::kPerPixel), y / double(twips::kPerPixel));
-    };
+    auto at = [](int x, int y) { return QPointF(x / double(kTwipsPerPixel), y / double(kTwipsPerPixel)); };
     const char* axis_names[3] = {"質量比", "排気速度", "仰角"};
     for (size_t i = 0; i < 3; ++i) {
         const auto& h = twips::kLinH[i];

@@ -40,27 +40,27 @@ void FrmThrust::build() {
     setFont(pgothic_font(9, true));
 
     // The chart area and what lies on it.
-    chart_ = build_chart_area(this, 120);
+    ui_.chart = build_chart_area(this, 120);
 
     // The five slider rows.
     const QFont value_font = pgothic_font(6.75, true);
     for (Slider s : kSliders) {
         const size_t i = index(s);
         const int top = kRowTop[i];
-        captions_[i] = new QLabel(slider_caption(s), this);
-        captions_[i]->setGeometry(twips_rect(240, top, 1215, 255));
-        captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui_.captions[i] = new QLabel(slider_caption(s), this);
+        ui_.captions[i]->setGeometry(twips_rect(240, top, 1215, 255));
+        ui_.captions[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-        sliders_[i] = new SliderBox(twips_px(twips::kSliderWidth), twips_px(twips::kSliderHeight),
-                                    twips_px(twips::kMarkWidth), twips_px(twips::kMarkLeft), this);
-        sliders_[i]->move(twips_px(1560), twips_px(top));
-        sliders_[i]->setToolTip(slider_tooltip(s));
-        connect(sliders_[i], &SliderBox::clicked, this, [this, s] { slider_clicked(s); });
-        connect(sliders_[i], &SliderBox::typed, this, [this, s](QChar key) { slider_typed(s, key); });
-        connect(sliders_[i], &SliderBox::focus_lost, this,
-                [this, i] { sliders_[i]->set_back_color(kSliderBlue); });
+        ui_.sliders[i] = new SliderBox(twips_px(twips::kSliderWidth), twips_px(twips::kSliderHeight),
+                                       twips_px(twips::kMarkWidth), twips_px(twips::kMarkLeft), this);
+        ui_.sliders[i]->move(twips_px(1560), twips_px(top));
+        ui_.sliders[i]->setToolTip(slider_tooltip(s));
+        connect(ui_.sliders[i], &SliderBox::clicked, this, [this, s] { slider_clicked(s); });
+        connect(ui_.sliders[i], &SliderBox::typed, this, [this, s](QChar key) { slider_typed(s, key); });
+        connect(ui_.sliders[i], &SliderBox::focus_lost, this,
+                [this, i] { ui_.sliders[i]->set_back_color(kSliderBlue); });
 
-        values_[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font, value_tooltip(s));
+        ui_.values[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font, value_tooltip(s));
     }
 
     auto button = [this](const QString& text, int left) {
@@ -68,14 +68,14 @@ void FrmThrust::build() {
         b->setGeometry(twips_rect(left, 6120, 1095, 375));
         return b;
     };
-    cmdJet_ = button(QStringLiteral("jet exp"), 240);
-    cmdJet_->setToolTip(QStringLiteral("噴射実験"));
-    cmdCancel_ = button(QStringLiteral("cancel"), 1680);
-    cmdOK_ = button(QStringLiteral("OK"), 3120);
-    cmdOK_->setDefault(true);
-    connect(cmdJet_, &QPushButton::clicked, this, &FrmThrust::jet_clicked);
-    connect(cmdCancel_, &QPushButton::clicked, this, &FrmThrust::cancel_clicked);
-    connect(cmdOK_, &QPushButton::clicked, this, &FrmThrust::ok_clicked);
+    ui_.cmdJet = button(QStringLiteral("jet exp"), 240);
+    ui_.cmdJet->setToolTip(QStringLiteral("噴射実験"));
+    ui_.cmdCancel = button(QStringLiteral("cancel"), 1680);
+    ui_.cmdOK = button(QStringLiteral("OK"), 3120);
+    ui_.cmdOK->setDefault(true);
+    connect(ui_.cmdJet, &QPushButton::clicked, this, &FrmThrust::jet_clicked);
+    connect(ui_.cmdCancel, &QPushButton::clicked, this, &FrmThrust::cancel_clicked);
+    connect(ui_.cmdOK, &QPushButton::clicked, this, &FrmThrust::ok_clicked);
 
     jet_timer_ = new QTimer(this);
     jet_timer_->setSingleShot(true);
@@ -86,22 +86,22 @@ void FrmThrust::build() {
 FrmThrust::~FrmThrust() = default;
 
 void FrmThrust::thrustset() {
-    ChartControls c{chart_.picThrust, chart_.shaMR, chart_.shaEV, chart_.shaEL, {}};
+    ChartControls c{ui_.chart.picThrust, ui_.chart.shaMR, ui_.chart.shaEV, ui_.chart.shaEL, {}};
     for (Slider s : kSliders)
-        c.marks[index(s)] = &sliders_[index(s)]->mark();
+        c.marks[index(s)] = &ui_.sliders[index(s)]->mark();
     const ChartReadout out = thrust::thrustset(state_, state_, c, hooks_.accelerationset);
     for (Slider s : kSliders)
-        values_[index(s)]->set_value(out.values[index(s)]);
-    chart_.lblAT->set_value(out.at);
-    chart_.lblAG->set_value(out.ag);
-    chart_.lblET->set_value(out.et);
+        ui_.values[index(s)]->set_value(out.values[index(s)]);
+    ui_.chart.lblAT->set_value(out.at);
+    ui_.chart.lblAG->set_value(out.ag);
+    ui_.chart.lblET->set_value(out.et);
 }
 
 void FrmThrust::slider_clicked(Slider s) {
-    SliderBox* box = sliders_[index(s)];
+    SliderBox* box = ui_.sliders[index(s)];
     if (slider_click(box->back_color()) == ClickAction::FocusAway) {
         // The focus loss turns it blue.
-        cmdOK_->setFocus(Qt::OtherFocusReason);
+        ui_.cmdOK->setFocus(Qt::OtherFocusReason);
         return;
     }
     box->set_back_color(kSliderRed);
@@ -143,18 +143,18 @@ void FrmThrust::finish() {
 
 void FrmThrust::jet_clicked() {
     if (jet_) return;
-    cmdJet_->setEnabled(false);
-    cmdOK_->setEnabled(false);
+    ui_.cmdJet->setEnabled(false);
+    ui_.cmdOK->setEnabled(false);
     if (hooks_.jet_experiment) {
         // A stand-in runs to its end inside this click, cancel disabled too.
-        cmdCancel_->setEnabled(false);
+        ui_.cmdCancel->setEnabled(false);
         hooks_.jet_experiment();
-        cmdJet_->setEnabled(true);
-        cmdCancel_->setEnabled(true);
-        cmdOK_->setEnabled(true);
+        ui_.cmdJet->setEnabled(true);
+        ui_.cmdCancel->setEnabled(true);
+        ui_.cmdOK->setEnabled(true);
         return;
     }
-    for (SliderBox* b : sliders_)
+    for (SliderBox* b : ui_.sliders)
         b->setEnabled(false);
     // A copy: the parameter window stays usable meanwhile, and a preset
     // chosen there must not change the rocket in flight.
@@ -184,11 +184,11 @@ void FrmThrust::jet_done(bool completed) {
         jet_->cancel();
     jet_.reset();
     jet_state_.reset();
-    for (SliderBox* b : sliders_)
+    for (SliderBox* b : ui_.sliders)
         b->setEnabled(true);
-    cmdJet_->setEnabled(true);
-    cmdCancel_->setEnabled(true);
-    cmdOK_->setEnabled(true);
+    ui_.cmdJet->setEnabled(true);
+    ui_.cmdCancel->setEnabled(true);
+    ui_.cmdOK->setEnabled(true);
 }
 
 // Closing from the title bar acts as "cancel": the values from the moment of

@@ -61,24 +61,19 @@ class FrmThrust : public QDialog {
     void thrustset();
 
     // ---- Controls, under their names.
-    PictureWidget* picThrust() const { return chart_.picThrust; }
-    SliderBox* slider(Slider s) const { return sliders_[index(s)]; }
-    QLabel* caption(Slider s) const { return captions_[index(s)]; }
-    ValueLabel* value_label(Slider s) const { return values_[index(s)]; }
-    ShapeWidget* shaMR() const { return chart_.shaMR; }
-    ShapeWidget* shaEV() const { return chart_.shaEV; }
-    ShapeWidget* shaEL() const { return chart_.shaEL; }
-    QLabel* lblH(int i) const { return chart_.lblH.at(static_cast<size_t>(i)); }
-    LineWidget* linH(int i) const { return chart_.linH.at(static_cast<size_t>(i)); }
-    LineWidget* linV(int i) const { return chart_.linV.at(static_cast<size_t>(i)); }
-    QGroupBox* fraAcceleration() const { return chart_.fraAcceleration; }
-    QGroupBox* fraExhaustTime() const { return chart_.fraExhaustTime; }
-    ValueLabel* lblAT() const { return chart_.lblAT; }
-    ValueLabel* lblAG() const { return chart_.lblAG; }
-    ValueLabel* lblET() const { return chart_.lblET; }
-    QPushButton* cmdJet() const { return cmdJet_; }
-    QPushButton* cmdCancel() const { return cmdCancel_; }
-    QPushButton* cmdOK() const { return cmdOK_; }
+    struct Ui {
+        ChartArea chart; // the chart area and what lies on it
+        std::array<QLabel*, kSliderCount> captions{};
+        std::array<ValueLabel*, kSliderCount> values{};
+        std::array<SliderBox*, kSliderCount> sliders{};
+        QPushButton *cmdJet = nullptr, *cmdCancel = nullptr, *cmdOK = nullptr;
+
+        SliderBox* slider(Slider s) const { return sliders[static_cast<size_t>(s)]; }
+        QLabel* caption(Slider s) const { return captions[static_cast<size_t>(s)]; }
+        ValueLabel* value_label(Slider s) const { return values[static_cast<size_t>(s)]; }
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
 
     // The engine's jet experiment flies a copy of the shared state in slices
     // of kJetSlice steps: the first inside the click, so that an ordinary
@@ -113,11 +108,7 @@ class FrmThrust : public QDialog {
     ThrustHooks hooks_;
     bool finished_ = false;
 
-    ChartArea chart_; // the chart area and what lies on it
-    std::array<QLabel*, kSliderCount> captions_{};
-    std::array<ValueLabel*, kSliderCount> values_{};
-    std::array<SliderBox*, kSliderCount> sliders_{};
-    QPushButton *cmdJet_ = nullptr, *cmdCancel_ = nullptr, *cmdOK_ = nullptr;
+    Ui ui_;
 
     // The experiment in progress: the state it flies and the flight.
     std::unique_ptr<sim::SimState> jet_state_;

@@ -29,16 +29,16 @@ class FrmDocumentTest : public QObject {
         QVERIFY(w.load(pdf_));
         QCOMPARE(w.windowTitle(), QStringLiteral("軌道の形"));
         QCOMPARE(w.page_count(), 3);
-        QCOMPARE(w.page_box()->maximum(), 3);
+        QCOMPARE(w.ui().page_box->maximum(), 3);
         QCOMPARE(w.current_page(), 0);
         w.next_page();
         QCOMPARE(w.current_page(), 1);
-        QCOMPARE(w.page_box()->value(), 2);
+        QCOMPARE(w.ui().page_box->value(), 2);
         w.go_to_page(99); // clamped to the last page
         QCOMPARE(w.current_page(), 2);
         w.next_page();
         QCOMPARE(w.current_page(), 2);
-        w.page_box()->setValue(1); // typed into the page box
+        w.ui().page_box->setValue(1); // typed into the page box
         QCOMPARE(w.current_page(), 0);
         w.previous_page();
         QCOMPARE(w.current_page(), 0);
@@ -49,13 +49,13 @@ class FrmDocumentTest : public QObject {
         QVERIFY(w.load(pdf_));
         w.resize(600, 800);
         w.show();
-        w.view()->setZoomFactor(1.0);
+        w.ui().view->setZoomFactor(1.0);
         w.zoom_in();
         QCOMPARE(w.zoom_factor(), 1.25);
         w.zoom_out();
         w.zoom_out();
         QCOMPARE(w.zoom_factor(), 0.75);
-        QCOMPARE(w.view()->zoomMode(), QPdfView::ZoomMode::Custom);
+        QCOMPARE(w.ui().view->zoomMode(), QPdfView::ZoomMode::Custom);
     }
 
     void searchFindsTheTextAndGoesToItsPage() {
@@ -67,7 +67,7 @@ class FrmDocumentTest : public QObject {
         QTRY_VERIFY(w.hit_count() >= 1);
         QTRY_COMPARE(w.current_page(), 2);
         QCOMPARE(w.current_hit(), 0);
-        QCOMPARE(w.txtSearch()->text(), QStringLiteral("Kepler"));
+        QCOMPARE(w.ui().txtSearch->text(), QStringLiteral("Kepler"));
         w.search(QStringLiteral("no such words"));
         QTest::qWait(200);
         QCOMPARE(w.hit_count(), 0);

@@ -45,7 +45,7 @@ FrmDocument::FrmDocument(QWidget* parent) : QWidget(parent) {
 
 FrmDocument::~FrmDocument() {
     // The view and the search read the document: let go of it before it goes.
-    view_->setDocument(nullptr);
+    ui_.view->setDocument(nullptr);
     search_->setDocument(nullptr);
 }
 
@@ -58,49 +58,49 @@ void FrmDocument::build() {
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(6, 4, 6, 4);
     bar->setSpacing(4);
-    cmdPrev_ = tool_button(this, QStringLiteral("◀"), QStringLiteral("前のページ (PageUp)"));
-    cmdNext_ = tool_button(this, QStringLiteral("▶"), QStringLiteral("次のページ (PageDown)"));
-    page_box_ = new QSpinBox(this);
-    page_box_->setRange(1, 1);
-    page_box_->setToolTip(QStringLiteral("ページ番号"));
-    page_box_->setKeyboardTracking(false);
-    lblPages_ = new QLabel(QStringLiteral("/ 0"), this);
-    lblPages_->setFont(pgothic_font(9, false));
-    cmdZoomOut_ = tool_button(this, QStringLiteral("－"), QStringLiteral("縮小 (Ctrl+-)"));
-    cmdZoomIn_ = tool_button(this, QStringLiteral("＋"), QStringLiteral("拡大 (Ctrl++)"));
-    cmbZoom_ = new QComboBox(this);
-    cmbZoom_->setFont(pgothic_font(9, false));
-    cmbZoom_->addItem(QStringLiteral("幅に合わせる"));
-    cmbZoom_->addItem(QStringLiteral("ページ全体"));
+    ui_.cmdPrev = tool_button(this, QStringLiteral("◀"), QStringLiteral("前のページ (PageUp)"));
+    ui_.cmdNext = tool_button(this, QStringLiteral("▶"), QStringLiteral("次のページ (PageDown)"));
+    ui_.page_box = new QSpinBox(this);
+    ui_.page_box->setRange(1, 1);
+    ui_.page_box->setToolTip(QStringLiteral("ページ番号"));
+    ui_.page_box->setKeyboardTracking(false);
+    ui_.lblPages = new QLabel(QStringLiteral("/ 0"), this);
+    ui_.lblPages->setFont(pgothic_font(9, false));
+    ui_.cmdZoomOut = tool_button(this, QStringLiteral("－"), QStringLiteral("縮小 (Ctrl+-)"));
+    ui_.cmdZoomIn = tool_button(this, QStringLiteral("＋"), QStringLiteral("拡大 (Ctrl++)"));
+    ui_.cmbZoom = new QComboBox(this);
+    ui_.cmbZoom->setFont(pgothic_font(9, false));
+    ui_.cmbZoom->addItem(QStringLiteral("幅に合わせる"));
+    ui_.cmbZoom->addItem(QStringLiteral("ページ全体"));
     for (double f : kFactors)
-        cmbZoom_->addItem(QStringLiteral("%1%").arg(int(f * 100)));
-    cmbZoom_->setToolTip(QStringLiteral("表示倍率"));
-    txtSearch_ = new QLineEdit(this);
-    txtSearch_->setPlaceholderText(QStringLiteral("検索 (Ctrl+F)"));
-    txtSearch_->setClearButtonEnabled(true);
-    txtSearch_->setMinimumWidth(160);
-    cmdFind_ = tool_button(this, QStringLiteral("次を検索"), QStringLiteral("次の一致へ (Enter)"));
-    lblHits_ = new QLabel(this);
-    lblHits_->setFont(pgothic_font(9, false));
-    lblHits_->setMinimumWidth(70);
+        ui_.cmbZoom->addItem(QStringLiteral("%1%").arg(int(f * 100)));
+    ui_.cmbZoom->setToolTip(QStringLiteral("表示倍率"));
+    ui_.txtSearch = new QLineEdit(this);
+    ui_.txtSearch->setPlaceholderText(QStringLiteral("検索 (Ctrl+F)"));
+    ui_.txtSearch->setClearButtonEnabled(true);
+    ui_.txtSearch->setMinimumWidth(160);
+    ui_.cmdFind = tool_button(this, QStringLiteral("次を検索"), QStringLiteral("次の一致へ (Enter)"));
+    ui_.lblHits = new QLabel(this);
+    ui_.lblHits->setFont(pgothic_font(9, false));
+    ui_.lblHits->setMinimumWidth(70);
 
-    bar->addWidget(cmdPrev_);
-    bar->addWidget(page_box_);
-    bar->addWidget(lblPages_);
-    bar->addWidget(cmdNext_);
+    bar->addWidget(ui_.cmdPrev);
+    bar->addWidget(ui_.page_box);
+    bar->addWidget(ui_.lblPages);
+    bar->addWidget(ui_.cmdNext);
     bar->addSpacing(12);
-    bar->addWidget(cmdZoomOut_);
-    bar->addWidget(cmbZoom_);
-    bar->addWidget(cmdZoomIn_);
+    bar->addWidget(ui_.cmdZoomOut);
+    bar->addWidget(ui_.cmbZoom);
+    bar->addWidget(ui_.cmdZoomIn);
     bar->addStretch(1);
-    bar->addWidget(txtSearch_);
-    bar->addWidget(cmdFind_);
-    bar->addWidget(lblHits_);
+    bar->addWidget(ui_.txtSearch);
+    bar->addWidget(ui_.cmdFind);
+    bar->addWidget(ui_.lblHits);
 
-    view_ = new QPdfView(this);
-    view_->setPageMode(QPdfView::PageMode::MultiPage);
-    view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    view_->setDocument(&doc_);
+    ui_.view = new QPdfView(this);
+    ui_.view->setPageMode(QPdfView::PageMode::MultiPage);
+    ui_.view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    ui_.view->setDocument(&doc_);
     search_ = new QPdfSearchModel(this);
     search_->setDocument(&doc_);
     // The search goes through the pages in the background: the first hit is
@@ -116,26 +116,26 @@ void FrmDocument::build() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(bar);
-    layout->addWidget(view_, 1);
+    layout->addWidget(ui_.view, 1);
 
-    connect(cmdPrev_, &QToolButton::clicked, this, &FrmDocument::previous_page);
-    connect(cmdNext_, &QToolButton::clicked, this, &FrmDocument::next_page);
-    connect(page_box_, &QSpinBox::valueChanged, this, [this](int v) {
+    connect(ui_.cmdPrev, &QToolButton::clicked, this, &FrmDocument::previous_page);
+    connect(ui_.cmdNext, &QToolButton::clicked, this, &FrmDocument::next_page);
+    connect(ui_.page_box, &QSpinBox::valueChanged, this, [this](int v) {
         if (v - 1 != current_page()) go_to_page(v - 1);
     });
-    connect(view_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, &FrmDocument::show_page);
-    connect(cmdZoomIn_, &QToolButton::clicked, this, &FrmDocument::zoom_in);
-    connect(cmdZoomOut_, &QToolButton::clicked, this, &FrmDocument::zoom_out);
-    connect(cmbZoom_, &QComboBox::activated, this, &FrmDocument::set_zoom_choice);
-    connect(txtSearch_, &QLineEdit::returnPressed, this, [this] {
-        if (txtSearch_->text() != search_->searchString())
-            search(txtSearch_->text());
+    connect(ui_.view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, &FrmDocument::show_page);
+    connect(ui_.cmdZoomIn, &QToolButton::clicked, this, &FrmDocument::zoom_in);
+    connect(ui_.cmdZoomOut, &QToolButton::clicked, this, &FrmDocument::zoom_out);
+    connect(ui_.cmbZoom, &QComboBox::activated, this, &FrmDocument::set_zoom_choice);
+    connect(ui_.txtSearch, &QLineEdit::returnPressed, this, [this] {
+        if (ui_.txtSearch->text() != search_->searchString())
+            search(ui_.txtSearch->text());
         else
             next_hit();
     });
-    connect(cmdFind_, &QToolButton::clicked, this, [this] {
-        if (txtSearch_->text() != search_->searchString())
-            search(txtSearch_->text());
+    connect(ui_.cmdFind, &QToolButton::clicked, this, [this] {
+        if (ui_.txtSearch->text() != search_->searchString())
+            search(ui_.txtSearch->text());
         else
             next_hit();
     });
@@ -147,20 +147,20 @@ bool FrmDocument::load(const QString& path) {
     QString title = doc_.metaData(QPdfDocument::MetaDataField::Title).toString().trimmed();
     if (title.isEmpty()) title = QFileInfo(path).fileName();
     setWindowTitle(title);
-    page_box_->setRange(1, doc_.pageCount());
-    lblPages_->setText(QStringLiteral("/ %1").arg(doc_.pageCount()));
+    ui_.page_box->setRange(1, doc_.pageCount());
+    ui_.lblPages->setText(QStringLiteral("/ %1").arg(doc_.pageCount()));
     show_page(0);
     return true;
 }
 
 int FrmDocument::current_page() const {
-    return view_->pageNavigator()->currentPage();
+    return ui_.view->pageNavigator()->currentPage();
 }
 
 void FrmDocument::go_to_page(int page) {
     if (doc_.pageCount() <= 0) return;
     page = std::clamp(page, 0, doc_.pageCount() - 1);
-    view_->pageNavigator()->jump(page, QPointF(), view_->zoomFactor());
+    ui_.view->pageNavigator()->jump(page, QPointF(), ui_.view->zoomFactor());
     show_page(page);
 }
 
@@ -172,42 +172,42 @@ void FrmDocument::previous_page() {
 }
 
 void FrmDocument::show_page(int page) {
-    const QSignalBlocker block(page_box_);
-    page_box_->setValue(page + 1);
-    cmdPrev_->setEnabled(page > 0);
-    cmdNext_->setEnabled(page + 1 < doc_.pageCount());
+    const QSignalBlocker block(ui_.page_box);
+    ui_.page_box->setValue(page + 1);
+    ui_.cmdPrev->setEnabled(page > 0);
+    ui_.cmdNext->setEnabled(page + 1 < doc_.pageCount());
 }
 
 qreal FrmDocument::zoom_factor() const {
-    return view_->zoomFactor();
+    return ui_.view->zoomFactor();
 }
 
 void FrmDocument::zoom_in() {
-    view_->setZoomMode(QPdfView::ZoomMode::Custom);
+    ui_.view->setZoomMode(QPdfView::ZoomMode::Custom);
     for (size_t i = 0; i < kFactors.size(); ++i)
-        if (kFactors[i] > view_->zoomFactor() + 1e-6) return set_zoom_choice(int(i) + 2);
+        if (kFactors[i] > ui_.view->zoomFactor() + 1e-6) return set_zoom_choice(int(i) + 2);
 }
 
 void FrmDocument::zoom_out() {
-    view_->setZoomMode(QPdfView::ZoomMode::Custom);
+    ui_.view->setZoomMode(QPdfView::ZoomMode::Custom);
     for (size_t i = kFactors.size(); i-- > 0;)
-        if (kFactors[i] < view_->zoomFactor() - 1e-6) return set_zoom_choice(int(i) + 2);
+        if (kFactors[i] < ui_.view->zoomFactor() - 1e-6) return set_zoom_choice(int(i) + 2);
 }
 
 void FrmDocument::set_zoom_choice(int index) {
-    cmbZoom_->setCurrentIndex(index);
+    ui_.cmbZoom->setCurrentIndex(index);
     if (index == kFitWidth) {
-        view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+        ui_.view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     } else if (index == kFitPage) {
-        view_->setZoomMode(QPdfView::ZoomMode::FitInView);
+        ui_.view->setZoomMode(QPdfView::ZoomMode::FitInView);
     } else {
-        view_->setZoomMode(QPdfView::ZoomMode::Custom);
-        view_->setZoomFactor(kFactors[size_t(index - 2)]);
+        ui_.view->setZoomMode(QPdfView::ZoomMode::Custom);
+        ui_.view->setZoomFactor(kFactors[size_t(index - 2)]);
     }
 }
 
 void FrmDocument::search(const QString& text) {
-    if (txtSearch_->text() != text) txtSearch_->setText(text);
+    if (ui_.txtSearch->text() != text) ui_.txtSearch->setText(text);
     search_->setSearchString(text);
     hit_ = -1;
     next_hit();
@@ -220,7 +220,7 @@ int FrmDocument::hit_count() const {
 void FrmDocument::next_hit() {
     const int n = hit_count();
     if (search_->searchString().isEmpty()) {
-        lblHits_->clear();
+        ui_.lblHits->clear();
         return;
     }
     if (n == 0) {
@@ -229,7 +229,7 @@ void FrmDocument::next_hit() {
     }
     hit_ = (hit_ + 1) % n;
     const QPdfLink link = search_->resultAtIndex(hit_);
-    view_->pageNavigator()->jump(link.page(), link.location(), view_->zoomFactor());
+    ui_.view->pageNavigator()->jump(link.page(), link.location(), ui_.view->zoomFactor());
     show_page(link.page());
     show_hits();
 }
@@ -237,18 +237,18 @@ void FrmDocument::next_hit() {
 void FrmDocument::show_hits() {
     const int n = hit_count();
     if (search_->searchString().isEmpty())
-        lblHits_->clear();
+        ui_.lblHits->clear();
     else if (n == 0)
-        lblHits_->setText(QStringLiteral("見つかりません"));
+        ui_.lblHits->setText(QStringLiteral("見つかりません"));
     else
-        lblHits_->setText(QStringLiteral("%1 / %2 件").arg(std::max(hit_, 0) + 1).arg(n));
+        ui_.lblHits->setText(QStringLiteral("%1 / %2 件").arg(std::max(hit_, 0) + 1).arg(n));
 }
 
 void FrmDocument::keyPressEvent(QKeyEvent* event) {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     if (ctrl && event->key() == Qt::Key_F) {
-        txtSearch_->setFocus();
-        txtSearch_->selectAll();
+        ui_.txtSearch->setFocus();
+        ui_.txtSearch->selectAll();
     } else if (ctrl && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)) {
         zoom_in();
     } else if (ctrl && event->key() == Qt::Key_Minus) {

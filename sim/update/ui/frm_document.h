@@ -48,10 +48,18 @@ class FrmDocument : public QWidget {
     int hit_count() const;
     int current_hit() const { return hit_; } // 0-based, -1 before the first
 
-    // Controls, for tests.
-    QPdfView* view() const { return view_; }
-    QLineEdit* txtSearch() const { return txtSearch_; }
-    QSpinBox* page_box() const { return page_box_; }
+    struct Ui {
+        QPdfView* view = nullptr;
+        QToolButton *cmdPrev = nullptr, *cmdNext = nullptr, *cmdZoomIn = nullptr, *cmdZoomOut = nullptr,
+                    *cmdFind = nullptr;
+        QSpinBox* page_box = nullptr;
+        QLabel* lblPages = nullptr;
+        QLabel* lblHits = nullptr;
+        QComboBox* cmbZoom = nullptr;
+        QLineEdit* txtSearch = nullptr;
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,14 +75,7 @@ class FrmDocument : public QWidget {
     QString path_;
     int hit_ = -1;
 
-    QPdfView* view_ = nullptr;
-    QToolButton *cmdPrev_ = nullptr, *cmdNext_ = nullptr, *cmdZoomIn_ = nullptr, *cmdZoomOut_ = nullptr,
-                *cmdFind_ = nullptr;
-    QSpinBox* page_box_ = nullptr;
-    QLabel* lblPages_ = nullptr;
-    QLabel* lblHits_ = nullptr;
-    QComboBox* cmbZoom_ = nullptr;
-    QLineEdit* txtSearch_ = nullptr;
+    Ui ui_;
 };
 
 } // namespace ruvo::update

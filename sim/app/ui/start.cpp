@@ -1,11 +1,12 @@
 #include "start.h"
 
+#include "base/twips.h"
 #include "base/ui/shape_widget.h"
 #include "base/ui/window_places.h"
 #include "frm_launch.h"
 #include "frm_satellite.h"
-#include "sim/params/frm_parameter.h"
 #include "sim/params/presets.h"
+#include "sim/params/ui/frm_parameter.h"
 #include "sim/update/tarvek.h"
 #include "sim/update/version.h"
 
@@ -29,12 +30,12 @@ Start::~Start() {
 
 sim::PictureSizes Start::placeholder_sizes() {
     sim::PictureSizes z;
-    z.vpoint_w = 3015 / 15;                       // frmVPoint.picVPoint
-    z.pic3d_w = 4575 / 15;                        // frmTrace.pic3D
-    z.pic2d_w = 4455 / 15, z.pic2d_h = 3375 / 15; // frmTrace.pic2D
-    z.map_w = 9135 / 15, z.map_h = 4575 / 15;     // frmTrace.picMap
-    z.zoom_w = 3015 / 15;                         // frm3DZoom.pic3DZoom
-    z.satview_w = 3015 / 15;                      // frmSatView.picSatView
+    z.vpoint_w = twips_px(3015);                            // frmVPoint.picVPoint
+    z.pic3d_w = twips_px(4575);                             // frmTrace.pic3D
+    z.pic2d_w = twips_px(4455), z.pic2d_h = twips_px(3375); // frmTrace.pic2D
+    z.map_w = twips_px(9135), z.map_h = twips_px(4575);     // frmTrace.picMap
+    z.zoom_w = twips_px(3015);                              // frm3DZoom.pic3DZoom
+    z.satview_w = twips_px(3015);                           // frmSatView.picSatView
     return z;
 }
 
@@ -54,15 +55,15 @@ void Start::Main() {
     // 7. The defaults.
     frmParameter_->init();
 
-    // 8.-10. The splash, its tick count from 0.
+    // 8.-10. The splash.
     frmLaunch_ = new FrmLaunch();
     frmSatellite_ = new FrmSatellite();
     frmLaunch_->setAttribute(Qt::WA_DeleteOnClose);
     frmSatellite_->setAttribute(Qt::WA_DeleteOnClose);
-    frmLaunch_->lblSatellite()->setText(QStringLiteral("Velistra satellite ") +
-                                        QString::number(update::kVersionMajor) + u'.' +
-                                        QString::number(update::kVersionMinor));
-    frmLaunch_->set_marker(frmSatellite_->shaCDWN());
+    frmLaunch_->set_satellite_text(QStringLiteral("Velistra satellite ") +
+                                   QString::number(update::kVersionMajor) + u'.' +
+                                   QString::number(update::kVersionMinor));
+    frmLaunch_->set_marker(frmSatellite_->count_down_marker());
     frmLaunch_->on_close_splash = [this] {
         if (frmLaunch_) frmLaunch_->close();
         if (frmSatellite_) frmSatellite_->close();
@@ -70,7 +71,7 @@ void Start::Main() {
     frmLaunch_->on_finished = [this] { end_splash(); };
     frmLaunch_->show();
     frmSatellite_->show();
-    frmLaunch_->tmrLaunch()->start();
+    frmLaunch_->start_count_down();
 }
 
 void Start::end_splash() {

@@ -2,9 +2,9 @@
 
 #include "base/ui/look.h"
 
-#include "orbit_file.h"
-#include "orbit_plot.h"
-#include "replay_tick.h"
+#include "replay/orbit_file.h"
+#include "replay/orbit_plot.h"
+#include "replay/replay_tick.h"
 
 #include "base/ports.h"
 #include "base/ui/picture_widget.h"

@@ -4,12 +4,12 @@
 #include "base/ui/look.h"
 #include "base/ui/qt_ports.h"
 #include "base/ui/window_places.h"
-#include "defaults.h"
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
-#include "indicators.h"
-#include "para_chk.h"
-#include "presets.h"
+#include "sim/params/defaults.h"
+#include "sim/params/indicators.h"
+#include "sim/params/para_chk.h"
+#include "sim/params/presets.h"
 #include "sim/update/documents.h"
 #include "sim/update/ui/qt_document_opener.h"
 
@@ -84,17 +84,9 @@ QPushButton* button(QWidget* parent, const QString& caption, const QRect& where)
     return b;
 }
 
-ValueLabel* indicator_label(QWidget* parent, const QString& tooltip, const QColor& text_color, int row) {
-    auto* l = new ValueLabel(parent, tooltip);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setLineWidth(1);
-    l->setAlignment(Qt::AlignCenter);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, text_color);
-    l->setPalette(pal);
-    l->setGeometry(kRightX, row_y(row), kRightW, kRowH);
-    l->set_design_font(gothic_font(9, true));
-    return l;
+ValueLabel* indicator_label(QWidget* parent, const QString& tooltip, Rgb text_color, int row) {
+    return box_label(parent, QRect(kRightX, row_y(row), kRightW, kRowH), text_color, gothic_font(9, true),
+                     tooltip);
 }
 
 } // namespace
@@ -126,133 +118,152 @@ void FrmParameter::build() {
     setFixedSize(kClientW, kClientH);
 
     // Position.
-    fraLocation_ = frame(this, QStringLiteral("位置"), 4, 3);
-    row_label(fraLocation_, QStringLiteral("緯度（度・分・秒） ="), 0);
-    txtLatitude_ = dms_fields(fraLocation_, QStringLiteral("-90～90度"), 0);
-    row_label(fraLocation_, QStringLiteral("経度（度・分・秒） ="), 1);
-    txtLongitude_ = dms_fields(fraLocation_, QStringLiteral("-180～180度"), 1);
-    row_label(fraLocation_, QStringLiteral("高度（km） ="), 2);
-    txtAltitude_ = field(fraLocation_, QStringLiteral("0～50000km"), kFieldX, 2, 64);
-    cmbOrbit_ = new QComboBox(fraLocation_);
-    cmbOrbit_->setEditable(true);
-    cmbOrbit_->setInsertPolicy(QComboBox::NoInsert);
-    cmbOrbit_->setFont(pgothic_font(9, false));
-    cmbOrbit_->setGeometry(kFieldX + 68, row_y(2), kFrameW - kFieldX - 68 - 6, kRowH + 1);
+    ui_.fraLocation = frame(this, QStringLiteral("位置"), 4, 3);
+    row_label(ui_.fraLocation, QStringLiteral("緯度（度・分・秒） ="), 0);
+    ui_.txtLatitude = dms_fields(ui_.fraLocation, QStringLiteral("-90～90度"), 0);
+    row_label(ui_.fraLocation, QStringLiteral("経度（度・分・秒） ="), 1);
+    ui_.txtLongitude = dms_fields(ui_.fraLocation, QStringLiteral("-180～180度"), 1);
+    row_label(ui_.fraLocation, QStringLiteral("高度（km） ="), 2);
+    ui_.txtAltitude = field(ui_.fraLocation, QStringLiteral("0～50000km"), kFieldX, 2, 64);
+    ui_.cmbOrbit = new QComboBox(ui_.fraLocation);
+    ui_.cmbOrbit->setEditable(true);
+    ui_.cmbOrbit->setInsertPolicy(QComboBox::NoInsert);
+    ui_.cmbOrbit->setFont(pgothic_font(9, false));
+    ui_.cmbOrbit->setGeometry(kFieldX + 68, row_y(2), kFrameW - kFieldX - 68 - 6, kRowH + 1);
     // Names are never shortened in the drop-down; load_presets() widens it to the longest.
-    cmbOrbit_->view()->setTextElideMode(Qt::ElideNone);
-    cmbOrbit_->setEditText(QStringLiteral("-----"));
-    connect(cmbOrbit_, &QComboBox::activated, this, &FrmParameter::apply_preset);
+    ui_.cmbOrbit->view()->setTextElideMode(Qt::ElideNone);
+    ui_.cmbOrbit->setEditText(QStringLiteral("-----"));
+    connect(ui_.cmbOrbit, &QComboBox::activated, this, &FrmParameter::apply_preset);
 
     // Rocket.
-    const int stage_y = fraLocation_->geometry().bottom() + 10;
-    fraStage1_ = frame(this, QStringLiteral("変数"), stage_y, 7);
-    row_label(fraStage1_, QStringLiteral("速度（km/s） ="), 0);
-    txtVelocity_ = field(
-        fraStage1_, QStringLiteral("地表(高度=0km)から打ち上げる場合は 0km/s、地表以外の場合は 0km/s以上"),
+    const int stage_y = ui_.fraLocation->geometry().bottom() + 10;
+    ui_.fraStage1 = frame(this, QStringLiteral("変数"), stage_y, 7);
+    row_label(ui_.fraStage1, QStringLiteral("速度（km/s） ="), 0);
+    ui_.txtVelocity = field(
+        ui_.fraStage1, QStringLiteral("地表(高度=0km)から打ち上げる場合は 0km/s、地表以外の場合は 0km/s以上"),
         kFieldX, 0, kFieldW);
-    lblVE_ = indicator_label(fraStage1_, QStringLiteral("地球の自転慣性速度(km/s)"), Qt::blue, 0);
-    row_label(fraStage1_, QStringLiteral("質量（kg） ="), 1);
-    txtMass_ = field(fraStage1_, QStringLiteral("10000～100000kg"), kFieldX, 1, kFieldW);
+    ui_.lblVE = indicator_label(ui_.fraStage1, QStringLiteral("地球の自転慣性速度(km/s)"), qbcolor(9), 0);
+    row_label(ui_.fraStage1, QStringLiteral("質量（kg） ="), 1);
+    ui_.txtMass = field(ui_.fraStage1, QStringLiteral("10000～100000kg"), kFieldX, 1, kFieldW);
     const int thrust_h = row_y(2) + kRowH - row_y(1);
-    cmdThrust_ = button(fraStage1_, QStringLiteral("thrust"),
-                        QRect(kRightX + (kRightW - thrust_h) / 2, row_y(1), thrust_h, thrust_h));
-    cmdThrust_->setToolTip(QStringLiteral("推力加速度設定(高度=0kmのみ有効)"));
-    row_label(fraStage1_, QStringLiteral("噴射後質量比 ="), 2);
-    txtMassRatio_ = field(fraStage1_, QStringLiteral("0.05～0.5"), kFieldX, 2, kFieldW);
-    row_label(fraStage1_, QStringLiteral("流量（kg/s） ="), 3);
-    txtMassFlow_ =
-        field(fraStage1_, QStringLiteral("0超～質量x(1-噴射後質量比)kg/s未満"), kFieldX, 3, kFieldW);
-    lblAT_ = indicator_label(fraStage1_, QStringLiteral("ロケットの推力加速度(m/s^2)"), Qt::red, 3);
-    row_label(fraStage1_, QStringLiteral("排気速度（m/s） ="), 4);
-    txtExhaustVelocity_ = field(fraStage1_, QStringLiteral("1000～8000m/s"), kFieldX, 4, kFieldW);
-    lblAG_ = indicator_label(fraStage1_, QStringLiteral("地球の重力加速度(m/s^2)"), Qt::blue, 4);
-    row_label(fraStage1_, QStringLiteral("方位角（度） ="), 5);
-    txtAzimuth_ = field(fraStage1_, QStringLiteral("-360～360度"), kFieldX, 5, kFieldW);
-    cmdAzimuth_ = button(fraStage1_, QStringLiteral("AZ"), QRect(kRightX, row_y(5), kRightW, kRowH + 1));
-    cmdAzimuth_->setToolTip(QStringLiteral("方位角視覚化"));
-    row_label(fraStage1_, QStringLiteral("仰角（度） ="), 6);
-    txtElevation_ = field(fraStage1_, QStringLiteral("1～90度"), kFieldX, 6, kFieldW);
-    cmdElevation_ = button(fraStage1_, QStringLiteral("EL"), QRect(kRightX, row_y(6), kRightW, kRowH + 1));
-    cmdElevation_->setToolTip(QStringLiteral("仰角視覚化"));
+    ui_.cmdThrust = button(ui_.fraStage1, QStringLiteral("thrust"),
+                           QRect(kRightX + (kRightW - thrust_h) / 2, row_y(1), thrust_h, thrust_h));
+    ui_.cmdThrust->setToolTip(QStringLiteral("推力加速度設定(高度=0kmのみ有効)"));
+    row_label(ui_.fraStage1, QStringLiteral("噴射後質量比 ="), 2);
+    ui_.txtMassRatio = field(ui_.fraStage1, QStringLiteral("0.05～0.5"), kFieldX, 2, kFieldW);
+    row_label(ui_.fraStage1, QStringLiteral("流量（kg/s） ="), 3);
+    ui_.txtMassFlow =
+        field(ui_.fraStage1, QStringLiteral("0超～質量x(1-噴射後質量比)kg/s未満"), kFieldX, 3, kFieldW);
+    ui_.lblAT = indicator_label(ui_.fraStage1, QStringLiteral("ロケットの推力加速度(m/s^2)"), qbcolor(12), 3);
+    row_label(ui_.fraStage1, QStringLiteral("排気速度（m/s） ="), 4);
+    ui_.txtExhaustVelocity = field(ui_.fraStage1, QStringLiteral("1000～8000m/s"), kFieldX, 4, kFieldW);
+    ui_.lblAG = indicator_label(ui_.fraStage1, QStringLiteral("地球の重力加速度(m/s^2)"), qbcolor(9), 4);
+    row_label(ui_.fraStage1, QStringLiteral("方位角（度） ="), 5);
+    ui_.txtAzimuth = field(ui_.fraStage1, QStringLiteral("-360～360度"), kFieldX, 5, kFieldW);
+    ui_.cmdAzimuth =
+        button(ui_.fraStage1, QStringLiteral("AZ"), QRect(kRightX, row_y(5), kRightW, kRowH + 1));
+    ui_.cmdAzimuth->setToolTip(QStringLiteral("方位角視覚化"));
+    row_label(ui_.fraStage1, QStringLiteral("仰角（度） ="), 6);
+    ui_.txtElevation = field(ui_.fraStage1, QStringLiteral("1～90度"), kFieldX, 6, kFieldW);
+    ui_.cmdElevation =
+        button(ui_.fraStage1, QStringLiteral("EL"), QRect(kRightX, row_y(6), kRightW, kRowH + 1));
+    ui_.cmdElevation->setToolTip(QStringLiteral("仰角視覚化"));
 
     // View point.
-    const int view_y = fraStage1_->geometry().bottom() + 10;
-    fraView_ = frame(this, QStringLiteral("視点"), view_y, 2);
-    row_label(fraView_, QStringLiteral("緯度（度・分・秒） ="), 0);
-    txtVLatitude_ = dms_fields(fraView_, QStringLiteral("-90～90度"), 0);
-    row_label(fraView_, QStringLiteral("経度（度・分・秒） ="), 1);
-    txtVLongitude_ = dms_fields(fraView_, QStringLiteral("-180～180度"), 1);
+    const int view_y = ui_.fraStage1->geometry().bottom() + 10;
+    ui_.fraView = frame(this, QStringLiteral("視点"), view_y, 2);
+    row_label(ui_.fraView, QStringLiteral("緯度（度・分・秒） ="), 0);
+    ui_.txtVLatitude = dms_fields(ui_.fraView, QStringLiteral("-90～90度"), 0);
+    row_label(ui_.fraView, QStringLiteral("経度（度・分・秒） ="), 1);
+    ui_.txtVLongitude = dms_fields(ui_.fraView, QStringLiteral("-180～180度"), 1);
 
     // Two rows of buttons.
-    const int row1 = fraView_->geometry().bottom() + 10, row2 = row1 + kButtonH + 6;
+    const int row1 = ui_.fraView->geometry().bottom() + 10, row2 = row1 + kButtonH + 6;
     auto col = [](int i) { return 6 + i * (kButtonW + 6); };
-    cmdExplan_ = button(this, QStringLiteral("explan"), QRect(col(0), row1, kButtonW, kButtonH));
-    cmdConfirm_ = button(this, QStringLiteral("view"), QRect(col(1), row1, kButtonW, kButtonH));
-    cmdConfirm_->setToolTip(QStringLiteral("視点の確認"));
-    cmdReset_ = button(this, QStringLiteral("reset"), QRect(col(2), row1, kButtonW, kButtonH));
-    cmdOK_ = button(this, QStringLiteral("OK"), QRect(col(3), row1, kButtonW, kButtonH));
-    cmdOK_->setDefault(true);
-    cmdHelp_ = button(this, QStringLiteral("help"), QRect(col(0), row2, kButtonW, kButtonH));
-    cmdVersion_ = button(this, QStringLiteral("version"), QRect(col(1), row2, kButtonW, kButtonH));
-    cmdQuit_ = button(this, QStringLiteral("quit"), QRect(col(3), row2, kButtonW, kButtonH));
+    ui_.cmdExplan = button(this, QStringLiteral("explan"), QRect(col(0), row1, kButtonW, kButtonH));
+    ui_.cmdConfirm = button(this, QStringLiteral("view"), QRect(col(1), row1, kButtonW, kButtonH));
+    ui_.cmdConfirm->setToolTip(QStringLiteral("視点の確認"));
+    ui_.cmdReset = button(this, QStringLiteral("reset"), QRect(col(2), row1, kButtonW, kButtonH));
+    ui_.cmdOK = button(this, QStringLiteral("OK"), QRect(col(3), row1, kButtonW, kButtonH));
+    ui_.cmdOK->setDefault(true);
+    ui_.cmdHelp = button(this, QStringLiteral("help"), QRect(col(0), row2, kButtonW, kButtonH));
+    ui_.cmdVersion = button(this, QStringLiteral("version"), QRect(col(1), row2, kButtonW, kButtonH));
+    ui_.cmdQuit = button(this, QStringLiteral("quit"), QRect(col(3), row2, kButtonW, kButtonH));
 
-    connect(cmdOK_, &QPushButton::clicked, this, [this] {
+    connect(ui_.cmdOK, &QPushButton::clicked, this, [this] {
         if (on_ok) on_ok();
     });
-    connect(cmdConfirm_, &QPushButton::clicked, this, [this] {
+    connect(ui_.cmdConfirm, &QPushButton::clicked, this, [this] {
         if (on_view) on_view();
     });
-    connect(cmdReset_, &QPushButton::clicked, this, &FrmParameter::init);
-    connect(cmdThrust_, &QPushButton::clicked, this, &FrmParameter::thrust_clicked);
-    connect(cmdAzimuth_, &QPushButton::clicked, this, &FrmParameter::azimuth_clicked);
-    connect(cmdElevation_, &QPushButton::clicked, this, &FrmParameter::elevation_clicked);
-    connect(cmdHelp_, &QPushButton::clicked, this, &FrmParameter::help_clicked);
-    connect(cmdExplan_, &QPushButton::clicked, this, &FrmParameter::explan_clicked);
-    connect(cmdVersion_, &QPushButton::clicked, this, &FrmParameter::version_clicked);
-    connect(cmdQuit_, &QPushButton::clicked, this, &FrmParameter::quit);
+    connect(ui_.cmdReset, &QPushButton::clicked, this, &FrmParameter::init);
+    connect(ui_.cmdThrust, &QPushButton::clicked, this, &FrmParameter::thrust_clicked);
+    connect(ui_.cmdAzimuth, &QPushButton::clicked, this, &FrmParameter::azimuth_clicked);
+    connect(ui_.cmdElevation, &QPushButton::clicked, this, &FrmParameter::elevation_clicked);
+    connect(ui_.cmdHelp, &QPushButton::clicked, this, &FrmParameter::help_clicked);
+    connect(ui_.cmdExplan, &QPushButton::clicked, this, &FrmParameter::explan_clicked);
+    connect(ui_.cmdVersion, &QPushButton::clicked, this, &FrmParameter::version_clicked);
+    connect(ui_.cmdQuit, &QPushButton::clicked, this, &FrmParameter::quit);
 }
 
 ParameterFields FrmParameter::fields() const {
     ParameterFields f;
     for (int i = 0; i < 3; ++i) {
-        f.Latitude[i] = txtLatitude_[i]->text();
-        f.Longitude[i] = txtLongitude_[i]->text();
-        f.VLatitude[i] = txtVLatitude_[i]->text();
-        f.VLongitude[i] = txtVLongitude_[i]->text();
+        f.Latitude[i] = ui_.txtLatitude[i]->text();
+        f.Longitude[i] = ui_.txtLongitude[i]->text();
+        f.VLatitude[i] = ui_.txtVLatitude[i]->text();
+        f.VLongitude[i] = ui_.txtVLongitude[i]->text();
     }
-    f.Altitude = txtAltitude_->text();
-    f.Velocity = txtVelocity_->text();
-    f.Mass = txtMass_->text();
-    f.MassRatio = txtMassRatio_->text();
-    f.MassFlow = txtMassFlow_->text();
-    f.ExhaustVelocity = txtExhaustVelocity_->text();
-    f.Azimuth = txtAzimuth_->text();
-    f.Elevation = txtElevation_->text();
+    f.Altitude = ui_.txtAltitude->text();
+    f.Velocity = ui_.txtVelocity->text();
+    f.Mass = ui_.txtMass->text();
+    f.MassRatio = ui_.txtMassRatio->text();
+    f.MassFlow = ui_.txtMassFlow->text();
+    f.ExhaustVelocity = ui_.txtExhaustVelocity->text();
+    f.Azimuth = ui_.txtAzimuth->text();
+    f.Elevation = ui_.txtElevation->text();
     return f;
 }
 
 void FrmParameter::set_fields(const ParameterFields& f) {
     for (int i = 0; i < 3; ++i) {
-        txtLatitude_[i]->setText(f.Latitude[i]);
-        txtLongitude_[i]->setText(f.Longitude[i]);
+        ui_.txtLatitude[i]->setText(f.Latitude[i]);
+        ui_.txtLongitude[i]->setText(f.Longitude[i]);
     }
-    txtAltitude_->setText(f.Altitude);
-    txtVelocity_->setText(f.Velocity);
-    txtMass_->setText(f.Mass);
-    txtMassRatio_->setText(f.MassRatio);
-    txtMassFlow_->setText(f.MassFlow);
-    txtExhaustVelocity_->setText(f.ExhaustVelocity);
-    txtAzimuth_->setText(f.Azimuth);
-    txtElevation_->setText(f.Elevation);
+    ui_.txtAltitude->setText(f.Altitude);
+    ui_.txtVelocity->setText(f.Velocity);
+    ui_.txtMass->setText(f.Mass);
+    ui_.txtMassRatio->setText(f.MassRatio);
+    ui_.txtMassFlow->setText(f.MassFlow);
+    ui_.txtExhaustVelocity->setText(f.ExhaustVelocity);
+    ui_.txtAzimuth->setText(f.Azimuth);
+    ui_.txtElevation->setText(f.Elevation);
     for (int i = 0; i < 3; ++i) {
-        txtVLatitude_[i]->setText(f.VLatitude[i]);
-        txtVLongitude_[i]->setText(f.VLongitude[i]);
+        ui_.txtVLatitude[i]->setText(f.VLatitude[i]);
+        ui_.txtVLongitude[i]->setText(f.VLongitude[i]);
     }
 }
 
+std::array<QString, 3> FrmParameter::view_longitude_texts() const {
+    return {ui_.txtVLongitude[0]->text(), ui_.txtVLongitude[1]->text(), ui_.txtVLongitude[2]->text()};
+}
+
+void FrmParameter::set_view_longitude_texts(const std::array<QString, 3>& texts) {
+    for (size_t i = 0; i < 3; ++i)
+        ui_.txtVLongitude[i]->setText(texts[i]);
+}
+
+void FrmParameter::set_rocket_fields(const ParameterFields& f) {
+    ui_.txtMass->setText(f.Mass);
+    ui_.txtMassRatio->setText(f.MassRatio);
+    ui_.txtMassFlow->setText(f.MassFlow);
+    ui_.txtExhaustVelocity->setText(f.ExhaustVelocity);
+    ui_.txtElevation->setText(f.Elevation);
+}
+
 void FrmParameter::show_accelerations(const QString& thrust_text, const QString& gravity_text) {
-    lblAT_->set_value(thrust_text);
-    lblAG_->set_value(gravity_text);
+    ui_.lblAT->set_value(thrust_text);
+    ui_.lblAG->set_value(gravity_text);
 }
 
 void FrmParameter::init() {
@@ -274,17 +285,17 @@ void FrmParameter::accelerationset() {
 }
 
 void FrmParameter::show_earth_spin() {
-    lblVE_->set_value(earth_spin_text(state_));
+    ui_.lblVE->set_value(earth_spin_text(state_));
 }
 
 int FrmParameter::load_presets(const QString& path) {
     const int err = params::load_presets(presets_, path);
-    cmbOrbit_->clear();
-    cmbOrbit_->addItems(preset_names(presets_));
-    cmbOrbit_->setEditText(QStringLiteral("-----"));
+    ui_.cmbOrbit->clear();
+    ui_.cmbOrbit->addItems(preset_names(presets_));
+    ui_.cmbOrbit->setEditText(QStringLiteral("-----"));
     if (presets_.PresetCount == 0)
         messages_->show(no_presets_message(), MsgIcon::Exclamation, QStringLiteral("exclamation"));
-    cmbOrbit_->setToolTip(preset_tooltip(presets_.PresetCount));
+    ui_.cmbOrbit->setToolTip(preset_tooltip(presets_.PresetCount));
     fit_preset_list();
     return err;
 }
@@ -295,23 +306,23 @@ void FrmParameter::apply_preset(int index) {
     set_fields(f);
     // The closed box is narrower than most names: show the chosen one from
     // its beginning (the edit line would otherwise scroll to its end).
-    cmbOrbit_->lineEdit()->setCursorPosition(0);
+    ui_.cmbOrbit->lineEdit()->setCursorPosition(0);
 }
 
 void FrmParameter::fit_preset_list() {
     // The drop-down is as wide as the longest name needs, with the list's
     // frame, item margins and scroll bar; never narrower than the box.
-    QAbstractItemView* v = cmbOrbit_->view();
+    QAbstractItemView* v = ui_.cmbOrbit->view();
     const QFontMetrics fm(v->font());
     int widest = 0;
-    for (int i = 0; i < cmbOrbit_->count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(cmbOrbit_->itemText(i)));
+    for (int i = 0; i < ui_.cmbOrbit->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(ui_.cmbOrbit->itemText(i)));
     const int extra = 2 * v->frameWidth() + 16 + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    v->setMinimumWidth(std::max(cmbOrbit_->width(), widest + extra));
+    v->setMinimumWidth(std::max(ui_.cmbOrbit->width(), widest + extra));
 }
 
 void FrmParameter::thrust_clicked() {
-    const auto v = parse_number(txtAltitude_->text());
+    const auto v = parse_number(ui_.txtAltitude->text());
     if (!v) {
         messages_->show(QStringLiteral("高度(位置)が不正です。"), MsgIcon::Critical, QStringLiteral("error"));
         return;
@@ -334,11 +345,11 @@ void FrmParameter::hold_buttons(ButtonHolder holder, bool hold) {
     held_[static_cast<size_t>(holder)] = hold;
     const bool thrust = holds(ButtonHolder::Thrust), run = holds(ButtonHolder::Run);
     const bool any = holds(ButtonHolder::View) || thrust || run;
-    for (QPushButton* b : {cmdConfirm_, cmdReset_, cmdOK_})
+    for (QPushButton* b : {ui_.cmdConfirm, ui_.cmdReset, ui_.cmdOK})
         b->setEnabled(!any);
-    cmdThrust_->setEnabled(!(thrust || run));
-    cmdAzimuth_->setEnabled(!run);
-    cmdElevation_->setEnabled(!run);
+    ui_.cmdThrust->setEnabled(!(thrust || run));
+    ui_.cmdAzimuth->setEnabled(!run);
+    ui_.cmdElevation->setEnabled(!run);
 }
 
 bool FrmParameter::holds(ButtonHolder holder) const {
@@ -346,7 +357,7 @@ bool FrmParameter::holds(ButtonHolder holder) const {
 }
 
 void FrmParameter::azimuth_clicked() {
-    if (!check_azimuth(state_, txtAzimuth_->text(), *messages_)) return;
+    if (!check_azimuth(state_, ui_.txtAzimuth->text(), *messages_)) return;
     if (!frmAzimuth_) {
         frmAzimuth_ = new FrmAzimuth();
         // Beside this window, clear of it and of the elevation indicator.
@@ -358,7 +369,7 @@ void FrmParameter::azimuth_clicked() {
 }
 
 void FrmParameter::elevation_clicked() {
-    if (!check_elevation(state_, txtElevation_->text(), *messages_)) return;
+    if (!check_elevation(state_, ui_.txtElevation->text(), *messages_)) return;
     if (!frmElevation_) {
         frmElevation_ = new FrmElevation();
         // Under the azimuth indicator when that is open, else beside this
@@ -407,7 +418,7 @@ void FrmParameter::closeEvent(QCloseEvent* event) {
 void FrmParameter::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        QPushButton* target = focused ? focused : cmdOK_;
+        QPushButton* target = focused ? focused : ui_.cmdOK;
         if (target->isEnabled()) target->click();
         event->accept();
         return;

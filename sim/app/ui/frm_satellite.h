@@ -15,12 +15,18 @@ class FrmSatellite : public QWidget {
   public:
     explicit FrmSatellite(QWidget* parent = nullptr);
 
-    PictureWidget* picSatellite() const { return picSatellite_; }
-    ShapeWidget* shaCDWN() const { return shaCDWN_; }
+    // The count-down marker that frmLaunch's ticks move.
+    ShapeWidget* count_down_marker() const { return ui_.shaCDWN; }
+
+    struct Ui {
+        PictureWidget* picSatellite = nullptr;
+        ShapeWidget* shaCDWN = nullptr;
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
 
   private:
-    PictureWidget* picSatellite_;
-    ShapeWidget* shaCDWN_;
+    Ui ui_;
 };
 
 } // namespace ruvo::app

@@ -2,6 +2,7 @@
 // What the two direction indicators share: their size, their white picture
 // and the blue of their fixed drawings.
 #include "base/palette.h"
+#include "base/twips.h"
 
 #include <QWidget>
 
@@ -13,9 +14,9 @@ class PictureWidget;
 
 namespace ruvo::params::indicator {
 
-constexpr int kPicture = 201;     // px, 3015 twips
-constexpr int kMargin = 5;        // px around the picture
-constexpr int kIntervalMs = 3000; // the window closes itself after this
+constexpr int kPicture = twips_px(3015); // px
+constexpr int kMargin = 5;               // px around the picture
+constexpr int kIntervalMs = 3000;        // the window closes itself after this
 constexpr Rgb kNeedle = qbcolor(12);
 constexpr Rgb kBlue = qbcolor(9);
 

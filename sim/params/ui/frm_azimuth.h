@@ -21,16 +21,19 @@ class FrmAzimuth : public QWidget {
     // east toward north), then (re)starts the three-second timer.
     void draw(double azimuth);
 
-    PictureWidget* picAzimuth() const { return picAzimuth_; }
-    ShapeWidget* shaAzimuth() const { return shaAzimuth_; }
-    QTimer* tmrAzimuth() const { return tmrAzimuth_; }
     // The timer's tick: switches it off and closes (unloads) the window.
     void tick();
 
+    struct Ui {
+        PictureWidget* picAzimuth = nullptr;
+        ShapeWidget* shaAzimuth = nullptr;
+        QTimer* tmrAzimuth = nullptr;
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
+
   private:
-    PictureWidget* picAzimuth_;
-    ShapeWidget* shaAzimuth_;
-    QTimer* tmrAzimuth_;
+    Ui ui_;
 };
 
 } // namespace ruvo::params

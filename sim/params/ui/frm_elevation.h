@@ -22,20 +22,21 @@ class FrmElevation : public QWidget {
     // (re)starts the three-second timer.
     void draw(double elevation);
 
-    PictureWidget* picElevation() const { return picElevation_; }
-    ShapeWidget* shaElevation() const { return shaElevation_; }
-    LineWidget* linElevation1() const { return linElevation1_; }
-    LineWidget* linElevation2() const { return linElevation2_; }
-    QTimer* tmrElevation() const { return tmrElevation_; }
     // The timer's tick: switches it off and closes (unloads) the window.
     void tick();
 
+    struct Ui {
+        PictureWidget* picElevation = nullptr;
+        ShapeWidget* shaElevation = nullptr;
+        LineWidget* linElevation1 = nullptr;
+        LineWidget* linElevation2 = nullptr;
+        QTimer* tmrElevation = nullptr;
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
+
   private:
-    PictureWidget* picElevation_;
-    ShapeWidget* shaElevation_;
-    LineWidget* linElevation1_;
-    LineWidget* linElevation2_;
-    QTimer* tmrElevation_;
+    Ui ui_;
 };
 
 } // namespace ruvo::params

@@ -24,9 +24,7 @@ QLabel* blue_label(QWidget* picture, const QString& text, int cx, int cy) {
     label->setFont(pgothic_font(9, true));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, to_qcolor(kBlue));
-    label->setPalette(pal);
+    set_text_color(label, kBlue);
     label->adjustSize();
     label->move(cx - label->width() / 2, cy - label->height() / 2);
     return label;

@@ -6,7 +6,7 @@
 #include "base/ui/look.h"
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
-#include "parameter_fields.h"
+#include "sim/params/parameter_fields.h"
 #include "sim/params/presets.h"
 #include "sim/state/sim_state.h"
 
@@ -93,36 +93,28 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     // AccelerationLabels: lblAT and lblAG.
     void show_accelerations(const QString& thrust_text, const QString& gravity_text) override;
 
+    // The view longitude's degree, minute and second texts (txtVLongitude(0..2)).
+    std::array<QString, 3> view_longitude_texts() const;
+    void set_view_longitude_texts(const std::array<QString, 3>& texts);
+    // The thrust window's OK: the rocket's four entries and the elevation
+    // (Mass, MassRatio, MassFlow, ExhaustVelocity, Elevation of `f`).
+    void set_rocket_fields(const ParameterFields& f);
+
     // ---- Controls, under their names.
-    QGroupBox* fraLocation() const { return fraLocation_; }
-    QGroupBox* fraStage1() const { return fraStage1_; }
-    QGroupBox* fraView() const { return fraView_; }
-    QLineEdit* txtLatitude(int i) const { return txtLatitude_.at(i); }
-    QLineEdit* txtLongitude(int i) const { return txtLongitude_.at(i); }
-    QLineEdit* txtAltitude() const { return txtAltitude_; }
-    QLineEdit* txtVelocity() const { return txtVelocity_; }
-    QLineEdit* txtMass() const { return txtMass_; }
-    QLineEdit* txtMassRatio() const { return txtMassRatio_; }
-    QLineEdit* txtMassFlow() const { return txtMassFlow_; }
-    QLineEdit* txtExhaustVelocity() const { return txtExhaustVelocity_; }
-    QLineEdit* txtAzimuth() const { return txtAzimuth_; }
-    QLineEdit* txtElevation() const { return txtElevation_; }
-    QLineEdit* txtVLatitude(int i) const { return txtVLatitude_.at(i); }
-    QLineEdit* txtVLongitude(int i) const { return txtVLongitude_.at(i); }
-    QComboBox* cmbOrbit() const { return cmbOrbit_; }
-    ValueLabel* lblVE() const { return lblVE_; }
-    ValueLabel* lblAT() const { return lblAT_; }
-    ValueLabel* lblAG() const { return lblAG_; }
-    QPushButton* cmdThrust() const { return cmdThrust_; }
-    QPushButton* cmdAzimuth() const { return cmdAzimuth_; }
-    QPushButton* cmdElevation() const { return cmdElevation_; }
-    QPushButton* cmdExplan() const { return cmdExplan_; }
-    QPushButton* cmdConfirm() const { return cmdConfirm_; }
-    QPushButton* cmdReset() const { return cmdReset_; }
-    QPushButton* cmdOK() const { return cmdOK_; }
-    QPushButton* cmdHelp() const { return cmdHelp_; }
-    QPushButton* cmdVersion() const { return cmdVersion_; }
-    QPushButton* cmdQuit() const { return cmdQuit_; }
+    struct Ui {
+        QGroupBox *fraLocation = nullptr, *fraStage1 = nullptr, *fraView = nullptr;
+        std::array<QLineEdit*, 3> txtLatitude{}, txtLongitude{}, txtVLatitude{}, txtVLongitude{};
+        QLineEdit *txtAltitude = nullptr, *txtVelocity = nullptr, *txtMass = nullptr, *txtMassRatio = nullptr,
+                  *txtMassFlow = nullptr, *txtExhaustVelocity = nullptr, *txtAzimuth = nullptr,
+                  *txtElevation = nullptr;
+        QComboBox* cmbOrbit = nullptr;
+        ValueLabel *lblVE = nullptr, *lblAT = nullptr, *lblAG = nullptr;
+        QPushButton *cmdThrust = nullptr, *cmdAzimuth = nullptr, *cmdElevation = nullptr,
+                    *cmdExplan = nullptr, *cmdConfirm = nullptr, *cmdReset = nullptr, *cmdOK = nullptr,
+                    *cmdHelp = nullptr, *cmdVersion = nullptr, *cmdQuit = nullptr;
+    };
+    // For tests: the buttons are enabled and disabled by hold_buttons() only.
+    const Ui& ui() const { return ui_; }
 
     // The indicator windows while they are open, else null.
     FrmAzimuth* frmAzimuth() const { return frmAzimuth_; }
@@ -152,16 +144,7 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     bool quitting_ = false;
     std::array<bool, 3> held_{}; // by ButtonHolder
 
-    QGroupBox *fraLocation_ = nullptr, *fraStage1_ = nullptr, *fraView_ = nullptr;
-    std::array<QLineEdit*, 3> txtLatitude_{}, txtLongitude_{}, txtVLatitude_{}, txtVLongitude_{};
-    QLineEdit *txtAltitude_ = nullptr, *txtVelocity_ = nullptr, *txtMass_ = nullptr, *txtMassRatio_ = nullptr,
-              *txtMassFlow_ = nullptr, *txtExhaustVelocity_ = nullptr, *txtAzimuth_ = nullptr,
-              *txtElevation_ = nullptr;
-    QComboBox* cmbOrbit_ = nullptr;
-    ValueLabel *lblVE_ = nullptr, *lblAT_ = nullptr, *lblAG_ = nullptr;
-    QPushButton *cmdThrust_ = nullptr, *cmdAzimuth_ = nullptr, *cmdElevation_ = nullptr,
-                *cmdExplan_ = nullptr, *cmdConfirm_ = nullptr, *cmdReset_ = nullptr, *cmdOK_ = nullptr,
-                *cmdHelp_ = nullptr, *cmdVersion_ = nullptr, *cmdQuit_ = nullptr;
+    Ui ui_;
     QPointer<FrmAzimuth> frmAzimuth_;
     QPointer<FrmElevation> frmElevation_;
 };

@@ -28,15 +28,23 @@ class FrmLaunch : public QWidget {
     std::function<void()> on_close_splash;
     std::function<void()> on_finished;
 
+    // The program's name and version under the galaxy.
+    void set_satellite_text(const QString& text);
+    // Starts tmrLaunch, one tick a second.
+    void start_count_down();
     // One tick of tmrLaunch: ticks 1..9 move the marker 12 px to the right
     // (the ninth also makes it a light red square); the tenth ends the splash.
     void tick();
-    // Ticks of tmrLaunch since the splash appeared.
-    int SplashTicks() const { return SplashTicks_; }
+    // The ticks so far.
+    int ticks() const { return ticks_; }
 
-    PictureWidget* picLaunch() const { return picLaunch_; }
-    QLabel* lblSatellite() const { return lblSatellite_; }
-    QTimer* tmrLaunch() const { return tmrLaunch_; }
+    struct Ui {
+        PictureWidget* picLaunch = nullptr;
+        QLabel* lblSatellite = nullptr;
+        QTimer* tmrLaunch = nullptr;
+    };
+    // The controls, for tests.
+    const Ui& ui() const { return ui_; }
 
   protected:
     // Closing this window from its title bar ends the splash at once, as its
@@ -48,10 +56,8 @@ class FrmLaunch : public QWidget {
     // Stops the timer, closes the splash and runs what follows it, once.
     void end_splash();
 
-    int SplashTicks_ = 0;
-    PictureWidget* picLaunch_;
-    QLabel* lblSatellite_;
-    QTimer* tmrLaunch_;
+    Ui ui_;
+    int ticks_ = 0;
     // Held weakly: frmSatellite may be closed (and so deleted) from its title
     // bar while the timer still runs; the count-down then has no marker.
     QPointer<ShapeWidget> marker_;

@@ -1,7 +1,7 @@
 #pragma once
 // frmOrbit "Ruvo-SAT (orbit)": the side view of the whole ascent read from the
 // trajectory file, replayed row by row on its start button.
-#include "replay_state.h"
+#include "replay/replay_state.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -16,35 +16,41 @@ FrmLaunch::FrmLaunch(QWidget* parent) : QWidget(parent) {
     const QRect r = splash::interior(735, 885, 4815, 4440);
     move(r.topLeft());
     setFixedSize(r.size());
-    picLaunch_ = new PictureWidget(r.width(), r.height(), this);
-    picLaunch_->set_back_color(Qt::black);
-    picLaunch_->set_background(QImage(QStringLiteral(":/splash/splash_galaxy.png")));
+    ui_.picLaunch = new PictureWidget(r.width(), r.height(), this);
+    ui_.picLaunch->set_back_color(Qt::black);
+    ui_.picLaunch->set_background(QImage(QStringLiteral(":/splash/splash_galaxy.png")));
 
-    lblSatellite_ = new QLabel(QStringLiteral("Velistra satellite v.v"), picLaunch_);
+    ui_.lblSatellite = new QLabel(QStringLiteral("Velistra satellite v.v"), ui_.picLaunch);
     QFont font = pgothic_font(12, true);
     font.setItalic(true);
-    lblSatellite_->setFont(font);
-    lblSatellite_->setAlignment(Qt::AlignCenter);
-    lblSatellite_->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = lblSatellite_->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    lblSatellite_->setPalette(pal);
-    lblSatellite_->setGeometry(600 / 15, 3240 / 15, 3255 / 15, 375 / 15);
+    ui_.lblSatellite->setFont(font);
+    ui_.lblSatellite->setAlignment(Qt::AlignCenter);
+    ui_.lblSatellite->setAttribute(Qt::WA_TranslucentBackground);
+    set_text_color(ui_.lblSatellite, qbcolor(15));
+    ui_.lblSatellite->setGeometry(twips_rect(600, 3240, 3255, 375));
 
-    tmrLaunch_ = new QTimer(this);
-    tmrLaunch_->setInterval(1000);
-    connect(tmrLaunch_, &QTimer::timeout, this, &FrmLaunch::tick);
+    ui_.tmrLaunch = new QTimer(this);
+    ui_.tmrLaunch->setInterval(1000);
+    connect(ui_.tmrLaunch, &QTimer::timeout, this, &FrmLaunch::tick);
+}
+
+void FrmLaunch::set_satellite_text(const QString& text) {
+    ui_.lblSatellite->setText(text);
+}
+
+void FrmLaunch::start_count_down() {
+    ui_.tmrLaunch->start();
 }
 
 void FrmLaunch::tick() {
-    ++SplashTicks_;
-    if (SplashTicks_ > 9) {
+    ++ticks_;
+    if (ticks_ > 9) {
         end_splash();
         return;
     }
     if (!marker_) return;
     marker_->move(marker_->left() + 12, marker_->top());
-    if (SplashTicks_ == 9) {
+    if (ticks_ == 9) {
         // The last second: a light red square.
         marker_->set_fill_color(qbcolor(12));
         marker_->set_solid_fill(true);
@@ -54,7 +60,7 @@ void FrmLaunch::tick() {
 void FrmLaunch::end_splash() {
     if (ended_) return;
     ended_ = true;
-    tmrLaunch_->stop();
+    ui_.tmrLaunch->stop();
     if (on_close_splash) on_close_splash();
     if (on_finished) on_finished();
 }
