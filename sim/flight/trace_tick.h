@@ -137,13 +137,14 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, TrajectoryFile& tr
 // leaving the state as far as it got.
 BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options);
 // The predicted orbit of a closed orbit drawn point by point a degree apart
-// from the burnout point once round (light blue, through geo::orbit, on the
-// Earth at launch), then the track markers shown (shaMap, shaMap2, shaMapR,
-// sha2D). An open orbit shows the markers only. The window calls it for the
-// PredictedOrbit event. geo::orbit leaves EarthPos, ViewPos and PointLat/Lon
-// behind, which the next coast tick writes again before anything reads them.
+// from the burnout point once round (light blue, geo::track_point placed on
+// the Earth at launch and drawn by display::plot_track_point), then the track
+// markers shown (shaMap, shaMap2, shaMapR, sha2D). An open orbit shows the
+// markers only. The window calls it for the PredictedOrbit event. Each point
+// is kept (geo::keep_track_point: EarthPos, ViewPos and PointLat/Lon), which
+// the next coast tick writes again before anything reads them.
 void draw_predicted_orbit(sim::SimState& s, sim::Screen& screen);
-// The values of a coast tick after `orbit` placed the satellite: SweptAngle,
+// The values of a coast tick after the satellite's track point was kept: SweptAngle,
 // FlightPathAngle, InertialLat/Lon, the point ahead (PointLat/PointLon,
 // AheadPos) and CoastAzimuth.
 void coast_values(sim::SimState& s);
