@@ -69,7 +69,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
     void trace_tick();
     bool ended() const { return ended_; }
 
-    // The controls, read by the tests.
+    // The controls, read by the tests and the manual's window pictures.
     struct Ui {
         PictureWidget* picMap = nullptr;
         PictureWidget* picMapR = nullptr;
