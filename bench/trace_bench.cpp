@@ -39,7 +39,7 @@ void coast_ticks(benchmark::State& st, bool repaint) {
     trace.prepare_run();
     trace.show();
     trace.draw_run_start();
-    trace.chkRange->click();
+    trace.ui().chkRange->click();
     trace.zoom()->open();
     trace.sat_view()->open();
 

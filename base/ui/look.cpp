@@ -43,6 +43,20 @@ void set_text_color(QWidget* widget, Rgb color) {
     widget->setPalette(pal);
 }
 
+void set_box_text_color(QWidget* box, Rgb color) {
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::WindowText, to_qcolor(color));
+    pal.setColor(QPalette::Text, to_qcolor(color));
+    box->setPalette(pal);
+}
+
+QLabel* right_label(QWidget* parent, const QString& text, const QRect& geometry) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
 bool text_fits(const QFont& font, const QString& text, int room) {
     // The advance, and one pixel for a glyph that reaches past it.
     const QFontMetrics fm(font);
@@ -132,6 +146,32 @@ ValueLabel* box_label(QWidget* parent, const QRect& geometry, Rgb text, const QF
     l->set_design_font(font);
     set_text_color(l, text);
     return l;
+}
+
+ValueLabel* plain_box_label(QWidget* parent, const QRect& geometry, Rgb text, Rgb back) {
+    auto* l = new ValueLabel(parent);
+    l->setGeometry(geometry);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, to_qcolor(back));
+    pal.setColor(QPalette::WindowText, to_qcolor(text));
+    l->setPalette(pal);
+    return l;
+}
+
+QLineEdit* flat_value_box(QWidget* parent, const QRect& geometry, Rgb text, const QFont& font,
+                          const QString& description) {
+    auto* t = new QLineEdit(parent);
+    t->setGeometry(geometry);
+    t->setFrame(false);
+    t->setReadOnly(true);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setTextMargins(0, 0, 1, 0);
+    t->setFont(font);
+    set_box_text_color(t, text);
+    make_value_box(t, description);
+    return t;
 }
 
 } // namespace ruvo

@@ -19,7 +19,14 @@ namespace ruvo {
 QFont gothic_font(double points, bool bold);
 QFont pgothic_font(double points, bool bold);
 
+// The colour of a widget's text: a label's (the palette's WindowText).
 void set_text_color(QWidget* widget, Rgb color);
+// ... and of a text box, which draws its text in the palette's Text: both
+// roles take the colour.
+void set_box_text_color(QWidget* box, Rgb color);
+
+// A label with its text at the right, beside the box it names.
+QLabel* right_label(QWidget* parent, const QString& text, const QRect& geometry);
 
 // ---- Value boxes
 // A box that shows a computed value shows it whole, however wide the value:
@@ -71,5 +78,14 @@ class ValueLabel : public QLabel {
 // A bordered, centred, read-only value box.
 ValueLabel* box_label(QWidget* parent, const QRect& geometry, Rgb text, const QFont& font,
                       const QString& description = {});
+
+// A value box lying on a picture: a thin plain border, a solid background,
+// its text at the left in the parent's font.
+ValueLabel* plain_box_label(QWidget* parent, const QRect& geometry, Rgb text, Rgb back);
+
+// A read-only line edit without border, its text at the right: a value box
+// that the program writes.
+QLineEdit* flat_value_box(QWidget* parent, const QRect& geometry, Rgb text, const QFont& font,
+                          const QString& description);
 
 } // namespace ruvo

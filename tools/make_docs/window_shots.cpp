@@ -146,15 +146,15 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
             error = QStringLiteral("OK opened no trace window");
             return false;
         }
-        t->chkOrbitData->setChecked(true);
-        t->chkRange->setChecked(true);
+        t->ui().chkOrbitData->setChecked(true);
+        t->ui().chkRange->setChecked(true);
         t->start_clicked();
         for (int i = 0; i < 4; ++i)
             t->count_down_tick();
         for (int i = 0; i < 100000 && sim.simulator.state.BurnOver == 0; ++i)
             t->trace_tick();
-        t->cmd3DZoom->click();
-        t->cmdSatView->click();
+        t->ui().cmd3DZoom->click();
+        t->ui().cmdSatView->click();
         for (int i = 0; i < 240 && t; ++i)
             t->trace_tick();
         if (!sim.wiring->run_commit().trace()) {
@@ -164,7 +164,7 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         shots["trace"] = framed(t);
         shots["zoom"] = framed(t->zoom());
         shots["satview"] = framed(t->sat_view());
-        t->cmdClose->click();
+        t->ui().cmdClose->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         sim.parameter.hide();
         QStringList shown;

@@ -85,20 +85,21 @@ class RunCommitTest : public QObject {
         QCOMPARE(sim.s.StepMs, 10.0);
         QCOMPARE(sim.s.ZoomOn + sim.s.SatViewOn + sim.s.BurnOver, 0);
 
-        QVERIFY(!t->cmd3DZoom->isEnabled() && !t->cmdStop->isEnabled() && t->cmdClose->isEnabled());
-        QCOMPARE(t->tmrTrace->interval(), 10);
-        QCOMPARE(t->shaEngine->border_color(), qbcolor(9));
-        QCOMPARE(t->shaEngine->fill_color(), rgb(128, 128, 255));
+        QVERIFY(!t->ui().cmd3DZoom->isEnabled() && !t->ui().cmdStop->isEnabled() &&
+                t->ui().cmdClose->isEnabled());
+        QCOMPARE(t->ui().tmrTrace->interval(), 10);
+        QCOMPARE(t->ui().shaEngine->border_color(), qbcolor(9));
+        QCOMPARE(t->ui().shaEngine->fill_color(), rgb(128, 128, 255));
         // The globe with both markers on the 3D panel, the Earth on the side view.
-        QVERIFY(!t->shaOO->isHidden() && !t->shaMH->isHidden());
-        QCOMPARE(t->pic2D->drawing().pixelColor(int(sim.s.Pic2DHalfW), int(sim.s.Pic2DHalfH)),
+        QVERIFY(!t->ui().shaOO->isHidden() && !t->ui().shaMH->isHidden());
+        QCOMPARE(t->ui().pic2D->drawing().pixelColor(int(sim.s.Pic2DHalfW), int(sim.s.Pic2DHalfH)),
                  QColor(0, 0, 255));
     }
 
     void refusedEntryOpensNothingAndKeepsTheCopies() {
         Simulator sim;
         sim.parameter.ui().cmdOK->click();
-        sim.commit->trace()->cmdClose->click();
+        sim.commit->trace()->ui().cmdClose->click();
         sim.flush_deletions();
         const double saved_mass = sim.s.committed.Mass;
 
@@ -125,7 +126,7 @@ class RunCommitTest : public QObject {
             t->trace_tick();
         QVERIFY(sim.s.LaunchLat != 35 && sim.s.Elevation == 0 && sim.s.Mass < 20000);
 
-        t->cmdClose->click();
+        t->ui().cmdClose->click();
         sim.flush_deletions();
         QVERIFY(t.isNull());
         QVERIFY(sim.commit->trace() == nullptr);
@@ -144,10 +145,10 @@ class RunCommitTest : public QObject {
         sim.parameter.ui().cmdOK->click();
         FrmTrace* again = sim.commit->trace();
         QVERIFY(again != nullptr);
-        QVERIFY(again->cmdStart->isEnabled());
-        QVERIFY(again->txtAttainV->text().isEmpty());
+        QVERIFY(again->ui().cmdStart->isEnabled());
+        QVERIFY(again->ui().txtAttainV->text().isEmpty());
         QVERIFY(again->zoom()->isHidden() && again->sat_view()->isHidden());
-        QCOMPARE(again->lblLatitude->text(), QStringLiteral("緯度 ="));
+        QCOMPARE(again->ui().lblLatitude->text(), QStringLiteral("緯度 ="));
     }
 
     void presetDuringTheRunIsUndoneByTheEnd() {

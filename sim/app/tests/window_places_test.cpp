@@ -116,7 +116,7 @@ class WindowPlacesTest : public QObject {
             QCOMPARE(trace->frameGeometry().right(), p.frameGeometry().left() - 1);
 
         // Opened in either order, the second goes under the first.
-        trace->cmd3DZoom->setEnabled(true);
+        trace->ui().cmd3DZoom->setEnabled(true);
         flight::GlobeViewWindow* first = trace->sat_view();
         flight::GlobeViewWindow* second = trace->zoom();
         if (!moved_to.isNull()) std::swap(first, second);
@@ -128,7 +128,7 @@ class WindowPlacesTest : public QObject {
         QVERIFY2(placed_clear("second globe view", second, {&p, trace, first}, why), qPrintable(why));
         QCOMPARE(second->frameGeometry().topLeft(),
                  QPoint(first->frameGeometry().left(), first->frameGeometry().bottom() + 1));
-        trace->cmdClose->click();
+        trace->ui().cmdClose->click();
     }
 
     // help and explan: the five viewer windows stay clear of the parameter

@@ -112,34 +112,34 @@ struct Fixture {
 
 // Every value box of the run's three windows, named.
 std::vector<std::pair<QString, QWidget*>> value_boxes(FrmTrace& t) {
-    std::vector<std::pair<QString, QWidget*>> out = {{"txtVelocity", t.txtVelocity},
-                                                     {"txtAltitude", t.txtAltitude},
-                                                     {"txtR", t.txtR},
-                                                     {"txtAngle", t.txtAngle},
-                                                     {"txtTime", t.txtTime},
-                                                     {"txtE", t.txtE},
-                                                     {"txtA", t.txtA},
-                                                     {"txtB", t.txtB},
-                                                     {"txtL", t.txtL},
-                                                     {"txtPeriod", t.txtPeriod},
-                                                     {"txtINC", t.txtINC},
-                                                     {"txtLAN", t.txtLAN},
-                                                     {"txtPER", t.txtPER},
-                                                     {"txtAttainV", t.txtAttainV},
-                                                     {"txtAttainA", t.txtAttainA},
-                                                     {"txtShootT", t.txtShootT},
-                                                     {"txtIsp", t.txtIsp},
-                                                     {"txtFPA", t.txtFPA},
-                                                     {"txtAZM", t.txtAZM},
-                                                     {"lblLatitude", t.lblLatitude},
-                                                     {"lblLongitude", t.lblLongitude},
+    std::vector<std::pair<QString, QWidget*>> out = {{"txtVelocity", t.ui().txtVelocity},
+                                                     {"txtAltitude", t.ui().txtAltitude},
+                                                     {"txtR", t.ui().txtR},
+                                                     {"txtAngle", t.ui().txtAngle},
+                                                     {"txtTime", t.ui().txtTime},
+                                                     {"txtE", t.ui().txtE},
+                                                     {"txtA", t.ui().txtA},
+                                                     {"txtB", t.ui().txtB},
+                                                     {"txtL", t.ui().txtL},
+                                                     {"txtPeriod", t.ui().txtPeriod},
+                                                     {"txtINC", t.ui().txtINC},
+                                                     {"txtLAN", t.ui().txtLAN},
+                                                     {"txtPER", t.ui().txtPER},
+                                                     {"txtAttainV", t.ui().txtAttainV},
+                                                     {"txtAttainA", t.ui().txtAttainA},
+                                                     {"txtShootT", t.ui().txtShootT},
+                                                     {"txtIsp", t.ui().txtIsp},
+                                                     {"txtFPA", t.ui().txtFPA},
+                                                     {"txtAZM", t.ui().txtAZM},
+                                                     {"lblLatitude", t.ui().lblLatitude},
+                                                     {"lblLongitude", t.ui().lblLongitude},
                                                      {"lblRArea", t.zoom()->ui().lblRArea},
                                                      {"lblARatio", t.zoom()->ui().lblARatio},
                                                      {"lblSatVelocity", t.sat_view()->ui().lblSatVelocity},
                                                      {"lblSatAltitude", t.sat_view()->ui().lblSatAltitude}};
     for (int i = 0; i < 3; ++i) {
-        out.push_back({QStringLiteral("txtT(%1)").arg(i), t.txtT[i]});
-        out.push_back({QStringLiteral("txtP(%1)").arg(i), t.txtP[i]});
+        out.push_back({QStringLiteral("txtT(%1)").arg(i), t.ui().txtT[i]});
+        out.push_back({QStringLiteral("txtP(%1)").arg(i), t.ui().txtP[i]});
     }
     return out;
 }
@@ -170,55 +170,57 @@ class FrmTraceTest : public QObject {
         Fixture f;
         FrmTrace& t = *f.trace;
         QCOMPARE(t.windowTitle(), QStringLiteral("Ruvo SAT (orbit)"));
-        QVERIFY(t.chkOrbitCont->isChecked());
-        QVERIFY(!t.chkOrbitData->isChecked());
-        QVERIFY(t.optEL[0]->isChecked());
-        QVERIFY(!t.chkRange->isChecked());
-        QVERIFY(t.chkShrink->isChecked());
-        QVERIFY(t.cmdStart->isEnabled() && t.cmdStart->isDefault());
-        QVERIFY(!t.cmdStop->isEnabled());
-        QVERIFY(!t.cmd3DZoom->isEnabled());
-        QVERIFY(t.cmdClose->isEnabled() && t.cmdSatView->isEnabled() && t.cmdOrbit->isEnabled());
-        QCOMPARE(t.cmdStop->text(), QStringLiteral("stop"));
-        QVERIFY(t.lblCD->isHidden());
-        QVERIFY(t.fraMapR->isHidden());
-        QVERIFY(t.shaMap->isHidden() && t.shaMap2->isHidden() && t.shaMapR->isHidden() &&
-                t.sha2D->isHidden());
-        QCOMPARE(t.shaEngine->border_color(), qbcolor(9));
-        QCOMPARE(t.shaEngine->fill_color(), rgb(128, 128, 255));
-        QCOMPARE(t.tmrTrace->interval(), 10);
-        QVERIFY(!t.tmrTrace->isActive() && !t.tmrCD->isActive());
-        QVERIFY(t.txtVelocity->text().isEmpty() && t.txtE->text().isEmpty() && t.txtFPA->text().isEmpty());
+        QVERIFY(t.ui().chkOrbitCont->isChecked());
+        QVERIFY(!t.ui().chkOrbitData->isChecked());
+        QVERIFY(t.ui().optEL[0]->isChecked());
+        QVERIFY(!t.ui().chkRange->isChecked());
+        QVERIFY(t.ui().chkShrink->isChecked());
+        QVERIFY(t.ui().cmdStart->isEnabled() && t.ui().cmdStart->isDefault());
+        QVERIFY(!t.ui().cmdStop->isEnabled());
+        QVERIFY(!t.ui().cmd3DZoom->isEnabled());
+        QVERIFY(t.ui().cmdClose->isEnabled() && t.ui().cmdSatView->isEnabled() &&
+                t.ui().cmdOrbit->isEnabled());
+        QCOMPARE(t.ui().cmdStop->text(), QStringLiteral("stop"));
+        QVERIFY(t.ui().lblCD->isHidden());
+        QVERIFY(t.ui().fraMapR->isHidden());
+        QVERIFY(t.ui().shaMap->isHidden() && t.ui().shaMap2->isHidden() && t.ui().shaMapR->isHidden() &&
+                t.ui().sha2D->isHidden());
+        QCOMPARE(t.ui().shaEngine->border_color(), qbcolor(9));
+        QCOMPARE(t.ui().shaEngine->fill_color(), rgb(128, 128, 255));
+        QCOMPARE(t.ui().tmrTrace->interval(), 10);
+        QVERIFY(!t.ui().tmrTrace->isActive() && !t.ui().tmrCD->isActive());
+        QVERIFY(t.ui().txtVelocity->text().isEmpty() && t.ui().txtE->text().isEmpty() &&
+                t.ui().txtFPA->text().isEmpty());
         // The pictures' interiors are what the screen geometry was made from.
-        QCOMPARE(t.picMap->width(), kMapW);
-        QCOMPARE(t.picMap->height(), kMapH);
-        QCOMPARE(t.pic3D->width(), kPic3DW);
-        QCOMPARE(t.pic2D->height(), kPic2DH);
+        QCOMPARE(t.ui().picMap->width(), kMapW);
+        QCOMPARE(t.ui().picMap->height(), kMapH);
+        QCOMPARE(t.ui().pic3D->width(), kPic3DW);
+        QCOMPARE(t.ui().pic2D->height(), kPic2DH);
         QCOMPARE(t.zoom()->ui().pic3DZoom->width(), kZoomW);
         QCOMPARE(t.sat_view()->ui().picSatView->width(), kSatViewW);
         // Grid lines at longitudes -90, 0, 90 and latitudes 45, 0, -45.
-        QCOMPARE(t.linMap[1]->from().x(), 303.0);
-        QCOMPARE(t.linMap[4]->from().y(), 149.0);
+        QCOMPARE(t.ui().linMap[1]->from().x(), 303.0);
+        QCOMPARE(t.ui().linMap[4]->from().y(), 149.0);
         // The result boxes from 8400 twips down.
-        QCOMPARE(t.txtAttainV->y(), 560);
-        QCOMPARE(t.txtVelocity->y(), 560);
+        QCOMPARE(t.ui().txtAttainV->y(), 560);
+        QCOMPARE(t.ui().txtVelocity->y(), 560);
     }
 
     void registersItsDrawingsAndOptionsUntilItGoes() {
         Fixture f;
         FrmTrace& t = *f.trace;
-        QCOMPARE(f.screen.globe[sim::kPic3D], static_cast<Picture*>(t.pic3D));
+        QCOMPARE(f.screen.globe[sim::kPic3D], static_cast<Picture*>(t.ui().pic3D));
         QCOMPARE(f.screen.globe[sim::kPic3DZoom], static_cast<Picture*>(t.zoom()->ui().pic3DZoom));
         QCOMPARE(f.screen.globe[sim::kPicSatView], static_cast<Picture*>(t.sat_view()->ui().picSatView));
-        QCOMPARE(f.screen.picMapR, static_cast<Picture*>(t.picMapR));
+        QCOMPARE(f.screen.picMapR, static_cast<Picture*>(t.ui().picMapR));
         QCOMPARE(f.screen.sha3Z, static_cast<Shape*>(t.zoom()->ui().sha3Z));
-        QCOMPARE(f.screen.linR3D, static_cast<Line*>(t.linR));
+        QCOMPARE(f.screen.linR3D, static_cast<Line*>(t.ui().linR));
         QVERIFY(f.screen.options.chkShrink);
         QCOMPARE(f.screen.options.optEL, 0);
 
-        t.optEL[3]->click();
-        t.chkRange->click();
-        t.chkOrbitCont->click();
+        t.ui().optEL[3]->click();
+        t.ui().chkRange->click();
+        t.ui().chkOrbitCont->click();
         QCOMPARE(f.screen.options.optEL, 3);
         QVERIFY(f.screen.options.chkRange);
         QVERIFY(!f.screen.options.chkOrbitCont);
@@ -236,11 +238,11 @@ class FrmTraceTest : public QObject {
     void orbitControlEnablesTheElevationOptions() {
         Fixture f;
         FrmTrace& t = *f.trace;
-        t.chkOrbitCont->click();
-        for (auto* o : t.optEL)
+        t.ui().chkOrbitCont->click();
+        for (auto* o : t.ui().optEL)
             QVERIFY(!o->isEnabled());
-        t.chkOrbitCont->click();
-        for (auto* o : t.optEL)
+        t.ui().chkOrbitCont->click();
+        for (auto* o : t.ui().optEL)
             QVERIFY(o->isEnabled());
     }
 
@@ -248,26 +250,26 @@ class FrmTraceTest : public QObject {
         Fixture f;
         FrmTrace& t = *f.trace;
         QTest::keyClick(&t, Qt::Key_Return); // Enter presses start, the default button
-        QVERIFY(!t.cmdStart->isEnabled());
-        QVERIFY(!t.chkOrbitCont->isEnabled() && !t.chkOrbitData->isEnabled());
-        QVERIFY(t.optEL[2]->isEnabled()); // the options stay usable
-        QVERIFY(t.tmrCD->isActive());
-        QCOMPARE(t.tmrCD->interval(), 1000);
-        QVERIFY(!t.lblCD->isHidden());
-        QCOMPARE(t.lblCD->text(), QStringLiteral("3"));
+        QVERIFY(!t.ui().cmdStart->isEnabled());
+        QVERIFY(!t.ui().chkOrbitCont->isEnabled() && !t.ui().chkOrbitData->isEnabled());
+        QVERIFY(t.ui().optEL[2]->isEnabled()); // the options stay usable
+        QVERIFY(t.ui().tmrCD->isActive());
+        QCOMPARE(t.ui().tmrCD->interval(), 1000);
+        QVERIFY(!t.ui().lblCD->isHidden());
+        QCOMPARE(t.ui().lblCD->text(), QStringLiteral("3"));
         for (const char* shown : {"2", "1", "0"}) {
             t.count_down_tick();
-            QCOMPARE(t.lblCD->text(), QString::fromLatin1(shown));
-            QVERIFY(!t.tmrTrace->isActive());
-            QVERIFY(!t.cmdStop->isEnabled());
+            QCOMPARE(t.ui().lblCD->text(), QString::fromLatin1(shown));
+            QVERIFY(!t.ui().tmrTrace->isActive());
+            QVERIFY(!t.ui().cmdStop->isEnabled());
         }
         t.count_down_tick();
-        QVERIFY(t.lblCD->isHidden());
-        QVERIFY(!t.tmrCD->isActive());
-        QVERIFY(t.tmrTrace->isActive());
-        QVERIFY(t.cmdStop->isEnabled() && t.cmd3DZoom->isEnabled());
-        QCOMPARE(t.shaEngine->border_color(), qbcolor(12));
-        QCOMPARE(t.shaEngine->fill_color(), qbcolor(12));
+        QVERIFY(t.ui().lblCD->isHidden());
+        QVERIFY(!t.ui().tmrCD->isActive());
+        QVERIFY(t.ui().tmrTrace->isActive());
+        QVERIFY(t.ui().cmdStop->isEnabled() && t.ui().cmd3DZoom->isEnabled());
+        QCOMPARE(t.ui().shaEngine->border_color(), qbcolor(12));
+        QCOMPARE(t.ui().shaEngine->fill_color(), qbcolor(12));
         QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("orb_data.csv"))));
     }
 
@@ -278,27 +280,27 @@ class FrmTraceTest : public QObject {
         for (int i = 0; i < 4; ++i)
             t.count_down_tick();
         for (int round = 0; round < 3; ++round) {
-            t.cmdStop->click();
-            QCOMPARE(t.cmdStop->text(), QStringLiteral("resume"));
-            QVERIFY(!t.tmrTrace->isActive());
-            t.cmdStop->click();
-            QCOMPARE(t.cmdStop->text(), QStringLiteral("stop"));
-            QVERIFY(t.tmrTrace->isActive());
+            t.ui().cmdStop->click();
+            QCOMPARE(t.ui().cmdStop->text(), QStringLiteral("resume"));
+            QVERIFY(!t.ui().tmrTrace->isActive());
+            t.ui().cmdStop->click();
+            QCOMPARE(t.ui().cmdStop->text(), QStringLiteral("stop"));
+            QVERIFY(t.ui().tmrTrace->isActive());
         }
     }
 
     void closeDuringCountDownRestoresAndLeavesAHeaderOnlyFile() {
         Fixture f;
         FrmTrace& t = *f.trace;
-        t.chkOrbitData->click();
+        t.ui().chkOrbitData->click();
         t.start_clicked();
         t.count_down_tick();
         // What a flight would have overwritten.
         f.s.LaunchLat = 1;
         f.s.Mass = 5;
         f.s.Velocity = 9;
-        t.cmdClose->click();
-        QVERIFY(!t.tmrCD->isActive() && !t.tmrTrace->isActive());
+        t.ui().cmdClose->click();
+        QVERIFY(!t.ui().tmrCD->isActive() && !t.ui().tmrTrace->isActive());
         QCOMPARE(f.run_ends, 1);
         QCOMPARE(f.s.LaunchLat, 35.0);
         QCOMPARE(f.s.Mass, 20000.0);
@@ -333,7 +335,7 @@ class FrmTraceTest : public QObject {
     void trajectoryFileFromStartToBurnout() {
         Fixture f;
         FrmTrace& t = *f.trace;
-        t.chkOrbitData->click();
+        t.ui().chkOrbitData->click();
         f.lift_off();
         QVERIFY(t.trajectory().is_open());
         f.fly_to_burnout();
@@ -342,14 +344,14 @@ class FrmTraceTest : public QObject {
         QCOMPARE(t.trajectory().data_rows(), 551);
         t.trace_tick();
         QCOMPARE(t.trajectory().data_rows(), 551); // the coast writes nothing
-        t.cmdClose->click();                       // closing it again is harmless
+        t.ui().cmdClose->click();                  // closing it again is harmless
         QCOMPARE(f.run_ends, 1);
     }
 
     void zoomAndSatViewOpenAndCloseByButtonOrFrame() {
         Fixture f;
         FrmTrace& t = *f.trace;
-        t.cmdSatView->click(); // usable before the start
+        t.ui().cmdSatView->click(); // usable before the start
         QCOMPARE(f.s.SatViewOn, 1);
         QVERIFY(t.sat_view()->isVisible());
         t.sat_view()->ui().cmdClose->click();
@@ -377,7 +379,7 @@ class FrmTraceTest : public QObject {
 
     void orbitStartsTheReplayBesideTheProgram() {
         Fixture f;
-        f.trace->cmdOrbit->click();
+        f.trace->ui().cmdOrbit->click();
         QCOMPARE(f.launcher.started.size(), size_t(1));
         QCOMPARE(f.launcher.started[0].program, QStringLiteral("ruvo_obt"));
         QVERIFY(f.launcher.started[0].args.isEmpty());
@@ -385,7 +387,7 @@ class FrmTraceTest : public QObject {
         QVERIFY(f.messages.shown.empty());
 
         f.launcher.result = false;
-        f.trace->cmdOrbit->click();
+        f.trace->ui().cmdOrbit->click();
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("ruvo_obt")));
         QVERIFY(!f.trace->ended());
@@ -395,25 +397,26 @@ class FrmTraceTest : public QObject {
         Fixture f;
         FrmTrace& t = *f.trace;
         // The Earth disc of the side view: light blue with a black edge.
-        QCOMPARE(t.pic2D->drawing().pixelColor(int(f.s.Pic2DHalfW), int(f.s.Pic2DHalfH)), QColor(0, 0, 255));
-        QVERIFY(pixels(t.pic3D, qbcolor(8)) > 0); // the globe, grey
-        QVERIFY(!t.shaOO->isHidden());
+        QCOMPARE(t.ui().pic2D->drawing().pixelColor(int(f.s.Pic2DHalfW), int(f.s.Pic2DHalfH)),
+                 QColor(0, 0, 255));
+        QVERIFY(pixels(t.ui().pic3D, qbcolor(8)) > 0); // the globe, grey
+        QVERIFY(!t.ui().shaOO->isHidden());
 
         // What the user sees as the burnout notice opens.
         QString attain_at_notice;
         Rgb engine_at_notice{};
         f.messages.probe = [&](const QString& text) {
             if (text != QStringLiteral("噴射が終了しました。")) return;
-            attain_at_notice = t.txtAttainV->text();
-            engine_at_notice = t.shaEngine->fill_color();
+            attain_at_notice = t.ui().txtAttainV->text();
+            engine_at_notice = t.ui().shaEngine->fill_color();
         };
         f.lift_off();
         t.trace_tick();
-        QCOMPARE(pixels(t.pic2D, qbcolor(12)) > 0, true); // the three series of dots
-        QVERIFY(pixels(t.pic2D, qbcolor(10)) > 0);
-        QCOMPARE(pixels(t.picMap, qbcolor(12)), 0); // no track while the engine burns
-        QVERIFY(t.txtAttainV->text().isEmpty() && t.txtVelocity->text().isEmpty());
-        QCOMPARE(t.shaEngine->fill_color(), qbcolor(12));
+        QCOMPARE(pixels(t.ui().pic2D, qbcolor(12)) > 0, true); // the three series of dots
+        QVERIFY(pixels(t.ui().pic2D, qbcolor(10)) > 0);
+        QCOMPARE(pixels(t.ui().picMap, qbcolor(12)), 0); // no track while the engine burns
+        QVERIFY(t.ui().txtAttainV->text().isEmpty() && t.ui().txtVelocity->text().isEmpty());
+        QCOMPARE(t.ui().shaEngine->fill_color(), qbcolor(12));
 
         QCOMPARE(f.fly_to_burnout(), 50); // the 51st tick of the flight
         QCOMPARE(f.messages.shown.size(), size_t(1));
@@ -422,27 +425,27 @@ class FrmTraceTest : public QObject {
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("information"));
         QCOMPARE(attain_at_notice, QStringLiteral("9.513"));
         QCOMPARE(engine_at_notice, rgb(128, 128, 255));
-        QCOMPARE(t.shaEngine->border_color(), qbcolor(9));
+        QCOMPARE(t.ui().shaEngine->border_color(), qbcolor(9));
 
-        QCOMPARE(t.txtAttainV->text(), QStringLiteral("9.513"));
-        QCOMPARE(t.txtAttainA->text(), QStringLiteral("867.0"));
-        QCOMPARE(t.txtShootT->text(), QStringLiteral("360.0"));
-        QCOMPARE(t.txtIsp->text(), QStringLiteral("730.8"));
-        QCOMPARE(t.txtFPA->text(), QStringLiteral("0.0")); // optEL(0): the coast starts level
+        QCOMPARE(t.ui().txtAttainV->text(), QStringLiteral("9.513"));
+        QCOMPARE(t.ui().txtAttainA->text(), QStringLiteral("867.0"));
+        QCOMPARE(t.ui().txtShootT->text(), QStringLiteral("360.0"));
+        QCOMPARE(t.ui().txtIsp->text(), QStringLiteral("730.8"));
+        QCOMPARE(t.ui().txtFPA->text(), QStringLiteral("0.0")); // optEL(0): the coast starts level
         QVERIFY(f.s.Eccentricity < 1);
-        QCOMPARE(t.txtE->text(), format_number(f.s.Eccentricity, "0.00000"));
-        QCOMPARE(t.txtPeriod->text(), format_number(f.s.OrbitPeriod, "######0.0"));
-        QVERIFY(!t.txtP[0]->text().isEmpty() && !t.txtP[2]->text().isEmpty());
-        QVERIFY(t.lblLatitude->text().startsWith(QStringLiteral("緯度 ＝ ")));
-        QCOMPARE(t.lblLongitudeR->text(), t.lblLongitude->text());
+        QCOMPARE(t.ui().txtE->text(), format_number(f.s.Eccentricity, "0.00000"));
+        QCOMPARE(t.ui().txtPeriod->text(), format_number(f.s.OrbitPeriod, "######0.0"));
+        QVERIFY(!t.ui().txtP[0]->text().isEmpty() && !t.ui().txtP[2]->text().isEmpty());
+        QVERIFY(t.ui().lblLatitude->text().startsWith(QStringLiteral("緯度 ＝ ")));
+        QCOMPARE(t.ui().lblLongitudeR->text(), t.ui().lblLongitude->text());
         // The predicted orbit, blue, on the map, the 3D panel and the side view;
         // the markers that the coast moves are shown.
-        QVERIFY(pixels(t.picMap, qbcolor(9)) > 100);
-        QVERIFY(pixels(t.pic3D, qbcolor(9)) > 20);
-        QVERIFY(pixels(t.pic2D, qbcolor(9)) > 20);
-        QVERIFY(!t.shaMap->isHidden() && !t.shaMap2->isHidden() && !t.shaMapR->isHidden() &&
-                !t.sha2D->isHidden());
-        QVERIFY(t.txtVelocity->text().isEmpty()); // the coast has not ticked yet
+        QVERIFY(pixels(t.ui().picMap, qbcolor(9)) > 100);
+        QVERIFY(pixels(t.ui().pic3D, qbcolor(9)) > 20);
+        QVERIFY(pixels(t.ui().pic2D, qbcolor(9)) > 20);
+        QVERIFY(!t.ui().shaMap->isHidden() && !t.ui().shaMap2->isHidden() && !t.ui().shaMapR->isHidden() &&
+                !t.ui().sha2D->isHidden());
+        QVERIFY(t.ui().txtVelocity->text().isEmpty()); // the coast has not ticked yet
     }
 
     void openOrbitMessageShowsWhatWasReachedWithTheEngineOff() {
@@ -453,10 +456,10 @@ class FrmTraceTest : public QObject {
         bool markers = true;
         f.messages.probe = [&](const QString& text) {
             if (text != QStringLiteral("衛星軌道が双曲線です。")) return;
-            attain = t.txtAttainV->text();
-            elements = t.txtE->text();
-            engine = t.shaEngine->fill_color();
-            markers = !t.shaMap->isHidden();
+            attain = t.ui().txtAttainV->text();
+            elements = t.ui().txtE->text();
+            engine = t.ui().shaEngine->fill_color();
+            markers = !t.ui().shaMap->isHidden();
         };
         f.lift_off();
         // One last step 7000 km out at twice the circular speed, level.
@@ -471,8 +474,8 @@ class FrmTraceTest : public QObject {
         QCOMPARE(engine, rgb(128, 128, 255));
         QVERIFY(elements.isEmpty()); // shown once the elements are known
         QVERIFY(!markers);           // and the track markers with the predicted orbit
-        QCOMPARE(t.txtE->text(), format_number(f.s.Eccentricity, "0.00000"));
-        QVERIFY(!t.shaMap->isHidden());
+        QCOMPARE(t.ui().txtE->text(), format_number(f.s.Eccentricity, "0.00000"));
+        QVERIFY(!t.ui().shaMap->isHidden());
     }
 
     void coastTicksDrawTheTrackAndFillTheBoxes() {
@@ -481,19 +484,19 @@ class FrmTraceTest : public QObject {
         f.lift_off();
         f.fly_to_burnout();
         t.trace_tick();
-        QCOMPARE(t.txtTime->text(), QStringLiteral("7.2"));
-        QCOMPARE(t.txtT[2]->text(), QStringLiteral("7"));
-        QCOMPARE(t.txtVelocity->text(), format_number(f.s.Speed, "##0.000"));
-        QCOMPARE(t.txtR->text(), format_number(f.s.OrbitRadius, "######0.0"));
-        QCOMPARE(t.txtAltitude->text(), format_number(f.s.OrbitRadius - sim::kEarthRadius, "######0.0"));
-        QCOMPARE(t.txtFPA->text(), format_number(f.s.FlightPathAngle, "##0.0"));
-        QVERIFY(t.lblLatitude->text().startsWith(QStringLiteral("緯度 ＝ ")));
+        QCOMPARE(t.ui().txtTime->text(), QStringLiteral("7.2"));
+        QCOMPARE(t.ui().txtT[2]->text(), QStringLiteral("7"));
+        QCOMPARE(t.ui().txtVelocity->text(), format_number(f.s.Speed, "##0.000"));
+        QCOMPARE(t.ui().txtR->text(), format_number(f.s.OrbitRadius, "######0.0"));
+        QCOMPARE(t.ui().txtAltitude->text(), format_number(f.s.OrbitRadius - sim::kEarthRadius, "######0.0"));
+        QCOMPARE(t.ui().txtFPA->text(), format_number(f.s.FlightPathAngle, "##0.0"));
+        QVERIFY(t.ui().lblLatitude->text().startsWith(QStringLiteral("緯度 ＝ ")));
         for (int i = 0; i < 20; ++i)
             t.trace_tick();
-        QCOMPARE(t.txtTime->text(), QStringLiteral("150.8"));
-        QVERIFY(pixels(t.picMap, qbcolor(12)) >= 10); // the red track
-        QVERIFY(!t.sha3D->isHidden());
-        QVERIFY(t.fraMapR->isHidden());
+        QCOMPARE(t.ui().txtTime->text(), QStringLiteral("150.8"));
+        QVERIFY(pixels(t.ui().picMap, qbcolor(12)) >= 10); // the red track
+        QVERIFY(!t.ui().sha3D->isHidden());
+        QVERIFY(t.ui().fraMapR->isHidden());
         QVERIFY(!t.ended());
         QCOMPARE(f.messages.shown.size(), size_t(1));
     }
@@ -515,20 +518,20 @@ class FrmTraceTest : public QObject {
         t.sat_view()->open();
         f.lift_off();
         f.fly_to_burnout();
-        QCOMPARE(t.txtPeriod->text(), QStringLiteral("920201.7"));
-        QCOMPARE(t.txtP[0]->text(), QStringLiteral("255"));
-        QCOMPARE(t.txtP[1]->text(), QStringLiteral("36"));
-        QCOMPARE(t.txtP[2]->text(), QStringLiteral("41"));
+        QCOMPARE(t.ui().txtPeriod->text(), QStringLiteral("920201.7"));
+        QCOMPARE(t.ui().txtP[0]->text(), QStringLiteral("255"));
+        QCOMPARE(t.ui().txtP[1]->text(), QStringLiteral("36"));
+        QCOMPARE(t.ui().txtP[2]->text(), QStringLiteral("41"));
         // The coast tick that ends 383519.7 s after burnout.
         f.s.FlightTime = 383519.7 - 7.18;
         t.trace_tick();
-        QCOMPARE(t.txtTime->text(), QStringLiteral("383519.7"));
-        QCOMPARE(t.txtT[0]->text(), QStringLiteral("106"));
-        QCOMPARE(t.txtT[1]->text(), QStringLiteral("31"));
-        QCOMPARE(t.txtT[2]->text(), QStringLiteral("59"));
+        QCOMPARE(t.ui().txtTime->text(), QStringLiteral("383519.7"));
+        QCOMPARE(t.ui().txtT[0]->text(), QStringLiteral("106"));
+        QCOMPARE(t.ui().txtT[1]->text(), QStringLiteral("31"));
+        QCOMPARE(t.ui().txtT[2]->text(), QStringLiteral("59"));
         for (const auto& [name, box] : value_boxes(t))
             QVERIFY2(not_whole(name, box).isEmpty(), qPrintable(not_whole(name, box)));
-        QCOMPARE(t.txtP[0]->toolTip(), QStringLiteral("255\n時"));
+        QCOMPARE(t.ui().txtP[0]->toolTip(), QStringLiteral("255\n時"));
     }
 
     // 30 km/s from 50000 km up: a semi-latus rectum of seven million km.
@@ -547,8 +550,8 @@ class FrmTraceTest : public QObject {
         f.lift_off();
         f.fly_to_burnout();
         t.trace_tick();
-        QCOMPARE(t.txtL->text(), QStringLiteral("7515870.1"));
-        QCOMPARE(t.txtL->toolTip(), QStringLiteral("7515870.1\nkm"));
+        QCOMPARE(t.ui().txtL->text(), QStringLiteral("7515870.1"));
+        QCOMPARE(t.ui().txtL->toolTip(), QStringLiteral("7515870.1\nkm"));
         for (const auto& [name, box] : value_boxes(t))
             QVERIFY2(not_whole(name, box).isEmpty(), qPrintable(not_whole(name, box)));
     }
@@ -574,8 +577,43 @@ class FrmTraceTest : public QObject {
             QVERIFY2(not_whole(name, box).isEmpty(), qPrintable(not_whole(name, box)));
         }
         // A value that fits keeps the box's own size.
-        t.txtT[0]->setText(QStringLiteral("7"));
-        QCOMPARE(t.txtT[0]->font().pointSizeF(), ms_pgothic(8).pointSizeF());
+        t.ui().txtT[0]->setText(QStringLiteral("7"));
+        QCOMPARE(t.ui().txtT[0]->font().pointSizeF(), pgothic_font(8, false).pointSizeF());
+    }
+
+    // The result boxes are flat, right-aligned and read only, red for the
+    // coast and blue for burnout; the map's labels red on white in a thin box.
+    void resultBoxesAndLabelsKeepTheirLook() {
+        Fixture f;
+        const FrmTrace::Ui& ui = f.trace->ui();
+        const QColor red(255, 0, 0), blue(0, 0, 255);
+        std::vector<std::pair<QLineEdit*, QColor>> boxes = {
+            {ui.txtVelocity, red}, {ui.txtAltitude, red}, {ui.txtR, red},    {ui.txtAngle, red},
+            {ui.txtTime, red},     {ui.txtFPA, red},      {ui.txtAZM, red},  {ui.txtE, blue},
+            {ui.txtA, blue},       {ui.txtB, blue},       {ui.txtL, blue},   {ui.txtPeriod, blue},
+            {ui.txtINC, blue},     {ui.txtLAN, blue},     {ui.txtPER, blue}, {ui.txtAttainV, blue},
+            {ui.txtAttainA, blue}, {ui.txtShootT, blue},  {ui.txtIsp, blue}};
+        for (int i = 0; i < 3; ++i) {
+            boxes.push_back({ui.txtT[i], red});
+            boxes.push_back({ui.txtP[i], blue});
+        }
+        for (const auto& [box, colour] : boxes) {
+            QCOMPARE(box->palette().color(QPalette::Text), colour);
+            QCOMPARE(box->palette().color(QPalette::WindowText), colour);
+            QVERIFY(!box->hasFrame() && box->isReadOnly());
+            QCOMPARE(box->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        }
+        for (QLabel* l : {ui.lblFPA, ui.lblAZM, ui.lblCD})
+            QCOMPARE(l->palette().color(QPalette::WindowText), red);
+        QCOMPARE(ui.lblFPA->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        for (ValueLabel* l : {ui.lblLatitude, ui.lblLongitude, ui.lblLatitudeR, ui.lblLongitudeR}) {
+            QCOMPARE(l->palette().color(QPalette::WindowText), red);
+            QCOMPARE(l->palette().color(QPalette::Window), QColor(Qt::white));
+            QVERIFY(l->autoFillBackground());
+            QCOMPARE(l->frameShape(), QFrame::Box);
+            QCOMPARE(l->frameShadow(), QFrame::Plain);
+            QCOMPARE(l->size(), QSize(89, 15));
+        }
     }
 
     void noTickRunsWhileATicksMessageIsOpen() {
@@ -597,7 +635,7 @@ class FrmTraceTest : public QObject {
         QCOMPARE(burn_over, 1);
         f.messages.probe = nullptr;
         t.trace_tick(); // and the flight goes on once it is closed
-        QCOMPARE(t.txtTime->text(), QStringLiteral("7.2"));
+        QCOMPARE(t.ui().txtTime->text(), QStringLiteral("7.2"));
     }
 
     void radioRangeOverlayFollowsItsBox() {
@@ -605,26 +643,26 @@ class FrmTraceTest : public QObject {
         FrmTrace& t = *f.trace;
         f.lift_off();
         f.fly_to_burnout();
-        t.chkRange->click();
+        t.ui().chkRange->click();
         t.trace_tick();
-        QVERIFY(!t.fraMapR->isHidden());
-        const int circle = pixels(t.picMapR, qbcolor(15));
+        QVERIFY(!t.ui().fraMapR->isHidden());
+        const int circle = pixels(t.ui().picMapR, qbcolor(15));
         QVERIFY(circle > 50 && circle <= 361);
-        QVERIFY(t.shaMapR->geometry() != QRect());
+        QVERIFY(t.ui().shaMapR->geometry() != QRect());
         t.trace_tick(); // cleared every tick: one circle only
-        QVERIFY(pixels(t.picMapR, qbcolor(15)) <= 361);
-        QVERIFY(pixels(t.picMap, qbcolor(15)) == 0); // the track map keeps no circle
-        t.chkRange->click();
+        QVERIFY(pixels(t.ui().picMapR, qbcolor(15)) <= 361);
+        QVERIFY(pixels(t.ui().picMap, qbcolor(15)) == 0); // the track map keeps no circle
+        t.ui().chkRange->click();
         t.trace_tick();
-        QVERIFY(t.fraMapR->isHidden());
-        QCOMPARE(pixels(t.picMapR, qbcolor(15)), 0);
+        QVERIFY(t.ui().fraMapR->isHidden());
+        QCOMPARE(pixels(t.ui().picMapR, qbcolor(15)), 0);
     }
 
     void zoomShowsTheCoveredAreaAtThousandKilometres() {
         Fixture f;
         FrmTrace& t = *f.trace;
         f.lift_off();
-        t.cmd3DZoom->click();
+        t.ui().cmd3DZoom->click();
         QCOMPARE(f.s.ZoomOn, 1);
         f.coast_on_circle(sim::kEarthRadius + 1000);
         t.trace_tick();
@@ -648,8 +686,8 @@ class FrmTraceTest : public QObject {
         for (const Case c : {Case{30000, true, true}, Case{50000, true, false}, Case{50000, false, true}}) {
             Fixture f;
             FrmTrace& t = *f.trace;
-            if (t.chkShrink->isChecked() != c.shrink) t.chkShrink->click();
-            t.cmdSatView->click();
+            if (t.ui().chkShrink->isChecked() != c.shrink) t.ui().chkShrink->click();
+            t.ui().cmdSatView->click();
             f.lift_off();
             f.coast_on_circle(c.radius);
             t.trace_tick();
@@ -676,7 +714,7 @@ class FrmTraceTest : public QObject {
                 f.s.ExhaustVelocity = 1000;
                 commit_run(f.s);
             }
-            f.trace->chkOrbitData->click();
+            f.trace->ui().chkOrbitData->click();
             f.lift_off();
             if (c.coast) {
                 f.coast_on_circle(6380);
@@ -690,7 +728,7 @@ class FrmTraceTest : public QObject {
             QCOMPARE(f.s.Mass, 20000.0);
             QCOMPARE(f.s.LaunchLat, 35.0);
             QCOMPARE(f.s.Elevation, 85.0);
-            QVERIFY(!f.trace->tmrTrace->isActive());
+            QVERIFY(!f.trace->ui().tmrTrace->isActive());
             QVERIFY(!f.trace->trajectory().is_open());
             f.flush_deletions();
             QVERIFY2(f.trace.isNull(), c.what);

@@ -17,65 +17,20 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
-#include <QPalette>
 
 namespace ruvo::flight {
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+constexpr Rgb kRed = rgb(255, 0, 0);
+constexpr Rgb kBlue = rgb(0, 0, 255);
+constexpr Rgb kWhite = rgb(255, 255, 255);
 // The engine indicator before the count-down ends and after burnout.
 constexpr Rgb kEngineOffFill = rgb(128, 128, 255);
 
 QImage world_map() {
     static const QImage map(QStringLiteral(":/ruvo/worldmap.png"));
     return map;
-}
-
-void set_text_colour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
-// A label lying on a picture: red on white with a border (the map's
-// latitude and longitude).
-ValueLabel* map_label(QWidget* parent, const QString& text, int x, int y) {
-    auto* l = new ValueLabel(parent);
-    l->setGeometry(twips_rect(x, y, 1335, 225));
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, kRed);
-    l->setPalette(p);
-    l->set_value(text);
-    return l;
-}
-
-// A result box: right-aligned, without border, read only (the run writes it);
-// a value box, so that every value shows whole, with the unit in its tool tip.
-QLineEdit* result_box(QWidget* parent, const QRect& r, const QColor& colour, const QString& unit,
-                      const QFont& font) {
-    auto* t = new QLineEdit(parent);
-    t->setGeometry(r);
-    t->setFrame(false);
-    t->setReadOnly(true);
-    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    t->setTextMargins(0, 0, 1, 0);
-    t->setFont(font);
-    set_text_colour(t, colour);
-    make_value_box(t, unit);
-    return t;
-}
-
-QLabel* result_label(QWidget* parent, const QString& text, const QRect& r) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(r);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
 }
 
 } // namespace
@@ -90,7 +45,7 @@ FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& 
     // row of options fits below the pictures.
     setFixedSize(twips_px(9375), twips_px(10710));
     move(twips_px(5490), twips_px(450));
-    setFont(ms_pgothic(9));
+    setFont(pgothic_font(9, false));
 
     build_map();
     build_3d();
@@ -98,11 +53,11 @@ FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& 
     build_results();
     build_options();
 
-    tmrCD = new QTimer(this);
-    tmrCD->setInterval(1000);
-    connect(tmrCD, &QTimer::timeout, this, &FrmTrace::count_down_tick);
-    tmrTrace = new QTimer(this);
-    connect(tmrTrace, &QTimer::timeout, this, &FrmTrace::trace_tick);
+    ui_.tmrCD = new QTimer(this);
+    ui_.tmrCD->setInterval(1000);
+    connect(ui_.tmrCD, &QTimer::timeout, this, &FrmTrace::count_down_tick);
+    ui_.tmrTrace = new QTimer(this);
+    connect(ui_.tmrTrace, &QTimer::timeout, this, &FrmTrace::trace_tick);
 
     zoom_ = new Frm3DZoom(s_, screen_, this);
     sat_view_ = new FrmSatView(s_, screen_, this);
@@ -133,84 +88,90 @@ void FrmTrace::build_map() {
     const QString tip =
         QStringLiteral("青線は軌道方程式の軌跡、赤線は運動方程式の近似解軌跡、白円は衛星電波の有効範囲");
     const QRect outer = twips_rect(120, 120, 9135, 4575);
-    picMap = make_picture_box(this, outer, Qt::white);
-    picMapR = make_picture_box(this, outer, Qt::white, &fraMapR);
-    for (PictureWidget* p : {picMap, picMapR}) {
+    ui_.picMap = make_picture_box(this, outer, Qt::white);
+    ui_.picMapR = make_picture_box(this, outer, Qt::white, &ui_.fraMapR);
+    for (PictureWidget* p : {ui_.picMap, ui_.picMapR}) {
         p->set_background(world_map());
         p->setToolTip(tip);
     }
-    fraMapR->hide();
+    ui_.fraMapR->hide();
 
     // Meridians at longitudes -90, 0, 90 and parallels at 45, 0, -45, dotted.
     const int xs[3] = {twips_px(2265), twips_px(4545), twips_px(6810)};
     const int ys[3] = {twips_px(1095), twips_px(2235), twips_px(3375)};
     for (int k = 0; k < 2; ++k) {
-        PictureWidget* p = k == 0 ? picMap : picMapR;
+        PictureWidget* p = k == 0 ? ui_.picMap : ui_.picMapR;
         for (int i = 0; i < 3; ++i) {
-            linMap[6 * k + i] =
+            ui_.linMap[6 * k + i] =
                 new LineWidget(p, QPointF(xs[i], 0), QPointF(xs[i], kMapH), qbcolor(9), Qt::DotLine);
-            linMap[6 * k + 3 + i] =
+            ui_.linMap[6 * k + 3 + i] =
                 new LineWidget(p, QPointF(0, ys[i]), QPointF(kMapW, ys[i]), qbcolor(9), Qt::DotLine);
         }
     }
 
-    lblLatitude = map_label(picMap, QStringLiteral("緯度 ="), 240, 3480);
-    lblLongitude = map_label(picMap, QStringLiteral("経度 ="), 240, 3720);
-    lblLatitudeR = map_label(picMapR, QStringLiteral("緯度 ="), 240, 3480);
-    lblLongitudeR = map_label(picMapR, QStringLiteral("経度 ="), 240, 3720);
+    // The latitude and longitude, red on white, at the map's lower left.
+    auto map_label = [](PictureWidget* pic, const QString& text, int y) {
+        ValueLabel* l = plain_box_label(pic, twips_rect(240, y, 1335, 225), kRed, kWhite);
+        l->set_value(text);
+        return l;
+    };
+    ui_.lblLatitude = map_label(ui_.picMap, QStringLiteral("緯度 ="), 3480);
+    ui_.lblLongitude = map_label(ui_.picMap, QStringLiteral("経度 ="), 3720);
+    ui_.lblLatitudeR = map_label(ui_.picMapR, QStringLiteral("緯度 ="), 3480);
+    ui_.lblLongitudeR = map_label(ui_.picMapR, QStringLiteral("経度 ="), 3720);
 
-    shaMap = make_marker(picMap, twips_px(105), qbcolor(12), qbcolor(12));
-    shaMap2 = make_marker(picMap, twips_px(105), qbcolor(9), qbcolor(9));
-    shaMapR = make_marker(picMapR, twips_px(105), qbcolor(12), qbcolor(12));
+    ui_.shaMap = make_marker(ui_.picMap, twips_px(105), qbcolor(12), qbcolor(12));
+    ui_.shaMap2 = make_marker(ui_.picMap, twips_px(105), qbcolor(9), qbcolor(9));
+    ui_.shaMapR = make_marker(ui_.picMapR, twips_px(105), qbcolor(12), qbcolor(12));
 
-    lblCD = new QLabel(QStringLiteral("3"), picMap);
-    lblCD->setGeometry(twips_rect(4080, 1800, 975, 855));
-    lblCD->setAlignment(Qt::AlignCenter);
-    QFont cd = ms_pgothic(42);
-    lblCD->setFont(cd);
-    set_text_colour(lblCD, kRed);
-    lblCD->hide();
+    ui_.lblCD = new QLabel(QStringLiteral("3"), ui_.picMap);
+    ui_.lblCD->setGeometry(twips_rect(4080, 1800, 975, 855));
+    ui_.lblCD->setAlignment(Qt::AlignCenter);
+    QFont cd = pgothic_font(42, false);
+    ui_.lblCD->setFont(cd);
+    set_text_color(ui_.lblCD, kRed);
+    ui_.lblCD->hide();
 }
 
 void FrmTrace::build_3d() {
-    pic3D = make_picture_box(this, twips_rect(120, 4800, 4575, 4575), Qt::white);
-    pic3D->setToolTip(QStringLiteral(
+    ui_.pic3D = make_picture_box(this, twips_rect(120, 4800, 4575, 4575), Qt::white);
+    ui_.pic3D->setToolTip(QStringLiteral(
         "地表上の赤円は打上げ地点、緑円は赤道と子午線の交点、衛星と地球の中心を結ぶ赤（青）線は動径"));
-    lbl3D = new QLabel(QStringLiteral("3D軌道"), pic3D);
-    lbl3D->move(4, 3);
+    ui_.lbl3D = new QLabel(QStringLiteral("3D軌道"), ui_.pic3D);
+    ui_.lbl3D->move(4, 3);
 
-    linR = new LineWidget(pic3D, {0, 0}, {0, 0}, qbcolor(12));
-    linR->hide();
-    sha3D = make_marker(pic3D, 7, qbcolor(12), qbcolor(12));
-    shaOO = make_marker(pic3D, 5, qbcolor(0), qbcolor(10));
-    shaMH = make_marker(pic3D, 5, qbcolor(0), qbcolor(12));
+    ui_.linR = new LineWidget(ui_.pic3D, {0, 0}, {0, 0}, qbcolor(12));
+    ui_.linR->hide();
+    ui_.sha3D = make_marker(ui_.pic3D, 7, qbcolor(12), qbcolor(12));
+    ui_.shaOO = make_marker(ui_.pic3D, 5, qbcolor(0), qbcolor(10));
+    ui_.shaMH = make_marker(ui_.pic3D, 5, qbcolor(0), qbcolor(12));
 
     // The flight direction, red on white, along the panel's bottom.
     const int y1 = kPic3DW - 36, y2 = kPic3DW - 19;
-    lblFPA = result_label(pic3D, QStringLiteral("飛行経路角="), QRect(2, y1, 76, 16));
-    lblAZM = result_label(pic3D, QStringLiteral("飛行方位角="), QRect(2, y2, 76, 16));
-    for (QLabel* l : {lblFPA, lblAZM})
-        set_text_colour(l, kRed);
-    txtFPA = result_box(pic3D, QRect(80, y1, 48, 16), kRed, QStringLiteral("度"), font());
-    txtAZM = result_box(pic3D, QRect(80, y2, 48, 16), kRed, QStringLiteral("度"), font());
+    ui_.lblFPA = right_label(ui_.pic3D, QStringLiteral("飛行経路角="), QRect(2, y1, 76, 16));
+    ui_.lblAZM = right_label(ui_.pic3D, QStringLiteral("飛行方位角="), QRect(2, y2, 76, 16));
+    for (QLabel* l : {ui_.lblFPA, ui_.lblAZM})
+        set_text_color(l, kRed);
+    ui_.txtFPA = flat_value_box(ui_.pic3D, QRect(80, y1, 48, 16), kRed, font(), QStringLiteral("度"));
+    ui_.txtAZM = flat_value_box(ui_.pic3D, QRect(80, y2, 48, 16), kRed, font(), QStringLiteral("度"));
 }
 
 void FrmTrace::build_2d() {
-    pic2D = make_picture_box(this, twips_rect(4800, 4800, 4455, 3375), Qt::white);
-    pic2D->setToolTip(
+    ui_.pic2D = make_picture_box(this, twips_rect(4800, 4800, 4455, 3375), Qt::white);
+    ui_.pic2D->setToolTip(
         QStringLiteral("噴射軌道ﾃﾞｰﾀ（赤点線は位置［縦軸-距離/横軸-高度］、青点線は速度［縦軸-速度/"
                        "横軸-時間］、緑点線は仰角［縦軸-仰角/横軸-時間］）"));
-    lbl2D = new QLabel(QStringLiteral("2D軌道"), pic2D);
-    lbl2D->move(4, 3);
+    ui_.lbl2D = new QLabel(QStringLiteral("2D軌道"), ui_.pic2D);
+    ui_.lbl2D->move(4, 3);
 
-    shaEngine = new ShapeWidget(ShapeWidget::Kind::Rectangle, pic2D);
-    shaEngine->set_solid_fill(true);
-    shaEngine->set_border_color(qbcolor(9));
-    shaEngine->set_fill_color(kEngineOffFill);
-    shaEngine->resize(twips_px(75), twips_px(255));
-    shaEngine->move(twips_px(4200), twips_px(3000));
+    ui_.shaEngine = new ShapeWidget(ShapeWidget::Kind::Rectangle, ui_.pic2D);
+    ui_.shaEngine->set_solid_fill(true);
+    ui_.shaEngine->set_border_color(qbcolor(9));
+    ui_.shaEngine->set_fill_color(kEngineOffFill);
+    ui_.shaEngine->resize(twips_px(75), twips_px(255));
+    ui_.shaEngine->move(twips_px(4200), twips_px(3000));
 
-    sha2D = make_marker(pic2D, twips_px(60), qbcolor(12), qbcolor(12));
+    ui_.sha2D = make_marker(ui_.pic2D, twips_px(60), qbcolor(12), qbcolor(12));
 }
 
 void FrmTrace::build_results() {
@@ -223,180 +184,184 @@ void FrmTrace::build_results() {
     const int top = twips_px(8400), row = 16, col_w = 100;
     const int col[3] = {twips_px(4800), twips_px(4800) + col_w, twips_px(4800) + 2 * col_w};
     const int label_w[3] = {50, 42, 42};
-    const QFont small = ms_pgothic(8);
-    auto place = [&](int c, int r, const QString& label, const QColor& colour, const QString& unit) {
-        result_label(this, label, QRect(col[c], top + r * row, label_w[c], row - 1))->setFont(small);
-        return result_box(this, QRect(col[c] + label_w[c], top + r * row, col_w - label_w[c] - 1, row - 1),
-                          colour, unit, small);
+    const QFont small = pgothic_font(8, false);
+    auto place = [&](int c, int r, const QString& label, Rgb colour, const QString& unit) {
+        right_label(this, label, QRect(col[c], top + r * row, label_w[c], row - 1))->setFont(small);
+        return flat_value_box(this,
+                              QRect(col[c] + label_w[c], top + r * row, col_w - label_w[c] - 1, row - 1),
+                              colour, small, unit);
     };
     // Hours, minutes and seconds under the time they split, a third of the
     // column each, so that hundreds of hours show whole.
-    auto hms = [&](int c, int r, const QColor& colour, std::array<QLineEdit*, 3>& out) {
+    auto hms = [&](int c, int r, Rgb colour, std::array<QLineEdit*, 3>& out) {
         const QString units[3] = {QStringLiteral("時"), QStringLiteral("分"), QStringLiteral("秒")};
         const int w = col_w / 3, right = col[c] + col_w - 1;
         for (int i = 0; i < 3; ++i)
-            out[i] = result_box(this, QRect(right - (3 - i) * w, top + r * row, w - 1, row - 1), colour,
-                                units[i], small);
+            out[i] = flat_value_box(this, QRect(right - (3 - i) * w, top + r * row, w - 1, row - 1), colour,
+                                    small, units[i]);
     };
     const QString km = QStringLiteral("km"), kms = QStringLiteral("km/s"), sec = QStringLiteral("s"),
                   deg = QStringLiteral("度");
 
-    txtAttainV = place(0, 0, QStringLiteral("到達速度="), kBlue, kms);
-    txtAttainA = place(0, 1, QStringLiteral("到達高度="), kBlue, km);
-    txtShootT = place(0, 2, QStringLiteral("噴射時間="), kBlue, sec);
-    txtIsp = place(0, 3, QStringLiteral("比推力="), kBlue, sec);
-    txtINC = place(0, 4, QStringLiteral("傾斜角="), kBlue, deg);
-    txtLAN = place(0, 5, QStringLiteral("昇交点="), kBlue, deg);
-    txtPER = place(0, 6, QStringLiteral("近点角="), kBlue, deg);
+    ui_.txtAttainV = place(0, 0, QStringLiteral("到達速度="), kBlue, kms);
+    ui_.txtAttainA = place(0, 1, QStringLiteral("到達高度="), kBlue, km);
+    ui_.txtShootT = place(0, 2, QStringLiteral("噴射時間="), kBlue, sec);
+    ui_.txtIsp = place(0, 3, QStringLiteral("比推力="), kBlue, sec);
+    ui_.txtINC = place(0, 4, QStringLiteral("傾斜角="), kBlue, deg);
+    ui_.txtLAN = place(0, 5, QStringLiteral("昇交点="), kBlue, deg);
+    ui_.txtPER = place(0, 6, QStringLiteral("近点角="), kBlue, deg);
 
-    txtE = place(1, 0, QStringLiteral("離心率="), kBlue, QString());
-    txtA = place(1, 1, QStringLiteral("長半径="), kBlue, km);
-    txtB = place(1, 2, QStringLiteral("短半径="), kBlue, km);
-    txtL = place(1, 3, QStringLiteral("半直弦="), kBlue, km);
-    txtPeriod = place(1, 4, QStringLiteral("周期="), kBlue, sec);
-    hms(1, 5, kBlue, txtP);
+    ui_.txtE = place(1, 0, QStringLiteral("離心率="), kBlue, QString());
+    ui_.txtA = place(1, 1, QStringLiteral("長半径="), kBlue, km);
+    ui_.txtB = place(1, 2, QStringLiteral("短半径="), kBlue, km);
+    ui_.txtL = place(1, 3, QStringLiteral("半直弦="), kBlue, km);
+    ui_.txtPeriod = place(1, 4, QStringLiteral("周期="), kBlue, sec);
+    hms(1, 5, kBlue, ui_.txtP);
 
-    txtVelocity = place(2, 0, QStringLiteral("速度="), kRed, kms);
-    txtAltitude = place(2, 1, QStringLiteral("高度="), kRed, km);
-    txtR = place(2, 2, QStringLiteral("動径="), kRed, km);
-    txtAngle = place(2, 3, QStringLiteral("真近角="), kRed, deg);
-    txtTime = place(2, 4, QStringLiteral("時間="), kRed, sec);
-    hms(2, 5, kRed, txtT);
+    ui_.txtVelocity = place(2, 0, QStringLiteral("速度="), kRed, kms);
+    ui_.txtAltitude = place(2, 1, QStringLiteral("高度="), kRed, km);
+    ui_.txtR = place(2, 2, QStringLiteral("動径="), kRed, km);
+    ui_.txtAngle = place(2, 3, QStringLiteral("真近角="), kRed, deg);
+    ui_.txtTime = place(2, 4, QStringLiteral("時間="), kRed, sec);
+    hms(2, 5, kRed, ui_.txtT);
 }
 
 void FrmTrace::build_options() {
-    chkOrbitCont = new QCheckBox(QStringLiteral("軌道制御 （仰角）"), this);
-    chkOrbitCont->move(twips_px(360), twips_px(9600));
-    chkOrbitCont->setChecked(true);
-    chkOrbitCont->setToolTip(
+    ui_.chkOrbitCont = new QCheckBox(QStringLiteral("軌道制御 （仰角）"), this);
+    ui_.chkOrbitCont->move(twips_px(360), twips_px(9600));
+    ui_.chkOrbitCont->setChecked(true);
+    ui_.chkOrbitCont->setToolTip(
         QStringLiteral("噴射終了後の仰角(未ﾁｪｯｸ：噴射終了時点の仰角、ﾁｪｯｸ：ｵﾌﾟｼｮﾝﾎﾞﾀﾝで選択した仰角)"));
-    chkOrbitData = new QCheckBox(QStringLiteral("噴射軌道ﾃﾞｰﾀ出力"), this);
-    chkOrbitData->move(twips_px(2280), twips_px(9600));
+    ui_.chkOrbitData = new QCheckBox(QStringLiteral("噴射軌道ﾃﾞｰﾀ出力"), this);
+    ui_.chkOrbitData->move(twips_px(2280), twips_px(9600));
 
     const char* degrees[5] = {"0", "5", "10", "15", "20"};
     for (int i = 0; i < 5; ++i) {
-        optEL[i] = new QRadioButton(QString::fromLatin1(degrees[i]), this);
-        optEL[i]->move(twips_px(600) + 44 * i, twips_px(9840));
-        optEL[i]->setToolTip(QStringLiteral("仰角%1度").arg(QString::fromLatin1(degrees[i])));
+        ui_.optEL[i] = new QRadioButton(QString::fromLatin1(degrees[i]), this);
+        ui_.optEL[i]->move(twips_px(600) + 44 * i, twips_px(9840));
+        ui_.optEL[i]->setToolTip(QStringLiteral("仰角%1度").arg(QString::fromLatin1(degrees[i])));
     }
-    optEL[0]->setChecked(true);
+    ui_.optEL[0]->setChecked(true);
 
-    chkRange = new QCheckBox(QStringLiteral("衛星電波有効範囲"), this);
-    chkRange->move(twips_px(360), twips_px(10080));
-    chkShrink = new QCheckBox(QStringLiteral("衛星視点遠近処理"), this);
-    chkShrink->move(twips_px(360), twips_px(10320));
-    chkShrink->setChecked(true);
+    ui_.chkRange = new QCheckBox(QStringLiteral("衛星電波有効範囲"), this);
+    ui_.chkRange->move(twips_px(360), twips_px(10080));
+    ui_.chkShrink = new QCheckBox(QStringLiteral("衛星視点遠近処理"), this);
+    ui_.chkShrink->move(twips_px(360), twips_px(10320));
+    ui_.chkShrink->setChecked(true);
 
-    connect(chkOrbitCont, &QCheckBox::toggled, this, [this](bool on) {
-        for (QRadioButton* o : optEL)
+    connect(ui_.chkOrbitCont, &QCheckBox::toggled, this, [this](bool on) {
+        for (QRadioButton* o : ui_.optEL)
             o->setEnabled(on);
         sync_options();
     });
-    for (QCheckBox* c : {chkOrbitData, chkRange, chkShrink})
+    for (QCheckBox* c : {ui_.chkOrbitData, ui_.chkRange, ui_.chkShrink})
         connect(c, &QCheckBox::toggled, this, &FrmTrace::sync_options);
-    for (QRadioButton* o : optEL)
+    for (QRadioButton* o : ui_.optEL)
         connect(o, &QRadioButton::toggled, this, &FrmTrace::sync_options);
 
     auto button = [this](const QString& caption, int x) {
         auto* b = new QPushButton(caption, this);
         b->setGeometry(twips_rect(x, 10080, 1035, 375));
-        b->setFont(ms_pgothic(9, true));
+        b->setFont(pgothic_font(9, true));
         return b;
     };
-    cmdSatView = button(QStringLiteral("sat view"), 2280);
-    cmd3DZoom = button(QStringLiteral("3D zoom"), 3480);
-    cmdStart = button(QStringLiteral("start"), 4680);
-    cmdStop = button(QStringLiteral("stop"), 5760);
-    cmdClose = button(QStringLiteral("close"), 6840);
-    cmdOrbit = button(QStringLiteral("orbit"), 7920);
-    cmdStart->setDefault(true);
-    for (QPushButton* b : {cmdSatView, cmd3DZoom, cmdStart, cmdStop, cmdClose, cmdOrbit})
+    ui_.cmdSatView = button(QStringLiteral("sat view"), 2280);
+    ui_.cmd3DZoom = button(QStringLiteral("3D zoom"), 3480);
+    ui_.cmdStart = button(QStringLiteral("start"), 4680);
+    ui_.cmdStop = button(QStringLiteral("stop"), 5760);
+    ui_.cmdClose = button(QStringLiteral("close"), 6840);
+    ui_.cmdOrbit = button(QStringLiteral("orbit"), 7920);
+    ui_.cmdStart->setDefault(true);
+    for (QPushButton* b :
+         {ui_.cmdSatView, ui_.cmd3DZoom, ui_.cmdStart, ui_.cmdStop, ui_.cmdClose, ui_.cmdOrbit})
         b->setAutoDefault(true);
 
-    connect(cmdSatView, &QPushButton::clicked, this, [this] { sat_view_->open(); });
-    connect(cmd3DZoom, &QPushButton::clicked, this, [this] { zoom_->open(); });
-    connect(cmdStart, &QPushButton::clicked, this, &FrmTrace::start_clicked);
-    connect(cmdStop, &QPushButton::clicked, this, &FrmTrace::stop_clicked);
-    connect(cmdClose, &QPushButton::clicked, this, &FrmTrace::close_clicked);
-    connect(cmdOrbit, &QPushButton::clicked, this, &FrmTrace::orbit_clicked);
+    connect(ui_.cmdSatView, &QPushButton::clicked, this, [this] { sat_view_->open(); });
+    connect(ui_.cmd3DZoom, &QPushButton::clicked, this, [this] { zoom_->open(); });
+    connect(ui_.cmdStart, &QPushButton::clicked, this, &FrmTrace::start_clicked);
+    connect(ui_.cmdStop, &QPushButton::clicked, this, &FrmTrace::stop_clicked);
+    connect(ui_.cmdClose, &QPushButton::clicked, this, &FrmTrace::close_clicked);
+    connect(ui_.cmdOrbit, &QPushButton::clicked, this, &FrmTrace::orbit_clicked);
 }
 
 void FrmTrace::register_screen() {
-    registration_.put_globe(sim::kPic3D, pic3D, shaOO, shaMH);
-    registration_.put(screen_.picMap, picMap);
-    registration_.put(screen_.picMapR, picMapR);
-    registration_.put(screen_.pic2D, pic2D);
-    registration_.put(screen_.shaMap, shaMap);
-    registration_.put(screen_.shaMap2, shaMap2);
-    registration_.put(screen_.shaMapR, shaMapR);
-    registration_.put(screen_.sha3D, sha3D);
-    registration_.put(screen_.linR3D, linR);
-    registration_.put(screen_.sha2D, sha2D);
+    registration_.put_globe(sim::kPic3D, ui_.pic3D, ui_.shaOO, ui_.shaMH);
+    registration_.put(screen_.picMap, ui_.picMap);
+    registration_.put(screen_.picMapR, ui_.picMapR);
+    registration_.put(screen_.pic2D, ui_.pic2D);
+    registration_.put(screen_.shaMap, ui_.shaMap);
+    registration_.put(screen_.shaMap2, ui_.shaMap2);
+    registration_.put(screen_.shaMapR, ui_.shaMapR);
+    registration_.put(screen_.sha3D, ui_.sha3D);
+    registration_.put(screen_.linR3D, ui_.linR);
+    registration_.put(screen_.sha2D, ui_.sha2D);
     registration_.own_options();
     sync_options();
 }
 
 void FrmTrace::sync_options() {
     sim::TraceOptions& o = screen_.options;
-    o.chkOrbitCont = chkOrbitCont->isChecked();
-    o.chkOrbitData = chkOrbitData->isChecked();
-    o.chkRange = chkRange->isChecked();
-    o.chkShrink = chkShrink->isChecked();
+    o.chkOrbitCont = ui_.chkOrbitCont->isChecked();
+    o.chkOrbitData = ui_.chkOrbitData->isChecked();
+    o.chkRange = ui_.chkRange->isChecked();
+    o.chkShrink = ui_.chkShrink->isChecked();
     for (int i = 0; i < 5; ++i)
-        if (optEL[i]->isChecked()) o.optEL = i;
+        if (ui_.optEL[i]->isChecked()) o.optEL = i;
 }
 
 // ---------------------------------------------------------------- run control
 
 void FrmTrace::prepare_run() {
-    cmd3DZoom->setEnabled(false);
-    cmdStop->setEnabled(false);
-    cmdClose->setEnabled(true);
-    shaEngine->set_border_color(qbcolor(9));
-    shaEngine->set_fill_color(kEngineOffFill);
-    tmrTrace->setInterval(static_cast<int>(s_.StepMs));
+    ui_.cmd3DZoom->setEnabled(false);
+    ui_.cmdStop->setEnabled(false);
+    ui_.cmdClose->setEnabled(true);
+    ui_.shaEngine->set_border_color(qbcolor(9));
+    ui_.shaEngine->set_fill_color(kEngineOffFill);
+    ui_.tmrTrace->setInterval(static_cast<int>(s_.StepMs));
 }
 
 void FrmTrace::draw_run_start() {
-    picMap->clear(); // the map picture itself stays
+    ui_.picMap->clear(); // the map picture itself stays
     globe(sim::kPic3D, s_.ViewLat, s_.ViewLon, true);
     // The Earth on the side view: a light blue disc with a black edge.
-    pic2D->clear();
-    pic2D->set_fill_color(qbcolor(9));
-    pic2D->filled_circle(s_.Pic2DHalfW, s_.Pic2DHalfH, sim::kEarthRadius * s_.Pic2DScale, qbcolor(0));
+    ui_.pic2D->clear();
+    ui_.pic2D->set_fill_color(qbcolor(9));
+    ui_.pic2D->filled_circle(s_.Pic2DHalfW, s_.Pic2DHalfH, sim::kEarthRadius * s_.Pic2DScale, qbcolor(0));
 }
 
 void FrmTrace::start_clicked() {
-    cmdStart->setEnabled(false);
-    lblCD->setText(QStringLiteral("3"));
-    lblCD->show();
-    tmrCD->start();
-    chkOrbitCont->setEnabled(false);
-    chkOrbitData->setEnabled(false);
-    if (chkOrbitData->isChecked()) file_->open(messages_);
+    ui_.cmdStart->setEnabled(false);
+    count_down_ = 3;
+    ui_.lblCD->setText(QString::number(count_down_));
+    ui_.lblCD->show();
+    ui_.tmrCD->start();
+    ui_.chkOrbitCont->setEnabled(false);
+    ui_.chkOrbitData->setEnabled(false);
+    if (ui_.chkOrbitData->isChecked()) file_->open(messages_);
 }
 
 void FrmTrace::count_down_tick() {
-    const int n = lblCD->text().toInt() - 1;
-    lblCD->setText(QString::number(n));
-    if (n >= 0) return;
-    tmrCD->stop();
-    lblCD->hide();
-    cmd3DZoom->setEnabled(true);
-    cmdStop->setEnabled(true);
-    tmrTrace->start();
-    shaEngine->set_border_color(qbcolor(12));
-    shaEngine->set_fill_color(qbcolor(12));
+    --count_down_;
+    ui_.lblCD->setText(QString::number(count_down_));
+    if (count_down_ >= 0) return;
+    ui_.tmrCD->stop();
+    ui_.lblCD->hide();
+    ui_.cmd3DZoom->setEnabled(true);
+    ui_.cmdStop->setEnabled(true);
+    ui_.tmrTrace->start();
+    ui_.shaEngine->set_border_color(qbcolor(12));
+    ui_.shaEngine->set_fill_color(qbcolor(12));
     QApplication::beep();
 }
 
 void FrmTrace::stop_clicked() {
-    if (cmdStop->text() == QStringLiteral("stop")) {
-        tmrTrace->stop();
-        cmdStop->setText(QStringLiteral("resume"));
+    paused_ = !paused_;
+    if (paused_) {
+        ui_.tmrTrace->stop();
+        ui_.cmdStop->setText(QStringLiteral("resume"));
     } else {
-        cmdStop->setText(QStringLiteral("stop"));
-        tmrTrace->start();
+        ui_.cmdStop->setText(QStringLiteral("stop"));
+        ui_.tmrTrace->start();
     }
 }
 
@@ -412,9 +377,9 @@ void FrmTrace::closeEvent(QCloseEvent* event) {
 void FrmTrace::end_run() {
     if (ended_) return;
     ended_ = true;
-    tmrTrace->stop();
-    tmrCD->stop();
-    if (chkOrbitData->isChecked()) file_->close();
+    ui_.tmrTrace->stop();
+    ui_.tmrCD->stop();
+    if (ui_.chkOrbitData->isChecked()) file_->close();
     restore_committed(s_);
     if (on_run_end) on_run_end();
     zoom_->close_view();
@@ -473,7 +438,7 @@ void FrmTrace::apply(TickEvent e, const TickOutcome& out) {
 }
 
 void FrmTrace::powered_plots(const sim::SimState& s) {
-    display::plot_powered_dots(s, s, *pic2D);
+    display::plot_powered_dots(s, s, *ui_.pic2D);
 }
 
 void FrmTrace::globe(int code, double vlat, double vlon, bool redraw) {
@@ -486,11 +451,11 @@ void FrmTrace::globe(int code, double vlat, double vlon, bool redraw) {
 void FrmTrace::range(const sim::SimState& s, double sat_lat, double sat_lon) {
     // The map overlay shows the current circle over the bare map; unticked,
     // the track map under it shows again.
-    if (chkRange->isChecked()) {
-        fraMapR->show();
-        display::draw_map_range(s, s, sat_lat, sat_lon, *picMapR);
+    if (ui_.chkRange->isChecked()) {
+        ui_.fraMapR->show();
+        display::draw_map_range(s, s, sat_lat, sat_lon, *ui_.picMapR);
     } else {
-        fraMapR->hide();
+        ui_.fraMapR->hide();
     }
     if (s.ZoomOn == 1) {
         display::draw_zoom_range(s, s, s, zoom_->drawing());
@@ -499,62 +464,62 @@ void FrmTrace::range(const sim::SimState& s, double sat_lat, double sat_lon) {
         zoom_->show_area_ratio(ratio_text(c.ratio));
     }
     if (s.SatViewOn == 1) {
-        display::draw_satview_range(s, s, chkShrink->isChecked(), sat_view_->drawing());
+        display::draw_satview_range(s, s, ui_.chkShrink->isChecked(), sat_view_->drawing());
         sat_view_->show_velocity(sat_velocity_text(s));
         sat_view_->show_altitude(sat_altitude_text(s));
     }
 }
 
 void FrmTrace::show_reached(const BurnoutState& b) {
-    shaEngine->set_border_color(qbcolor(9));
-    shaEngine->set_fill_color(kEngineOffFill);
+    ui_.shaEngine->set_border_color(qbcolor(9));
+    ui_.shaEngine->set_fill_color(kEngineOffFill);
     const ReachedTexts t = reached_texts(b);
-    txtAttainV->setText(t.txtAttainV);
-    txtAttainA->setText(t.txtAttainA);
-    txtShootT->setText(t.txtShootT);
-    txtIsp->setText(t.txtIsp);
+    ui_.txtAttainV->setText(t.txtAttainV);
+    ui_.txtAttainA->setText(t.txtAttainA);
+    ui_.txtShootT->setText(t.txtShootT);
+    ui_.txtIsp->setText(t.txtIsp);
 }
 
 void FrmTrace::show_elements(const BurnoutState& b) {
     const ElementTexts t = element_texts(b);
-    txtE->setText(t.txtE);
-    txtA->setText(t.txtA);
-    txtB->setText(t.txtB);
-    txtL->setText(t.txtL);
-    txtINC->setText(t.txtINC);
-    txtLAN->setText(t.txtLAN);
-    txtPER->setText(t.txtPER);
-    txtPeriod->setText(t.txtPeriod);
+    ui_.txtE->setText(t.txtE);
+    ui_.txtA->setText(t.txtA);
+    ui_.txtB->setText(t.txtB);
+    ui_.txtL->setText(t.txtL);
+    ui_.txtINC->setText(t.txtINC);
+    ui_.txtLAN->setText(t.txtLAN);
+    ui_.txtPER->setText(t.txtPER);
+    ui_.txtPeriod->setText(t.txtPeriod);
     for (int i = 0; i < 3; ++i)
-        txtP[i]->setText(t.txtP[i]);
-    lblLatitude->set_value(t.lblLatitude);
-    lblLatitudeR->set_value(t.lblLatitude);
-    lblLongitude->set_value(t.lblLongitude);
-    lblLongitudeR->set_value(t.lblLongitude);
-    txtFPA->setText(t.txtFPA);
-    txtAZM->setText(t.txtAZM);
+        ui_.txtP[i]->setText(t.txtP[i]);
+    ui_.lblLatitude->set_value(t.lblLatitude);
+    ui_.lblLatitudeR->set_value(t.lblLatitude);
+    ui_.lblLongitude->set_value(t.lblLongitude);
+    ui_.lblLongitudeR->set_value(t.lblLongitude);
+    ui_.txtFPA->setText(t.txtFPA);
+    ui_.txtAZM->setText(t.txtAZM);
 }
 
 void FrmTrace::show_coast(const CoastReport& c) {
     const CoastTexts t = coast_texts(c);
-    lblLatitude->set_value(t.latitude);
-    lblLatitudeR->set_value(t.latitude);
-    lblLongitude->set_value(t.longitude);
-    lblLongitudeR->set_value(t.longitude);
-    txtVelocity->setText(t.velocity);
-    txtAltitude->setText(t.altitude);
-    txtR->setText(t.radius);
-    txtAngle->setText(t.angle);
-    txtFPA->setText(t.fpa);
-    txtAZM->setText(t.azm);
-    txtTime->setText(t.time);
+    ui_.lblLatitude->set_value(t.latitude);
+    ui_.lblLatitudeR->set_value(t.latitude);
+    ui_.lblLongitude->set_value(t.longitude);
+    ui_.lblLongitudeR->set_value(t.longitude);
+    ui_.txtVelocity->setText(t.velocity);
+    ui_.txtAltitude->setText(t.altitude);
+    ui_.txtR->setText(t.radius);
+    ui_.txtAngle->setText(t.angle);
+    ui_.txtFPA->setText(t.fpa);
+    ui_.txtAZM->setText(t.azm);
+    ui_.txtTime->setText(t.time);
     for (int i = 0; i < 3; ++i)
-        txtT[i]->setText(t.t[i]);
+        ui_.txtT[i]->setText(t.t[i]);
 }
 
 void FrmTrace::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (cmdStart->isEnabled()) cmdStart->click();
+        if (ui_.cmdStart->isEnabled()) ui_.cmdStart->click();
         return;
     }
     QWidget::keyPressEvent(event);

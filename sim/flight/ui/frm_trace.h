@@ -69,71 +69,74 @@ class FrmTrace : public QWidget, private TraceDrawing {
     void trace_tick();
     bool ended() const { return ended_; }
 
-    // ---- Controls, as the logic and the tests read them.
-    PictureWidget* picMap = nullptr;
-    PictureWidget* picMapR = nullptr;
-    QFrame* fraMapR = nullptr; // the overlay's box: shown and hidden as a whole
-    QLabel* lblCD = nullptr;
-    ValueLabel* lblLatitude = nullptr;
-    ValueLabel* lblLongitude = nullptr;
-    ValueLabel* lblLatitudeR = nullptr;
-    ValueLabel* lblLongitudeR = nullptr;
-    std::array<LineWidget*, 12> linMap{};
-    ShapeWidget* shaMap = nullptr;
-    ShapeWidget* shaMap2 = nullptr;
-    ShapeWidget* shaMapR = nullptr;
+    // The controls, read by the tests and the manual's window pictures.
+    struct Ui {
+        PictureWidget* picMap = nullptr;
+        PictureWidget* picMapR = nullptr;
+        QFrame* fraMapR = nullptr; // the overlay's box: shown and hidden as a whole
+        QLabel* lblCD = nullptr;
+        ValueLabel* lblLatitude = nullptr;
+        ValueLabel* lblLongitude = nullptr;
+        ValueLabel* lblLatitudeR = nullptr;
+        ValueLabel* lblLongitudeR = nullptr;
+        std::array<LineWidget*, 12> linMap{};
+        ShapeWidget* shaMap = nullptr;
+        ShapeWidget* shaMap2 = nullptr;
+        ShapeWidget* shaMapR = nullptr;
 
-    PictureWidget* pic3D = nullptr;
-    QLabel* lbl3D = nullptr;
-    ShapeWidget* sha3D = nullptr;
-    LineWidget* linR = nullptr;
-    ShapeWidget* shaMH = nullptr;
-    ShapeWidget* shaOO = nullptr;
-    QLabel* lblFPA = nullptr;
-    QLineEdit* txtFPA = nullptr;
-    QLabel* lblAZM = nullptr;
-    QLineEdit* txtAZM = nullptr;
+        PictureWidget* pic3D = nullptr;
+        QLabel* lbl3D = nullptr;
+        ShapeWidget* sha3D = nullptr;
+        LineWidget* linR = nullptr;
+        ShapeWidget* shaMH = nullptr;
+        ShapeWidget* shaOO = nullptr;
+        QLabel* lblFPA = nullptr;
+        QLineEdit* txtFPA = nullptr;
+        QLabel* lblAZM = nullptr;
+        QLineEdit* txtAZM = nullptr;
 
-    PictureWidget* pic2D = nullptr;
-    QLabel* lbl2D = nullptr;
-    ShapeWidget* shaEngine = nullptr;
-    ShapeWidget* sha2D = nullptr;
+        PictureWidget* pic2D = nullptr;
+        QLabel* lbl2D = nullptr;
+        ShapeWidget* shaEngine = nullptr;
+        ShapeWidget* sha2D = nullptr;
 
-    // Result boxes: red, written by the coast tick.
-    QLineEdit* txtVelocity = nullptr;
-    QLineEdit* txtAltitude = nullptr;
-    QLineEdit* txtR = nullptr;
-    QLineEdit* txtAngle = nullptr;
-    QLineEdit* txtTime = nullptr;
-    std::array<QLineEdit*, 3> txtT{};
-    // Blue, written at burnout.
-    QLineEdit* txtE = nullptr;
-    QLineEdit* txtA = nullptr;
-    QLineEdit* txtB = nullptr;
-    QLineEdit* txtL = nullptr;
-    QLineEdit* txtPeriod = nullptr;
-    std::array<QLineEdit*, 3> txtP{};
-    QLineEdit* txtINC = nullptr;
-    QLineEdit* txtLAN = nullptr;
-    QLineEdit* txtPER = nullptr;
-    QLineEdit* txtAttainV = nullptr;
-    QLineEdit* txtAttainA = nullptr;
-    QLineEdit* txtShootT = nullptr;
-    QLineEdit* txtIsp = nullptr;
+        // Result boxes: red, written by the coast tick.
+        QLineEdit* txtVelocity = nullptr;
+        QLineEdit* txtAltitude = nullptr;
+        QLineEdit* txtR = nullptr;
+        QLineEdit* txtAngle = nullptr;
+        QLineEdit* txtTime = nullptr;
+        std::array<QLineEdit*, 3> txtT{};
+        // Blue, written at burnout.
+        QLineEdit* txtE = nullptr;
+        QLineEdit* txtA = nullptr;
+        QLineEdit* txtB = nullptr;
+        QLineEdit* txtL = nullptr;
+        QLineEdit* txtPeriod = nullptr;
+        std::array<QLineEdit*, 3> txtP{};
+        QLineEdit* txtINC = nullptr;
+        QLineEdit* txtLAN = nullptr;
+        QLineEdit* txtPER = nullptr;
+        QLineEdit* txtAttainV = nullptr;
+        QLineEdit* txtAttainA = nullptr;
+        QLineEdit* txtShootT = nullptr;
+        QLineEdit* txtIsp = nullptr;
 
-    QCheckBox* chkOrbitCont = nullptr;
-    QCheckBox* chkOrbitData = nullptr;
-    std::array<QRadioButton*, 5> optEL{};
-    QCheckBox* chkRange = nullptr;
-    QCheckBox* chkShrink = nullptr;
-    QPushButton* cmdSatView = nullptr;
-    QPushButton* cmd3DZoom = nullptr;
-    QPushButton* cmdStart = nullptr;
-    QPushButton* cmdStop = nullptr;
-    QPushButton* cmdClose = nullptr;
-    QPushButton* cmdOrbit = nullptr;
-    QTimer* tmrCD = nullptr;
-    QTimer* tmrTrace = nullptr;
+        QCheckBox* chkOrbitCont = nullptr;
+        QCheckBox* chkOrbitData = nullptr;
+        std::array<QRadioButton*, 5> optEL{};
+        QCheckBox* chkRange = nullptr;
+        QCheckBox* chkShrink = nullptr;
+        QPushButton* cmdSatView = nullptr;
+        QPushButton* cmd3DZoom = nullptr;
+        QPushButton* cmdStart = nullptr;
+        QPushButton* cmdStop = nullptr;
+        QPushButton* cmdClose = nullptr;
+        QPushButton* cmdOrbit = nullptr;
+        QTimer* tmrCD = nullptr;
+        QTimer* tmrTrace = nullptr;
+    };
+    const Ui& ui() const { return ui_; }
 
     Frm3DZoom* zoom() const { return zoom_; }
     FrmSatView* sat_view() const { return sat_view_; }
@@ -173,6 +176,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
     void globe(int code, double vlat, double vlon, bool redraw) override;
     void range(const sim::SimState& s, double sat_lat, double sat_lon) override;
 
+    Ui ui_;
     sim::SimState& s_;
     sim::Screen& screen_;
     sim::ScreenRegistration registration_; // what register_screen() puts in screen_
@@ -185,6 +189,11 @@ class FrmTrace : public QWidget, private TraceDrawing {
     QPointer<QWidget> keep_clear_;
     bool in_tick_ = false; // a tick is running or its events are being applied (a notice may be open)
     bool ended_ = false;
+    // The run's state that the controls only show: the trace timer stopped
+    // by "stop" (its caption then "resume"), and the count-down's second
+    // (the label shows it: 3, 2, 1, 0; below 0 the flight starts).
+    bool paused_ = false;
+    int count_down_ = 0;
 };
 
 } // namespace ruvo::flight

@@ -1,7 +1,5 @@
 #include "trace_layout.h"
 
-#include "base/ui/look.h"
-
 namespace ruvo::flight {
 
 void add_trace_picture_sizes(sim::PictureSizes& z) {
@@ -12,14 +10,6 @@ void add_trace_picture_sizes(sim::PictureSizes& z) {
     z.map_h = kMapH;
     z.zoom_w = kZoomW;
     z.satview_w = kSatViewW;
-}
-
-QFont ms_gothic(double points, bool bold) {
-    return gothic_font(points, bold);
-}
-
-QFont ms_pgothic(double points, bool bold) {
-    return pgothic_font(points, bold);
 }
 
 PictureWidget* make_picture_box(QWidget* parent, const QRect& outer, const QColor& back, QFrame** frame) {

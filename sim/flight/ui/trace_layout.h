@@ -1,13 +1,12 @@
 #pragma once
 // Layout helpers of the trace, 3D zoom and satellite-view windows: the sizes
-// and places of their pictures, the Japanese fonts with their installed
-// fallbacks, and the sunken picture boxes whose interior is the drawing.
+// and places of their pictures, and the sunken picture boxes whose interior is
+// the drawing.
 #include "base/twips.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 #include "sim/state/sim_state.h"
 
-#include <QFont>
 #include <QFrame>
 #include <QRect>
 
@@ -29,11 +28,6 @@ constexpr int kSatViewW = twips_px(3015) - 2 * kPictureBorder; // picSatView: 19
 // Fills in the sizes of the trace, zoom and satellite-view pictures for the
 // screen geometry; the view point picture is left as it is.
 void add_trace_picture_sizes(sim::PictureSizes& sizes);
-
-// "ＭＳ ゴシック" (fixed pitch) or "ＭＳ Ｐゴシック" (proportional), falling
-// back to the IPA Gothic fonts installed here.
-QFont ms_gothic(double points, bool bold = false);
-QFont ms_pgothic(double points, bool bold = false);
 
 // A sunken picture box at an outer rectangle, px, on `parent`; the
 // returned picture is its interior.
