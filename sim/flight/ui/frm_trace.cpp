@@ -166,8 +166,7 @@ void FrmTrace::build_2d() {
 
     ui_.shaEngine = new ShapeWidget(ShapeWidget::Kind::Rectangle, ui_.pic2D);
     ui_.shaEngine->set_solid_fill(true);
-    ui_.shaEngine->set_border_color(qbcolor(9));
-    ui_.shaEngine->set_fill_color(kEngineOffFill);
+    show_engine(false);
     ui_.shaEngine->resize(twips_px(75), twips_px(255));
     ui_.shaEngine->move(twips_px(4200), twips_px(3000));
 
@@ -315,8 +314,7 @@ void FrmTrace::prepare_run() {
     ui_.cmd3DZoom->setEnabled(false);
     ui_.cmdStop->setEnabled(false);
     ui_.cmdClose->setEnabled(true);
-    ui_.shaEngine->set_border_color(qbcolor(9));
-    ui_.shaEngine->set_fill_color(kEngineOffFill);
+    show_engine(false);
     ui_.tmrTrace->setInterval(static_cast<int>(s_.StepMs));
 }
 
@@ -349,8 +347,7 @@ void FrmTrace::count_down_tick() {
     ui_.cmd3DZoom->setEnabled(true);
     ui_.cmdStop->setEnabled(true);
     ui_.tmrTrace->start();
-    ui_.shaEngine->set_border_color(qbcolor(12));
-    ui_.shaEngine->set_fill_color(qbcolor(12));
+    show_engine(true);
     QApplication::beep();
 }
 
@@ -470,9 +467,22 @@ void FrmTrace::range(const sim::SimState& s, double sat_lat, double sat_lon) {
     }
 }
 
+void FrmTrace::show_engine(bool burning) {
+    // Burning: light red with a light red border; off: pale blue with a light
+    // blue border (before the count-down ends and after burnout).
+    ui_.shaEngine->set_border_color(qbcolor(burning ? 12 : 9));
+    ui_.shaEngine->set_fill_color(burning ? qbcolor(12) : kEngineOffFill);
+}
+
+void FrmTrace::show_map_point(const QString& latitude, const QString& longitude) {
+    ui_.lblLatitude->set_value(latitude);
+    ui_.lblLatitudeR->set_value(latitude);
+    ui_.lblLongitude->set_value(longitude);
+    ui_.lblLongitudeR->set_value(longitude);
+}
+
 void FrmTrace::show_reached(const BurnoutState& b) {
-    ui_.shaEngine->set_border_color(qbcolor(9));
-    ui_.shaEngine->set_fill_color(kEngineOffFill);
+    show_engine(false);
     const ReachedTexts t = reached_texts(b);
     ui_.txtAttainV->setText(t.txtAttainV);
     ui_.txtAttainA->setText(t.txtAttainA);
@@ -492,20 +502,14 @@ void FrmTrace::show_elements(const BurnoutState& b) {
     ui_.txtPeriod->setText(t.txtPeriod);
     for (int i = 0; i < 3; ++i)
         ui_.txtP[i]->setText(t.txtP[i]);
-    ui_.lblLatitude->set_value(t.lblLatitude);
-    ui_.lblLatitudeR->set_value(t.lblLatitude);
-    ui_.lblLongitude->set_value(t.lblLongitude);
-    ui_.lblLongitudeR->set_value(t.lblLongitude);
+    show_map_point(t.lblLatitude, t.lblLongitude);
     ui_.txtFPA->setText(t.txtFPA);
     ui_.txtAZM->setText(t.txtAZM);
 }
 
 void FrmTrace::show_coast(const CoastReport& c) {
     const CoastTexts t = coast_texts(c);
-    ui_.lblLatitude->set_value(t.latitude);
-    ui_.lblLatitudeR->set_value(t.latitude);
-    ui_.lblLongitude->set_value(t.longitude);
-    ui_.lblLongitudeR->set_value(t.longitude);
+    show_map_point(t.latitude, t.longitude);
     ui_.txtVelocity->setText(t.velocity);
     ui_.txtAltitude->setText(t.altitude);
     ui_.txtR->setText(t.radius);

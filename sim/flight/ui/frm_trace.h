@@ -167,6 +167,10 @@ class FrmTrace : public QWidget, private TraceDrawing {
     // A tick's events, in their order (trace_tick.h): boxes, drawings and
     // the modal notices.
     void apply(TickEvent e, const TickOutcome& out);
+    // The engine indicator on the side view, burning or off.
+    void show_engine(bool burning);
+    // The latitude and longitude labels of the map and of its overlay.
+    void show_map_point(const QString& latitude, const QString& longitude);
     void show_reached(const BurnoutState& b);
     void show_elements(const BurnoutState& b);
     void show_coast(const CoastReport& c);
