@@ -108,4 +108,17 @@ void PictureWidget::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+PictureWidget* make_picture_box(QWidget* parent, const QRect& outer, const QColor& back, QFrame** frame) {
+    auto* box = new QFrame(parent);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(kPictureBoxBorder);
+    box->setGeometry(outer);
+    auto* pic =
+        new PictureWidget(outer.width() - 2 * kPictureBoxBorder, outer.height() - 2 * kPictureBoxBorder, box);
+    pic->move(kPictureBoxBorder, kPictureBoxBorder);
+    pic->set_back_color(back);
+    if (frame) *frame = box;
+    return pic;
+}
+
 } // namespace ruvo

@@ -4,6 +4,7 @@
 // map) that clearing keeps.
 #include "../ports.h"
 
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -62,5 +63,16 @@ class PictureWidget : public QWidget, public Picture {
     Rgb fill_{};
     int line_width_ = 1;
 };
+
+// The 3D border of a picture box, px on each side: its interior, where the
+// drawings go (and the screen geometry is measured), is the outer size less
+// twice this.
+constexpr int kPictureBoxBorder = 2;
+
+// A sunken picture box at an outer rectangle, px, on `parent`; the returned
+// picture is its interior, with `back` as its back colour. `frame`, when
+// given, receives the box (to show and hide it as a whole).
+PictureWidget* make_picture_box(QWidget* parent, const QRect& outer_px, const QColor& back,
+                                QFrame** frame = nullptr);
 
 } // namespace ruvo

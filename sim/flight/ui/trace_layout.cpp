@@ -12,19 +12,6 @@ void add_trace_picture_sizes(sim::PictureSizes& z) {
     z.satview_w = kSatViewW;
 }
 
-PictureWidget* make_picture_box(QWidget* parent, const QRect& outer, const QColor& back, QFrame** frame) {
-    auto* box = new QFrame(parent);
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setLineWidth(kPictureBorder);
-    box->setGeometry(outer);
-    auto* pic =
-        new PictureWidget(outer.width() - 2 * kPictureBorder, outer.height() - 2 * kPictureBorder, box);
-    pic->move(kPictureBorder, kPictureBorder);
-    pic->set_back_color(back);
-    if (frame) *frame = box;
-    return pic;
-}
-
 ShapeWidget* make_marker(QWidget* parent, int size, Rgb border, Rgb fill) {
     auto* s = new ShapeWidget(ShapeWidget::Kind::Circle, parent);
     s->set_solid_fill(true);

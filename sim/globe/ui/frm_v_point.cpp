@@ -5,7 +5,6 @@
 #include "base/ui/picture_widget.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -52,14 +51,7 @@ FrmVPoint::FrmVPoint(sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen,
     setFixedSize(twips_px(3255), twips_px(7035));
 
     // The picture box: a sunken border around a white drawing area.
-    auto* frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(2);
-    frame->setGeometry(twips_rect(120, 120, 3015, 3015));
-    const int border = (frame->width() - kPictureSize) / 2;
-    ui_.picVPoint = new PictureWidget(kPictureSize, kPictureSize, frame);
-    ui_.picVPoint->move(border, border);
-    ui_.picVPoint->set_back_color(Qt::white);
+    ui_.picVPoint = make_picture_box(this, twips_rect(120, 120, 3015, 3015), Qt::white);
     ui_.picVPoint->setToolTip(QStringLiteral("赤円は打上げ地点、緑円は赤道と子午線の交点"));
     ui_.picVPoint->setCursor(Qt::PointingHandCursor);
     // A click is a left button let go over the picture.

@@ -10,6 +10,8 @@
 #include "sim/state/sim_state.h"
 
 #include "base/ports.h"
+#include "base/twips.h"
+#include "base/ui/picture_widget.h"
 
 #include <QWidget>
 
@@ -20,10 +22,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace ruvo {
-class PictureWidget;
-}
-
 namespace ruvo::globe {
 
 class FrmVPoint : public QWidget {
@@ -31,7 +29,7 @@ class FrmVPoint : public QWidget {
   public:
     // Interior width and height of picVPoint in px: what the screen geometry
     // (VPointHalf, VPointScale) is worked out from.
-    static constexpr int kPictureSize = 197;
+    static constexpr int kPictureSize = twips_px(3015) - 2 * kPictureBoxBorder; // 197
 
     // Registers picVPoint as globe picture 0 of `screen` for the window's
     // lifetime. `messages` shows the refusals of the longitude check.
