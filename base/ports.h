@@ -43,6 +43,12 @@ class Shape {
     virtual bool visible() const = 0;
 };
 
+// Centres a shape on (x, y) px of its picture: left x - (width - 1) / 2, top
+// y - (height - 1) / 2 (the markers of the globes, the map and the views).
+inline void centre_shape(Shape& shape, double x, double y) {
+    shape.move(x - (shape.width() - 1) / 2, y - (shape.height() - 1) / 2);
+}
+
 // A line control on a picture: its two ends in pixels of that picture.
 class Line {
   public:

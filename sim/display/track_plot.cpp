@@ -11,8 +11,7 @@ namespace {
 
 // Moves a marker so that its centre lies on (x, y) px.
 void centre(Shape* shape, double x, double y) {
-    if (!shape) return;
-    shape->move(x - (shape->width() - 1) / 2, y - (shape->height() - 1) / 2);
+    if (shape) centre_shape(*shape, x, y);
 }
 
 void centre(Shape* shape, MapPoint m) {

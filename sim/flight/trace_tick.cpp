@@ -64,8 +64,8 @@ BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options) {
     }
     b.shape = geo::ABQPSset(s);
     s.Inclination = geo::deg(geo::Acos(std::cos(geo::rad(s.Azimuth)) * std::cos(geo::rad(s.LaunchLat))));
-    geo::LANset(s);
-    geo::PERset(s);
+    geo::LANset(s, s);
+    geo::PERset(s, s);
     if (!all_finite({s.SemiMajorAxis, s.SemiMinorAxis, s.ApogeeDistance, s.OrbitPeriod, s.Inclination,
                      s.AscendingNode, s.PerigeeArg})) {
         b.overflow = BurnoutOverflow::Elements;
@@ -187,7 +187,7 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, TrajectoryFile& tr
         if (s.OrbitRadius <= sim::kEarthRadius) return ended(TickResult::Collision);
         accept_step(s, o);
         s.FlightTime += dt;
-        geo::ELAZ_set(s);
+        geo::ELAZ_set(s, s, s);
         // The flight angles go into the trajectory row: checked as well.
         if (!all_finite({s.PointLat, s.PointLon, s.Azimuth, s.Elevation})) return ended(TickResult::Diverged);
         if (options.chkOrbitData) trajectory.write_step_row(s);

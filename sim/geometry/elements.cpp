@@ -30,9 +30,9 @@ OrbitShape ABQPSset(sim::OrbitElements& s) {
     return OrbitShape::Parabola;
 }
 
-void LANset(sim::SimState& s) {
-    if (s.Eccentricity >= 1) {
-        s.AscendingNode = 0;
+void LANset(const sim::LaunchParams& s, sim::OrbitElements& e) {
+    if (e.Eccentricity >= 1) {
+        e.AscendingNode = 0;
         return;
     }
     const double az = s.Azimuth, lat = s.LaunchLat, lon = s.LaunchLon;
@@ -61,11 +61,11 @@ void LANset(sim::SimState& s) {
         }
     }
     if (node < 0) node += 360;
-    s.AscendingNode = node;
+    e.AscendingNode = node;
 }
 
-void PERset(sim::SimState& s) {
-    const double lat = s.LaunchLat, inc = s.Inclination, az = s.Azimuth;
+void PERset(const sim::LaunchParams& s, sim::OrbitElements& e) {
+    const double lat = s.LaunchLat, inc = e.Inclination, az = s.Azimuth;
     // The argument of latitude, worked out only where used (i = 0 would divide by 0).
     auto u = [&] { return deg(Asin(std::sin(rad(lat)) / std::sin(rad(inc)))); };
     const bool north_east = az >= 0 && az <= 90;
@@ -88,7 +88,7 @@ void PERset(sim::SimState& s) {
             r = south_west ? 180 - u() : 360 + u();
         }
     }
-    s.PerigeeArg = r;
+    e.PerigeeArg = r;
 }
 
 } // namespace ruvo::geo

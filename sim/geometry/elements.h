@@ -18,10 +18,10 @@ enum class OrbitShape { Ellipse, Parabola, Hyperbola };
 OrbitShape ABQPSset(sim::OrbitElements& s);
 
 // AscendingNode, deg in [0, 360]; 0 for an open orbit.
-void LANset(sim::SimState& s);
+void LANset(const sim::LaunchParams& s, sim::OrbitElements& e);
 
 // PerigeeArg: the angle along the orbit from the ascending node to the burnout
 // point, deg in [0, 360].
-void PERset(sim::SimState& s);
+void PERset(const sim::LaunchParams& s, sim::OrbitElements& e);
 
 } // namespace ruvo::geo

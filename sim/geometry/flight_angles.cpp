@@ -6,18 +6,18 @@
 
 namespace ruvo::geo {
 
-void ELAZ_set(sim::SimState& s) {
+void ELAZ_set(const sim::FlightState& flight, sim::CoastValues& point, sim::LaunchParams& direction) {
     double lat = 0, lon = 0;
-    XYZ2LATLON(s.PosX, s.PosY, s.PosZ, lat, lon);
-    s.PointLat = lat;
-    s.PointLon = lon;
+    XYZ2LATLON(flight.PosX, flight.PosY, flight.PosZ, lat, lon);
+    point.PointLat = lat;
+    point.PointLon = lon;
 
     // Turn the velocity into the local east, north and up of the position:
     // Ry(-lon), then Rx(lat).
     const double ml = lon / -180 * kPi;
-    const double e1 = s.VelZ * std::sin(ml) + s.VelX * std::cos(ml);
-    const double n1 = s.VelY;
-    const double u1 = s.VelZ * std::cos(ml) - s.VelX * std::sin(ml);
+    const double e1 = flight.VelZ * std::sin(ml) + flight.VelX * std::cos(ml);
+    const double n1 = flight.VelY;
+    const double u1 = flight.VelZ * std::cos(ml) - flight.VelX * std::sin(ml);
     const double pl = rad(lat);
     const double E = e1;
     const double N = n1 * std::cos(pl) - u1 * std::sin(pl);
@@ -25,13 +25,13 @@ void ELAZ_set(sim::SimState& s) {
 
     const double h = std::sqrt(E * E + N * N);
     if (h != 0) {
-        s.Elevation = deg(std::atan(U / h));
-        s.Azimuth = deg(Acos(E / h));
+        direction.Elevation = deg(std::atan(U / h));
+        direction.Azimuth = deg(Acos(E / h));
     } else {
-        s.Elevation = U > 0 ? 90 : U < 0 ? -90 : 0;
-        s.Azimuth = 0;
+        direction.Elevation = U > 0 ? 90 : U < 0 ? -90 : 0;
+        direction.Azimuth = 0;
     }
-    if (N < 0) s.Azimuth = 360 - s.Azimuth;
+    if (N < 0) direction.Azimuth = 360 - direction.Azimuth;
 }
 
 double azimuthset2(double lat_ahead, double lat_now, double inclination) {

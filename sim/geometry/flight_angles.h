@@ -12,7 +12,7 @@
 
 namespace ruvo::geo {
 
-void ELAZ_set(sim::SimState& s);
+void ELAZ_set(const sim::FlightState& flight, sim::CoastValues& point, sim::LaunchParams& direction);
 
 // The azimuth in [0, 360] from latitudes and inclination, all in degrees. Equal
 // latitudes count as northbound.

@@ -5,10 +5,6 @@
 
 namespace ruvo::globe {
 
-void centre_shape(Shape& shape, double x, double y) {
-    shape.move(x - (shape.width() - 1) / 2, y - (shape.height() - 1) / 2);
-}
-
 namespace {
 
 using Table = std::array<std::array<double, 3>, 3>; // [column][x, y, z]

@@ -28,8 +28,4 @@ void oo00(sim::TrackVectors& t, const sim::ScreenGeometry& g, double orbit_radiu
 void myhome(sim::TrackVectors& t, const sim::ScreenGeometry& g, double orbit_radius,
             const sim::Screen& screen, std::int16_t code, double vlat, double vlon, std::int16_t mode);
 
-// Centres a shape on (x, y) px of its picture: left x - (width - 1) / 2,
-// top y - (height - 1) / 2.
-void centre_shape(Shape& shape, double x, double y);
-
 } // namespace ruvo::globe

@@ -20,8 +20,6 @@ class FrmHelpText : public QWidget {
     // Windows saves it), with the file's name in the caption.
     void set_text(const QString& path, const QByteArray& bytes);
 
-    QPlainTextEdit* text() const { return text_; }
-
   private:
     QPlainTextEdit* text_ = nullptr;
 };

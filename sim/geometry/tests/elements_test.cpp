@@ -49,7 +49,7 @@ TEST(LANset, NodeTable) {
     for (const auto& c : cases) {
         sim::SimState s = constants();
         s.LaunchLat = c.lat, s.LaunchLon = c.lon, s.Azimuth = c.azimuth, s.Eccentricity = c.e;
-        LANset(s);
+        LANset(s, s);
         EXPECT_NEAR(s.AscendingNode, c.node, 0.005) << c.lat << ' ' << c.lon << ' ' << c.azimuth;
         EXPECT_GE(s.AscendingNode, 0);
         EXPECT_LE(s.AscendingNode, 360);
@@ -79,7 +79,7 @@ TEST(PERset, Table) {
     for (const auto& c : cases) {
         sim::SimState s = constants();
         s.LaunchLat = c.lat, s.Inclination = c.inclination, s.Azimuth = c.azimuth;
-        PERset(s);
+        PERset(s, s);
         EXPECT_NEAR(s.PerigeeArg, c.result, 1e-3) << c.lat << ' ' << c.inclination << ' ' << c.azimuth;
     }
 }

@@ -32,7 +32,7 @@ TEST(ELAZ_set, DirectionTable) {
         sim::SimState s;
         s.PosX = c.pos.x, s.PosY = c.pos.y, s.PosZ = c.pos.z;
         s.VelX = c.vel.x, s.VelY = c.vel.y, s.VelZ = c.vel.z;
-        ELAZ_set(s);
+        ELAZ_set(s, s, s);
         EXPECT_NEAR(s.PointLat, c.lat, 1e-9) << c.what;
         EXPECT_NEAR(s.PointLon, c.lon, 1e-9) << c.what;
         EXPECT_NEAR(s.Azimuth, c.azimuth, 1e-9) << c.what;
