@@ -7,9 +7,7 @@
 
 namespace ruvo::flight {
 
-JetFlight::JetFlight(sim::SimState& s)
-    : s_(s), altitude_(s.Altitude), velocity_(s.Velocity), mass_(s.Mass), ratio_(s.MassRatio),
-      flow_(s.MassFlow), exhaust_(s.ExhaustVelocity), elevation_(s.Elevation) {
+JetFlight::JetFlight(sim::SimState& s) : s_(s), launch_(s.launch()) {
     start_flight(s, s, s); // the rocket of the thrust window: its burn time ends the burn
 }
 
@@ -83,13 +81,7 @@ void JetFlight::cancel() {
 void JetFlight::finish(JetEnd end) {
     result_.end = end;
     result_.steps = s_.BurnSteps;
-    s_.Altitude = altitude_;
-    s_.Velocity = velocity_;
-    s_.Mass = mass_;
-    s_.MassRatio = ratio_;
-    s_.MassFlow = flow_;
-    s_.ExhaustVelocity = exhaust_;
-    s_.Elevation = elevation_;
+    s_.launch() = launch_;
 }
 
 JetResult jet_experiment(sim::SimState& s) {

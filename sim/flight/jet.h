@@ -67,7 +67,11 @@ class JetFlight {
     JetEnd burnout();
 
     sim::SimState& s_;
-    double altitude_, velocity_, mass_, ratio_, flow_, exhaust_, elevation_;
+    // The launch values before the flight. The flight changes seven of them
+    // (Altitude, Velocity, Mass, MassRatio, MassFlow, ExhaustVelocity,
+    // Elevation) and none of the others, so putting the group back puts back
+    // exactly those seven.
+    sim::LaunchParams launch_;
     JetResult result_;
 };
 
