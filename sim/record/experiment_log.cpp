@@ -1,0 +1,3 @@
+#include "experiment_log.h"
+
+namespace ruvo::record {} // namespace ruvo::record

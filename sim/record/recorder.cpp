@@ -1,0 +1,3 @@
+#include "recorder.h"
+
+namespace ruvo::record {} // namespace ruvo::record

@@ -1,0 +1,71 @@
+#pragma once
+// Records a run while it flies: one sample per tick into a RunRecord
+// (run_record.h), the burnout's values and elements, and how the run ended.
+//
+// A trace run (the trace window, `ruvo plot`):
+//   Recorder rec(RunKind::Trace, state.committed, state);  // after commit_run, before the first tick
+//   each tick: TickOutcome o = trace_tick(...); rec.tick(state, o);
+//   the close button: rec.close();
+//   rec.has_flown(): at least one tick ran, the run is worth keeping.
+// A jet experiment (the thrust window, `ruvo jet` does not record):
+//   Recorder rec(RunKind::Jet, state.launch(), state);     // after JetFlight set the flight up
+//   JetFlight::set_tick_observer: rec.jet_tick(state) every kStepsPerTick steps;
+//   at the end: rec.jet_end(state, flight.result()).
+//
+// The samples: the powered flight's from the launch frame (the Earth as it
+// stood at launch, as the burnout point is computed), the coast's from the
+// satellite's point on the turning Earth, as the map draws it. The ground
+// distance adds up the great-circle arcs between successive points. A run
+// keeps at most kMaxSamples samples of each phase: beyond that every other
+// sample of the phase is dropped and the phase is sampled half as often, so a
+// long coast is kept whole at a coarser step; the launch and burnout samples
+// always stay.
+#include "sim/flight/jet.h"
+#include "sim/flight/trace_tick.h"
+#include "sim/record/run_record.h"
+
+namespace ruvo::record {
+
+inline constexpr std::size_t kMaxSamples = 2000; // per phase
+
+class Recorder {
+  public:
+    // `entered`: the launch entries as the user gave them (the committed
+    // copy for a trace run); `s`: the state at the start of the flight, whose
+    // launch point is the first sample. The start time is now.
+    Recorder(RunKind kind, const sim::LaunchParams& entered, const sim::SimState& s);
+
+    // After each trace tick, with its outcome: a powered tick's sample; at
+    // the burnout the burnout sample, values and elements; a coast tick's
+    // sample; a run_ended() outcome sets the end (the state then holds the
+    // committed values again, which nothing here reads).
+    void tick(const sim::SimState& s, const flight::TickOutcome& o);
+    // The close button, or the program quitting during a run.
+    void close();
+
+    // After every kStepsPerTick steps of a jet experiment.
+    void jet_tick(const sim::SimState& s);
+    // The jet experiment's end (not Cancelled or NoBurn: has_flown() false).
+    void jet_end(const sim::SimState& s, const flight::JetResult& r);
+
+    bool has_flown() const { return flown_; }
+    bool ended() const { return ended_; }
+    const RunRecord& run() const { return run_; }
+    RunRecord& run() { return run_; }
+
+  private:
+    void add(const sim::SimState& s, double time, double lat, double lon, double fpa, bool powered);
+    void add_sample(double time, double altitude, double speed, double fpa, double lat, double lon,
+                    double radius, bool powered, bool keep);
+
+    RunRecord run_;
+    double site_lat_ = 0, site_lon_ = 0; // the launch site: the powered frame's origin
+    double burn_end_time_ = 0;           // s: the coast's time counts from here
+    bool flown_ = false;
+    bool ended_ = false;
+    std::size_t stride_[2] = {1, 1}; // per phase (0 powered, 1 coast): take every stride-th tick
+    std::size_t count_[2] = {0, 0};  // ticks seen per phase
+    double last_lat_ = 0, last_lon_ = 0, distance_ = 0;
+};
+
+} // namespace ruvo::record

@@ -1,0 +1,3 @@
+#include "run_record.h"
+
+namespace ruvo::record {} // namespace ruvo::record

@@ -1,0 +1,3 @@
+#include "sim/record/experiment_log.h"
+
+#include <gtest/gtest.h>

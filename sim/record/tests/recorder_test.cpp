@@ -1,0 +1,3 @@
+#include "sim/record/recorder.h"
+
+#include <gtest/gtest.h>

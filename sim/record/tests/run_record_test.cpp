@@ -1,0 +1,3 @@
+#include "sim/record/run_record.h"
+
+#include <gtest/gtest.h>

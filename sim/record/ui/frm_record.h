@@ -1,0 +1,2 @@
+#pragma once
+// The 実験記録 window.

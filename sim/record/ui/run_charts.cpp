@@ -1,0 +1,3 @@
+#include "run_charts.h"
+
+namespace ruvo::record {} // namespace ruvo::record

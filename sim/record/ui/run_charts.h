@@ -1,0 +1,47 @@
+#pragma once
+// The experiment log's charts, drawn with Qt Charts for the 実験記録 window
+// and `ruvo plot`: the runs given overlaid, one colour each, with a legend of
+// their names.
+//   Altitude  高度 (km) against 時間 (s)
+//   Speed     速度 (km/s) against 時間 (s)
+//   Energy    比力学的エネルギー (MJ/kg) against 時間 (s)
+//   Profile   高度 (km) against 地上距離 (km)
+//   Track     the ground tracks, 緯度 against 経度 over the world map
+// `All` is the five in one picture, the window's overview and the default of
+// `ruvo plot`.
+#include "sim/record/run_record.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace ruvo::record {
+
+enum class ChartKind { Altitude, Speed, Energy, Profile, Track, All };
+
+// "altitude", "speed", "energy", "profile", "track", "all", as `ruvo plot
+// --chart` takes them, and back.
+QString chart_name(ChartKind kind);
+std::optional<ChartKind> chart_kind(const QString& name);
+// The tab title of a chart in the window (e.g. "高度").
+QString chart_title(ChartKind kind);
+
+// A widget showing the chart `kind` of `runs` (All: the five in a grid). The
+// world map comes from `map_image` (the program's worldmap.png), drawn
+// under the ground tracks; a null image leaves the plot area plain.
+QWidget* make_chart_widget(ChartKind kind, const std::vector<RunRecord>& runs, const QImage& map_image,
+                           QWidget* parent = nullptr);
+
+// Writes the chart `kind` of `runs` at `size` pixels to `path`, a PNG or an
+// SVG by its suffix (.png, .svg). True on success; false with the reason in
+// `why`. Needs a QApplication (offscreen will do).
+bool write_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImage& map_image, QSize size,
+                 const QString& path, QString* why = nullptr);
+// Writes a chart widget made above as shown, to a PNG or an SVG.
+bool write_widget(QWidget& chart, const QString& path, QString* why = nullptr);
+
+} // namespace ruvo::record
