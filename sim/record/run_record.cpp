@@ -146,7 +146,7 @@ QJsonObject to_json(const RunRecord& run) {
     o[QStringLiteral("id")] = static_cast<qint64>(run.id);
     o[QStringLiteral("name")] = run.name;
     o[QStringLiteral("kind")] = name_of(kKinds, run.kind);
-    o[QStringLiteral("started")] = run.started.toString(Qt::ISODate);
+    o[QStringLiteral("started")] = run.started.toString(Qt::ISODateWithMs);
     o[QStringLiteral("end")] = name_of(kEnds, run.end);
     o[QStringLiteral("launch")] = fields_to_json(run.launch, kLaunchFields);
     o[QStringLiteral("burnout")] =
@@ -191,7 +191,7 @@ std::optional<RunRecord> from_json(const QJsonObject& o, QString* why) {
     }
     run.kind = *kind;
     run.end = *end;
-    run.started = QDateTime::fromString(o.value(QStringLiteral("started")).toString(), Qt::ISODate);
+    run.started = QDateTime::fromString(o.value(QStringLiteral("started")).toString(), Qt::ISODateWithMs);
     if (!run.started.isValid()) {
         r.fail(at + QStringLiteral(" の日時 (started) が読めません。"));
         return std::nullopt;
