@@ -15,6 +15,8 @@
 #include <QStringList>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 #include <utility>
 
 namespace ruvo::record {
@@ -89,10 +91,19 @@ const RunRecord* ExperimentLog::find(std::int64_t id) const {
     return nullptr;
 }
 
+ExperimentLog::Stamp ExperimentLog::stamp() const {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path_).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return {static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 LogResult ExperimentLog::load() {
     LogResult result;
     runs_.clear();
     next_id_ = 1;
+    seen_ = {};
+    const Stamp before = stamp();
     QByteArray bytes;
     bool too_large = false;
     const int rc = read_file(path_, bytes, kMaxLogBytes, &too_large);
@@ -104,6 +115,8 @@ LogResult ExperimentLog::load() {
         if (auto runs = parse_log(bytes, &why, &next_id)) {
             runs_ = std::move(*runs);
             next_id_ = next_id;
+            // Unchanged while it was read: what was read is the file.
+            if (stamp() == before) seen_ = before;
             return result;
         }
     } else if (!too_large) {
@@ -144,7 +157,8 @@ template <typename Change> LogResult ExperimentLog::change(Change&& apply) {
         return busy;
     }
     // The file as it stands now: another program may have added runs.
-    LogResult result = load();
+    LogResult result;
+    if (seen_.size < 0 || stamp() != seen_) result = load();
     if (!result.ok) return result;
     const std::vector<RunRecord> before = runs_;
     const std::int64_t next_before = next_id_;
@@ -154,7 +168,9 @@ template <typename Change> LogResult ExperimentLog::change(Change&& apply) {
         result.notice = why;
         return result;
     }
-    if (!replace_file(path_, log_bytes(runs_, next_id_), &why)) {
+    if (replace_file(path_, log_bytes(runs_, next_id_), &why)) {
+        seen_ = stamp();
+    } else {
         runs_ = before;
         next_id_ = next_before;
         result.ok = false;
