@@ -18,7 +18,9 @@
 namespace ruvo::cli {
 
 const char* const kPlotUsage =
-    "       ruvo plot [the options of fly, each a comma list] --out FILE [--chart NAME] [--size WxH]\n"
+    "       ruvo plot [the options of jet and --longitude DEG, each a comma list]\n"
+    "                 [--coast-elevation 0|5|10|15|20|burnout] [--coast-ticks N]\n"
+    "                 --out FILE [--chart NAME] [--size WxH]\n"
     "       ruvo plot --log FILE [--runs ID,ID...] --out FILE [--chart NAME] [--size WxH]\n";
 
 const char* const kPlotHelp =
@@ -268,17 +270,17 @@ int run_plot(const QStringList& args, CliIo& io) {
                 name != QStringLiteral("size"))
                 return usage_error(io, QStringLiteral("--log は打上げの値と一緒に使えません: --") + name);
         }
-        QList<qint64> ids;
+        QList<qint64> ids; // in the order given, each once
         if (given("runs")) {
+            const QString bad =
+                QStringLiteral("--runs は記録の番号 (1 以上の整数) をカンマで区切った並びです: ") +
+                value("runs");
             const std::optional<QStringList> items = list_items(value("runs"));
-            for (const QString& item : items.value_or(QStringList{QString()})) {
+            if (!items) return usage_error(io, bad);
+            for (const QString& item : *items) {
                 bool ok = false;
                 const qint64 id = item.toLongLong(&ok);
-                if (!ok || id < 1)
-                    return usage_error(io,
-                                       QStringLiteral("--runs は記録の番号 (1 以上の整数) をカンマで区切った"
-                                                      "並びです: ") +
-                                           value("runs"));
+                if (!ok || id < 1) return usage_error(io, bad);
                 if (!ids.contains(id)) ids << id;
             }
         }
