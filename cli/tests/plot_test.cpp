@@ -193,7 +193,9 @@ TEST(Plot, ARefusedLaunchNamesItsValues) {
     // The thrust test of a ground launch, as fly (and OK) has it.
     r = plot({"--flow", "10,50", "--out", "x.png"}, charts);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("ruvo plot: 打上げ 1 (--flow 10) は飛ばせません:\nロケットの推力不足です。"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ruvo plot: 打上げ 1 (--flow 10) は飛ばせません:\nロケットの推力不足です。"),
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(r.err.find("打上げ 2 "), std::string::npos) << r.err;
     EXPECT_TRUE(charts.calls.empty());
 }
