@@ -118,7 +118,8 @@ class IndentedMessages : public Messages {
     std::ostream& failures_;
 };
 
-// One line of what a run did.
+// One line of what a run did: what its burn reached, its coast, and how it
+// ended when not as asked (a collision, a flight that diverged).
 std::string run_line(const record::RunRecord& run, const FlyRun& flown) {
     std::ostringstream line;
     line << "  " << run.name.toStdString() << ": ";
@@ -129,8 +130,7 @@ std::string run_line(const record::RunRecord& run, const FlyRun& flown) {
     } else {
         line << "燃焼終了に至らず";
     }
-    if (flown.collision) line << " (衝突)";
-    if (flown.failure) line << " (" << flown.failure << ")";
+    if (run.end != record::RunEnd::Closed) line << " (" << record::end_text(run.end).toStdString() << ")";
     return line.str();
 }
 

@@ -213,6 +213,19 @@ TEST(Plot, AChartThatCannotBeWrittenIsStatusOne) {
     EXPECT_NE(err.str(), "");
 }
 
+// A flight that ends badly is drawn as far as it went; status 1 as ruvo fly.
+TEST(Plot, AFlightThatDivergesIsDrawnAndStatusOne) {
+    RecordingCharts charts;
+    const Result r = plot({"--altitude", "100", "--velocity", "1e308,7.8", "--out", "d.png"}, charts);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("計算値が発散しました。"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("(発散)"), std::string::npos) << r.out;
+    ASSERT_EQ(charts.calls.size(), 1u);
+    ASSERT_EQ(charts.calls[0].runs.size(), 2u);
+    EXPECT_EQ(charts.calls[0].runs[0].end, record::RunEnd::Diverged);
+    EXPECT_TRUE(charts.calls[0].runs[1].burnout.has_value());
+}
+
 // A hand-made run for the log file.
 record::RunRecord log_run(std::int64_t id, const QString& name, double top) {
     record::RunRecord run;
