@@ -1,10 +1,12 @@
 #include "figures.h"
 
 #include "base/pi.h"
+#include "sim/record/ui/run_charts.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -462,6 +464,18 @@ QImage rocket_equation(const EngineFacts& f) {
 
 } // namespace
 
+// The experiment log's energy chart of the three elevations, drawn by the
+// same charts as the 実験記録 window and `ruvo plot`. An empty image when it
+// cannot be drawn, which the documents' build reports as a missing figure.
+QImage energy_runs(const EngineFacts& facts) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("energy.png"));
+    if (!dir.isValid() || !record::write_chart(record::ChartKind::Energy, facts.elevation_runs, QImage(),
+                                               QSize(720, 400), path))
+        return {};
+    return QImage(path);
+}
+
 QHash<QString, QImage> draw_figures(const EngineFacts& facts, const QString& assets) {
     QHash<QString, QImage> out;
     out["range_cap"] = range_cap(facts);
@@ -472,6 +486,7 @@ QHash<QString, QImage> draw_figures(const EngineFacts& facts, const QString& ass
     out["ellipse"] = ellipse();
     out["powered"] = powered(facts);
     out["rocket_equation"] = rocket_equation(facts);
+    if (const QImage energy = energy_runs(facts); !energy.isNull()) out["energy_runs"] = energy;
     return out;
 }
 
