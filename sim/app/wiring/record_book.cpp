@@ -34,10 +34,13 @@ void RecordBook::keep(record::RunRecord& run) {
         const record::RunRecord* kept = log_.find(run.id);
         if (kept)
             run.name = kept->name;
-        else if (now.aside.isEmpty())
+        else if (now.ok && now.aside.isEmpty())
             return; // deleted by the user: not brought back
     }
+    const std::int64_t id = run.id;
     const record::LogResult r = log_.put(run);
+    // Not written: the next hand-out adds the run afresh.
+    if (!r.ok) run.id = id;
     if (!r.notice.isEmpty()) messages().show(r.notice, MsgIcon::Exclamation, QStringLiteral("実験記録"));
     if (window_) window_->reload();
 }
