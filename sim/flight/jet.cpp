@@ -40,6 +40,7 @@ bool JetFlight::run(std::int64_t max_steps) {
         s.FlightTime += h;
         s.BurnTime -= h;
         s.Mass -= s.MassFlow * h;
+        if (observer_ && s.BurnSteps % sim::kStepsPerTick == 0) observer_(s);
         if (burn_over(s)) {
             finish(burnout());
             return true;

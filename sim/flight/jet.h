@@ -24,7 +24,9 @@
 #include "sim/state/sim_state.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace ruvo::flight {
 
@@ -60,6 +62,12 @@ class JetFlight {
     // Stops a flight that has not ended: the seven values put back.
     void cancel();
     bool ended() const { return result_.end != JetEnd::Running; }
+    // Called with the state after every kStepsPerTick accepted steps, as the
+    // trace window ticks: the experiment log's samples. It must not change
+    // the flight.
+    void set_tick_observer(std::function<void(const sim::SimState&)> observer) {
+        observer_ = std::move(observer);
+    }
     const JetResult& result() const { return result_; }
 
   private:
@@ -73,6 +81,7 @@ class JetFlight {
     // exactly those seven.
     sim::LaunchParams launch_;
     JetResult result_;
+    std::function<void(const sim::SimState&)> observer_;
 };
 
 JetResult jet_experiment(sim::SimState& s);

@@ -24,6 +24,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace ruvo::record {
@@ -56,10 +57,20 @@ class ExperimentLog {
 
   private:
     template <typename Change> LogResult change(Change&& apply);
+    // The file's identity (inode, size, modification time in ns) as this
+    // object last read or wrote it: a change finds the file unchanged by
+    // anyone else and skips reading it again.
+    struct Stamp {
+        unsigned long long inode = 0;
+        long long size = -1, mtime_ns = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stamp() const;
 
     QString path_;
     std::vector<RunRecord> runs_;
     std::int64_t next_id_ = 1;
+    Stamp seen_; // size -1: nothing read or written yet
 };
 
 // The log file's bytes for `runs` (also what saving ticked runs as JSON

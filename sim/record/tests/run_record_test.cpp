@@ -1,3 +1,129 @@
+#include "record_fixture.h"
 #include "sim/record/run_record.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+#include <functional>
+
+namespace ruvo::record {
+namespace {
+
+using testing::small_run;
+
+void expect_same(const RunRecord& a, const RunRecord& b) {
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.kind, b.kind);
+    EXPECT_EQ(a.started, b.started);
+    EXPECT_EQ(a.end, b.end);
+    EXPECT_EQ(a.launch.Elevation, b.launch.Elevation);
+    EXPECT_EQ(a.launch.MassRatio, b.launch.MassRatio);
+    ASSERT_EQ(a.burnout.has_value(), b.burnout.has_value());
+    if (a.burnout) {
+        EXPECT_EQ(a.burnout->burn_time, b.burnout->burn_time);
+    }
+    ASSERT_EQ(a.elements.has_value(), b.elements.has_value());
+    if (a.elements) {
+        EXPECT_EQ(a.elements->eccentricity, b.elements->eccentricity);
+    }
+    EXPECT_EQ(a.series.time, b.series.time);
+    EXPECT_EQ(a.series.energy, b.series.energy);
+    EXPECT_EQ(a.series.longitude, b.series.longitude);
+    EXPECT_EQ(a.series.powered, b.series.powered);
+}
+
+TEST(RunJson, RoundTripKeepsEveryValueToTheBit) {
+    // A flown run: figures with every bit of a double.
+    RunRecord flown = testing::fly_default(20);
+    flown.id = 4;
+    flown.name = QStringLiteral("仰角 85°, \"東向き\"");
+    const auto back = from_json(to_json(flown));
+    ASSERT_TRUE(back.has_value());
+    expect_same(flown, *back);
+
+    // A jet experiment that never reached a burnout.
+    RunRecord bare = small_run(2, QStringLiteral("x"));
+    bare.kind = RunKind::Jet;
+    bare.end = RunEnd::Collision;
+    bare.burnout.reset();
+    bare.elements.reset();
+    const auto bare_back = from_json(to_json(bare));
+    ASSERT_TRUE(bare_back.has_value());
+    expect_same(bare, *bare_back);
+}
+
+TEST(RunJson, RefusesWhatIsNotARunAndSaysWhy) {
+    const QJsonObject good = to_json(small_run(1, QStringLiteral("a")));
+    using Edit = std::function<void(QJsonObject&)>;
+    const struct {
+        const char* what;
+        Edit edit;
+    } cases[] = {
+        {"id 0", [](QJsonObject& o) { o["id"] = 0; }},
+        {"id not whole", [](QJsonObject& o) { o["id"] = 1.5; }},
+        {"name missing", [](QJsonObject& o) { o.remove("name"); }},
+        {"unknown kind", [](QJsonObject& o) { o["kind"] = "rocket"; }},
+        {"unknown end", [](QJsonObject& o) { o["end"] = 3; }},
+        {"bad date", [](QJsonObject& o) { o["started"] = "yesterday"; }},
+        {"launch entry a text",
+         [](QJsonObject& o) {
+             QJsonObject l = o["launch"].toObject();
+             l["mass"] = "20000";
+             o["launch"] = l;
+         }},
+        {"burnout not an object", [](QJsonObject& o) { o["burnout"] = 3; }},
+        {"series of unequal lengths",
+         [](QJsonObject& o) {
+             QJsonObject s = o["series"].toObject();
+             QJsonArray t = s["time"].toArray();
+             t.append(21.54);
+             s["time"] = t;
+             o["series"] = s;
+         }},
+        {"a text in a series",
+         [](QJsonObject& o) {
+             QJsonObject s = o["series"].toObject();
+             QJsonArray t = s["energy"].toArray();
+             t[1] = "x";
+             s["energy"] = t;
+             o["series"] = s;
+         }},
+        {"more powered samples than samples",
+         [](QJsonObject& o) {
+             QJsonObject s = o["series"].toObject();
+             s["powered"] = 4;
+             o["series"] = s;
+         }},
+    };
+    for (const auto& c : cases) {
+        QJsonObject o = good;
+        c.edit(o);
+        QString why;
+        EXPECT_FALSE(from_json(o, &why).has_value()) << c.what;
+        EXPECT_FALSE(why.isEmpty()) << c.what;
+    }
+}
+
+TEST(RunNames, NameTheEntriesThatDifferFromTheDefaults) {
+    sim::LaunchParams d{35, 137, 0, 0, 20000, 0.1, 50, 5550, 30, 85};
+    EXPECT_EQ(default_name(RunKind::Trace, 1, d), QStringLiteral("打上げ 1 (既定値)"));
+    sim::LaunchParams el = d;
+    el.Elevation = 80;
+    EXPECT_EQ(default_name(RunKind::Trace, 3, el), QStringLiteral("打上げ 3 (仰角 80°)"));
+    sim::LaunchParams many = el;
+    many.LaunchLat = 30.4, many.Mass = 30000, many.MassRatio = 0.2;
+    EXPECT_EQ(default_name(RunKind::Jet, 12, many),
+              QStringLiteral("噴射実験 12 (緯度 30.4°, 仰角 80°, 質量 30000 kg, …)"));
+}
+
+TEST(RunEnergy, IsHalfTheSquaredSpeedLessMuOverR) {
+    // A circular orbit at r has v^2 = mu / r and energy -mu / 2r.
+    const double r = 7000, v = std::sqrt(sim::kEarthMu / r);
+    EXPECT_NEAR(specific_energy(v, r), -sim::kEarthMu / (2 * r), 1e-12);
+    EXPECT_NEAR(specific_energy(0, sim::kEarthRadius), -62.5, 0.1);
+}
+
+} // namespace
+} // namespace ruvo::record
