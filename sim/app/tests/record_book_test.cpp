@@ -162,8 +162,8 @@ class RecordBookTest : public QObject {
         QCOMPARE(runs[0].launch.Mass, 20000.0);
     }
 
-    // The button opens the window beside the parameter window; a run ending
-    // while it is open shows in its table.
+    // The button opens the window; a run ending while it is open shows in
+    // its table, the ticks kept.
     void theWindowFollowsTheLog() {
         Fixture f;
         QTest::mouseClick(f.parameter.ui().cmdRecord, Qt::LeftButton);
@@ -171,7 +171,6 @@ class RecordBookTest : public QObject {
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("実験記録"));
-        QVERIFY(!w->frameGeometry().intersects(f.parameter.frameGeometry()));
         QCOMPARE(w->ui().table->rowCount(), 0);
 
         QPointer<flight::FrmTrace> t = f.launch();

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -100,14 +101,17 @@ struct Fixture {
     QString save_path;
 };
 
-// The series drawn in a chart widget of make_chart_widget.
-int series_count(QWidget* chart) {
-    int n = 0;
+// The runs a chart widget of make_chart_widget shows, as its legends name
+// them (one entry per run; the burnout marks are left out of it). The
+// window must be shown: Qt Charts shows no legend marker before.
+QStringList legend_names(QWidget* chart) {
     QList<QChartView*> views = chart->findChildren<QChartView*>();
     if (auto* v = qobject_cast<QChartView*>(chart)) views.prepend(v);
+    QStringList names;
     for (QChartView* v : views)
-        n += static_cast<int>(v->chart()->series().size());
-    return n;
+        for (QLegendMarker* m : v->chart()->legend()->markers())
+            if (m->isVisible()) names << m->label();
+    return names;
 }
 
 } // namespace
@@ -192,6 +196,7 @@ class FrmRecordTest : public QObject {
     void tickedRunsAreChartedOverEachOther() {
         Fixture f({80, 85, 90});
         f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QVERIFY(f.window->current_chart() == nullptr);
         f.window->ui().cmdAll->click();
         QCOMPARE(f.window->ticked().size(), size_t(3));
@@ -202,11 +207,14 @@ class FrmRecordTest : public QObject {
             f.window->ui().tabs->setCurrentIndex(static_cast<int>(tab));
             QWidget* chart = f.window->current_chart();
             QVERIFY(chart);
-            QCOMPARE(series_count(chart), 3);
+            QTRY_COMPARE(legend_names(chart),
+                         QStringList({QStringLiteral("仰角 80"), QStringLiteral("仰角 85"),
+                                      QStringLiteral("仰角 90")}));
         }
-        // One unticked: two series; none: no chart.
+        // One unticked: two runs; none: no chart.
         f.window->set_ticked(2, false);
-        QCOMPARE(series_count(f.window->current_chart()), 2);
+        QTRY_COMPARE(legend_names(f.window->current_chart()),
+                     QStringList({QStringLiteral("仰角 80"), QStringLiteral("仰角 90")}));
         f.window->ui().cmdNone->click();
         QVERIFY(f.window->current_chart() == nullptr);
         f.window->save_chart(false);
