@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -153,6 +154,7 @@ void FrmRecord::build() {
     }
     ui_.table->horizontalHeader()->setFont(pgothic_font(9, true));
     ui_.table->verticalHeader()->hide();
+    ui_.table->verticalHeader()->setDefaultSectionSize(QFontMetrics(ui_.table->font()).height() + 6);
     ui_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui_.table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
@@ -219,7 +221,8 @@ void FrmRecord::build() {
     split->addWidget(top);
     split->addWidget(bottom);
     split->setChildrenCollapsible(false);
-    split->setSizes({230, 470});
+    // Room for some rows; the charts get the rest.
+    split->setSizes({200, 500});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(split);
