@@ -1,17 +1,39 @@
 #pragma once
 // What a command of `ruvo` writes to: standard output and standard error as
-// streams (tests pass string streams), and the Messages port by printing.
+// streams (tests pass string streams), the Messages port by printing, and
+// the charts of `ruvo plot` through a writer that the program passes in (the
+// commands draw nothing themselves).
 #include "base/ports.h"
 
+#include <QSize>
 #include <QString>
 
 #include <ostream>
+#include <vector>
+
+namespace ruvo::record {
+struct RunRecord;
+}
 
 namespace ruvo::cli {
+
+// Draws the experiment log's charts into a file: in the program the Qt
+// Charts of the 実験記録 window (cli/chart_file_writer.h), in tests a
+// recorder.
+class ChartWriter {
+  public:
+    virtual ~ChartWriter() = default;
+    // Writes the chart `chart` (a --chart name: "all", "altitude", "speed",
+    // "energy", "profile" or "track") of `runs`, overlaid, at `size` pixels to
+    // `path`, a PNG or an SVG by its suffix. False with the reason in `why`.
+    virtual bool write(const QString& chart, const std::vector<record::RunRecord>& runs, QSize size,
+                       const QString& path, QString& why) = 0;
+};
 
 struct CliIo {
     std::ostream& out;
     std::ostream& err;
+    ChartWriter* charts = nullptr; // none: `ruvo plot` cannot draw
 };
 
 // Exit statuses.

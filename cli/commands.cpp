@@ -14,6 +14,10 @@ const Command kCommands[] = {
      kJetUsage, kJetHelp, run_jet},
     {"fly", "飛行: トレース画面と同じ刻みで燃焼終了まで飛ばし、到達値と軌道要素、慣性飛行の値を表示します。",
      kFlyUsage, kFlyHelp, run_fly},
+    {"plot",
+     "グラフ: 打上げ (カンマ区切りの値ですべての組合せ) や実験記録の記録を飛ばして重ね、PNG か SVG "
+     "に描きます。",
+     kPlotUsage, kPlotHelp, run_plot},
     {"search", "推力パラメーター探索: vexaro と同じ格子で、噴射中に最も高く上がる設定を探します。",
      kSearchUsage, kSearchHelp, run_search},
 };

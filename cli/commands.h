@@ -26,10 +26,14 @@ struct Command {
 
 int run_jet(const QStringList& args, CliIo& io);
 int run_fly(const QStringList& args, CliIo& io);
+// The runs are drawn through io.charts (cli_io.h: ChartWriter).
+int run_plot(const QStringList& args, CliIo& io);
 extern const char* const kJetUsage;
 extern const char* const kFlyUsage;
+extern const char* const kPlotUsage;
 extern const char* const kJetHelp;
 extern const char* const kFlyHelp;
+extern const char* const kPlotHelp;
 
 std::span<const Command> commands();
 

@@ -1,10 +1,9 @@
 // ruvo fly: the ticks of the trace window, in batch.
 #include "commands.h"
+#include "fly_flight.h"
 #include "launch_options.h"
 #include "sim/flight/presenter.h"
-#include "sim/flight/run.h"
-#include "sim/flight/trace_tick.h"
-#include "sim/flight/trajectory_file.h"
+#include "sim/record/run_record.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,6 +28,8 @@ const char* const kFlyHelp =
     "  --coast-ticks N   燃焼終了後に慣性飛行させるティック数 (1 ティック 7.18 s)。既定値 0\n"
     "  --data FILE       噴射軌道データ (orb_data.csv の形式) を書くファイル。既定値 なし (書かない)\n"
     "  --json            結果を JSON で標準出力に書き、通知は標準エラーに書きます。既定値 なし (文字で書く)\n"
+    "                    JSON の慣性飛行の各ティック (coast) には、比力学的エネルギー energy\n"
+    "                    (v^2/2 - μ/r、km^2/s^2 = MJ/kg) も書きます。\n"
     "\n"
     "燃焼終了時の値と軌道要素、最後の慣性飛行ティックの値を書きます。計算値が発散したとき、\n"
     "またはステップ数が上限に達したときは、その旨を標準エラーに書いて終了コード 1 で終わります。\n"
@@ -36,16 +37,6 @@ const char* const kFlyHelp =
     "例: ruvo fly --latitude 30.4 --longitude 131 --azimuth 90 --coast-ticks 100 --json\n";
 
 namespace {
-
-struct FlyRun {
-    std::int64_t steps = 0; // a burn may run up to --max-steps steps, beyond 2^31
-    std::int64_t trajectory_rows = 0;
-    const char* collision = nullptr; // "powered" or "coast"
-    const char* failure = nullptr;   // "diverged" or "step_limit": the flight ended without a result
-    std::optional<flight::BurnoutState> burnout;
-    std::vector<flight::CoastReport> coast;
-    bool data_failed = false;
-};
 
 void print_burnout(std::ostream& out, const flight::BurnoutState& b) {
     const auto line = [&](const char* label, const QString& value, const char* unit) {
@@ -133,6 +124,7 @@ QJsonObject to_json(const FlyRun& run) {
             {QStringLiteral("speed"), c.speed},
             {QStringLiteral("altitude"), c.altitude},
             {QStringLiteral("radius"), c.radius},
+            {QStringLiteral("energy"), record::specific_energy(c.speed, c.radius)},
             {QStringLiteral("true_angle"), c.true_angle},
             {QStringLiteral("latitude"), c.sat_lat},
             {QStringLiteral("longitude"), c.sat_lon},
@@ -166,13 +158,7 @@ int run_fly(const QStringList& args, CliIo& io) {
     const QString coast_el = values.count(QStringLiteral("coast-elevation"))
                                  ? values[QStringLiteral("coast-elevation")]
                                  : QStringLiteral("0");
-    const QStringList choices{"0", "5", "10", "15", "20"};
-    if (coast_el == QStringLiteral("burnout")) {
-        screen.options.chkOrbitCont = false;
-    } else if (choices.contains(coast_el)) {
-        screen.options.chkOrbitCont = true;
-        screen.options.optEL = static_cast<int>(choices.indexOf(coast_el));
-    } else {
+    if (!take_coast_elevation(coast_el, screen.options)) {
         io.err << "ruvo fly: --coast-elevation は 0、5、10、15、20 か burnout です。\n";
         return kExitUsage;
     }
@@ -205,60 +191,20 @@ int run_fly(const QStringList& args, CliIo& io) {
         return kExitUsage;
     }
 
+    // The burnout's report comes before the coast's notices.
+    struct PrintBurnout : FlyObserver {
+        std::ostream* out = nullptr;
+        void burned_out(const flight::BurnoutState& b) override {
+            if (out) print_burnout(*out, b);
+        }
+    } print;
+    if (!json) print.out = &io.out;
     PrintMessages messages(json ? io.err : io.out, &io.err);
-    flight::TrajectoryFile file(data ? values[QStringLiteral("data")]
-                                     : flight::TrajectoryFile::default_path());
-    flight::commit_run(s);
-    FlyRun run;
-    if (data) run.data_failed = !file.open(messages);
-
-    const auto failure = [](flight::TickResult r) {
-        return r == flight::TickResult::Diverged    ? "diverged"
-               : r == flight::TickResult::StepLimit ? "step_limit"
-                                                    : nullptr;
-    };
-    std::int64_t powered_ticks = 0;
-    while (true) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
-        flight::show_notices(o, messages);
-        run.steps += o.steps;
-        if (o.result == flight::TickResult::Collision) {
-            run.collision = "powered";
-            break;
-        }
-        if (flight::run_ended(o.result)) {
-            run.failure = failure(o.result);
-            break;
-        }
-        ++powered_ticks;
-        if (o.result == flight::TickResult::BurnedOut) {
-            run.burnout = o.burnout;
-            if (!json) print_burnout(io.out, *o.burnout);
-            break;
-        }
-    }
-    run.trajectory_rows =
-        std::min(run.steps, static_cast<std::int64_t>(flight::TrajectoryFile::kStepRows)) + powered_ticks;
-    run.data_failed = run.data_failed || (data && file.data_rows() != run.trajectory_rows);
-    file.close();
-
-    if (run.burnout) {
-        for (long long i = 0; i < coast_ticks; ++i) {
-            const flight::TickOutcome o = flight::trace_tick(s, screen, file);
-            flight::show_notices(o, messages);
-            if (o.result == flight::TickResult::Collision) {
-                run.collision = "coast";
-                break;
-            }
-            if (flight::run_ended(o.result)) {
-                run.failure = failure(o.result);
-                break;
-            }
-            run.coast.push_back(*o.coast_values);
-        }
-        if (!json && !run.coast.empty())
-            print_coast(io.out, run.coast.back(), static_cast<int>(run.coast.size()));
-    }
+    const FlyRun run = fly_launch(
+        s, screen, coast_ticks, data ? std::optional<QString>(values[QStringLiteral("data")]) : std::nullopt,
+        messages, &print);
+    if (!json && !run.coast.empty())
+        print_coast(io.out, run.coast.back(), static_cast<int>(run.coast.size()));
     if (json) {
         io.out << QJsonDocument(to_json(run)).toJson(QJsonDocument::Indented).toStdString();
     }

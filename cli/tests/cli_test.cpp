@@ -1,6 +1,7 @@
 #include "base/testing/recorders.h"
 #include "cli/commands.h"
 #include "sim/flight/trajectory_file.h"
+#include "sim/state/sim_state.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,26 @@ TEST(Cli, FlyJsonDefaultLaunch) {
     EXPECT_NE(b["speed"].toDouble(), 9.513);
 }
 
+// Each coast tick carries its specific mechanical energy v^2/2 - mu/r
+// (MJ/kg), which only gravity acts on in the coast: flat over 1000 ticks.
+TEST(Cli, FlyJsonEnergyPerCoastTick) {
+    const QJsonArray coast = fly_json({"--coast-ticks", "1000"})["coast"].toArray();
+    ASSERT_EQ(coast.size(), 1000);
+    double lo = 1e300, hi = -1e300;
+    for (const QJsonValue& v : coast) {
+        const QJsonObject c = v.toObject();
+        const double speed = c["speed"].toDouble(), radius = c["radius"].toDouble();
+        const double energy = c["energy"].toDouble();
+        EXPECT_NEAR(energy, speed * speed / 2 - sim::kEarthMu / radius, 1e-12);
+        lo = std::min(lo, energy);
+        hi = std::max(hi, energy);
+    }
+    // About -9.77 MJ/kg: a closed orbit (negative), drifting by well under
+    // 0.001 MJ/kg.
+    EXPECT_NEAR(hi, -9.77, 0.01);
+    EXPECT_LT(hi - lo, 1e-3);
+}
+
 TEST(Cli, FlyCoastElevationBurnoutMatchesJet) {
     const QJsonObject o = fly_json({"--coast-elevation", "burnout"});
     EXPECT_NEAR(o["burnout"].toObject()["flight_path_angle"].toDouble(), 85.6, 0.05);
@@ -263,8 +284,8 @@ TEST(Cli, OptionValuesAreNeverOptions) {
 // help gives every option it takes with its default, and an example.
 TEST(Cli, HelpTellsEveryOptionWithItsDefault) {
     const Result top = run({"--help"});
-    for (const char* line :
-         {"\n  jet     噴射実験", "\n  fly     飛行", "\n  search  推力パラメーター探索", "例: ruvo "})
+    for (const char* line : {"\n  jet     噴射実験", "\n  fly     飛行", "\n  plot    グラフ",
+                             "\n  search  推力パラメーター探索", "例: ruvo "})
         EXPECT_NE(top.out.find(line), std::string::npos) << line;
     struct Case {
         const char* command;
@@ -276,9 +297,14 @@ TEST(Cli, HelpTellsEveryOptionWithItsDefault) {
     std::vector<std::string> fly = launch;
     for (const char* o : {"--longitude DEG", "--coast-elevation", "--coast-ticks N", "--data FILE", "--json"})
         fly.push_back(o);
+    std::vector<std::string> plot = launch;
+    for (const char* o : {"--longitude DEG", "--coast-elevation", "--coast-ticks N", "--log FILE",
+                          "--runs ID", "--chart NAME", "--size WxH", "--out FILE"})
+        plot.push_back(o);
     const Case cases[] = {
         {"jet", launch},
         {"fly", fly},
+        {"plot", plot},
         {"search", {"--mass KG", "--elevation DEG", "--from DEG", "--to DEG", "--threads N"}},
     };
     for (const Case& c : cases) {

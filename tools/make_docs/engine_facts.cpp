@@ -13,6 +13,7 @@
 #include "sim/params/defaults.h"
 #include "sim/params/para_chk.h"
 #include "sim/params/presets.h"
+#include "sim/record/recorder.h"
 #include "sim/state/sim_state.h"
 #include "sim/thrust/rocket_sliders.h"
 #include "thrustlab/lab_state.h"
@@ -603,6 +604,61 @@ void sliders(EngineFacts& out) {
     out.tables["sliders"] = rows.html();
 }
 
+// A run recorded as the trace window records it for the experiment log: to
+// burnout, then `coast_ticks` coast ticks, then closed.
+record::RunRecord recorded(sim::SimState s, int coast_ticks, std::int64_t id) {
+    sim::Screen screen;
+    flight::TrajectoryFile file(QString{});
+    flight::commit_run(s);
+    record::Recorder rec(record::RunKind::Trace, s.committed, s);
+    for (int tick = 0; tick < 100000 && !rec.ended(); ++tick) {
+        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
+        rec.tick(s, o);
+        if (o.result != TickResult::Flying) break;
+    }
+    for (int tick = 0; tick < coast_ticks && !rec.ended(); ++tick)
+        rec.tick(s, flight::trace_tick(s, screen, file));
+    rec.close();
+    record::RunRecord run = rec.run();
+    run.id = id;
+    run.name = record::default_name(run.kind, id, run.launch);
+    return run;
+}
+
+// The experiment log's figures: the specific energy of the default launch
+// at launch, at burnout and over 1000 coast ticks, and the three elevations
+// of the manual's example.
+bool energy(EngineFacts& out, QString& error) {
+    constexpr int kCoastTicks = 1000;
+    const record::RunRecord run = recorded(fresh(), kCoastTicks, 1);
+    const record::Series& ser = run.series;
+    if (!run.burnout || ser.size() != ser.powered + kCoastTicks) {
+        error = QStringLiteral("the default run did not coast 1000 ticks");
+        return false;
+    }
+    double lo = ser.energy[ser.powered - 1], hi = lo;
+    for (std::size_t i = ser.powered; i < ser.size(); ++i)
+        lo = std::min(lo, ser.energy[i]), hi = std::max(hi, ser.energy[i]);
+    auto& v = out.values;
+    v["energy.launch"] = f(ser.energy[0], "0.00");
+    v["energy.burnout"] = f(run.burnout->energy, "0.000");
+    v["energy.gain"] = f(run.burnout->energy - ser.energy[0], "0.00");
+    v["energy.coast_ticks"] = QString::number(kCoastTicks);
+    v["energy.coast_time"] = f(ser.time.back() - ser.time[ser.powered - 1], "0");
+    v["energy.drift_jkg"] = f((hi - lo) * 1e6, "0");
+    v["energy.drift_share"] = f((hi - lo) / std::abs(run.burnout->energy), "0.0000%");
+    v["record.max_samples"] = QString::number(record::kMaxSamples);
+    v["energy.circular_7000"] = f(-sim::kEarthMu / (2 * 7000), "0.000");
+
+    int id = 1;
+    for (double el : {80.0, 85.0, 90.0}) {
+        sim::SimState s = fresh();
+        s.Elevation = el;
+        out.elevation_runs.push_back(recorded(s, 300, id++));
+    }
+    return true;
+}
+
 // What `ruvo` prints for a few command lines, for the manual's examples.
 void command_lines(EngineFacts& out) {
     const struct {
@@ -643,7 +699,7 @@ bool compute_facts(const QString& assets, EngineFacts& out, QString& error) {
     sliders(out);
     return jet(out, error) && default_run(out, error) && presets(shipped, out, error) &&
            inclinations(out, error) && ground_track(out, error) && conics(shipped, out, error) &&
-           search(out, error);
+           search(out, error) && energy(out, error);
 }
 
 } // namespace ruvo::docs

@@ -4,6 +4,8 @@
 // the default run, every shipped preset flown to burnout, the radio range at
 // typical altitudes, inclinations from launch azimuths, a ground track and
 // vexaro's search at one elevation. Nothing here is typed in by hand.
+#include "sim/record/run_record.h"
+
 #include <QHash>
 #include <QPointF>
 #include <QString>
@@ -31,6 +33,9 @@ struct EngineFacts {
     double earth_radius = 0;                    // km
     double range_altitude = 0, range_alpha = 0; // the radio-range figure: km, deg
     double default_ratio = 0, default_dv_over_ve = 0;
+    // The experiment log's example: the default launch at elevations 80, 85
+    // and 90 degrees, recorded tick by tick, for the manual's chart.
+    std::vector<record::RunRecord> elevation_runs;
 };
 
 // Computes everything; `assets` is the folder of the shipped files

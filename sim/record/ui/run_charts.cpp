@@ -112,6 +112,7 @@ QChart* new_chart(const QString& title) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(legend_font());
     chart->legend()->setVisible(true);
+    chart->legend()->setShowToolTips(true); // a name shortened in a narrow chart, whole
     return chart;
 }
 

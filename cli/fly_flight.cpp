@@ -1,0 +1,91 @@
+#include "fly_flight.h"
+
+#include "sim/flight/presenter.h"
+#include "sim/flight/run.h"
+#include "sim/flight/trajectory_file.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace ruvo::cli {
+
+namespace {
+
+const char* failure_of(flight::TickResult r) {
+    return r == flight::TickResult::Diverged    ? "diverged"
+           : r == flight::TickResult::StepLimit ? "step_limit"
+                                                : nullptr;
+}
+
+} // namespace
+
+bool take_coast_elevation(const QString& text, sim::TraceOptions& options) {
+    const QStringList choices{"0", "5", "10", "15", "20"};
+    if (text == QStringLiteral("burnout")) {
+        options.chkOrbitCont = false;
+    } else if (choices.contains(text)) {
+        options.chkOrbitCont = true;
+        options.optEL = static_cast<int>(choices.indexOf(text));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+FlyRun fly_launch(sim::SimState& s, sim::Screen& screen, long long coast_ticks,
+                  const std::optional<QString>& data, Messages& messages, FlyObserver* observer) {
+    FlyObserver none;
+    FlyObserver& watch = observer ? *observer : none;
+    flight::TrajectoryFile file(data ? *data : flight::TrajectoryFile::default_path());
+    flight::commit_run(s);
+    watch.started(s);
+    FlyRun run;
+    if (data) run.data_failed = !file.open(messages);
+
+    std::int64_t powered_ticks = 0;
+    while (true) {
+        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
+        flight::show_notices(o, messages);
+        watch.ticked(s, o);
+        run.steps += o.steps;
+        if (o.result == flight::TickResult::Collision) {
+            run.collision = "powered";
+            break;
+        }
+        if (flight::run_ended(o.result)) {
+            run.failure = failure_of(o.result);
+            break;
+        }
+        ++powered_ticks;
+        if (o.result == flight::TickResult::BurnedOut) {
+            run.burnout = o.burnout;
+            watch.burned_out(*o.burnout);
+            break;
+        }
+    }
+    run.trajectory_rows =
+        std::min(run.steps, static_cast<std::int64_t>(flight::TrajectoryFile::kStepRows)) + powered_ticks;
+    run.data_failed = run.data_failed || (data && file.data_rows() != run.trajectory_rows);
+    file.close();
+
+    if (run.burnout) {
+        for (long long i = 0; i < coast_ticks; ++i) {
+            const flight::TickOutcome o = flight::trace_tick(s, screen, file);
+            flight::show_notices(o, messages);
+            watch.ticked(s, o);
+            if (o.result == flight::TickResult::Collision) {
+                run.collision = "coast";
+                break;
+            }
+            if (flight::run_ended(o.result)) {
+                run.failure = failure_of(o.result);
+                break;
+            }
+            run.coast.push_back(*o.coast_values);
+        }
+    }
+    return run;
+}
+
+} // namespace ruvo::cli

@@ -1,0 +1,55 @@
+#pragma once
+// A launch flown as the trace window flies it after OK and start: the
+// powered ticks to the burnout, then the coast ticks asked for. `ruvo fly`
+// prints what it reached; `ruvo plot` records it for its charts.
+#include "base/ports.h"
+#include "sim/flight/burnout.h"
+#include "sim/flight/trace_tick.h"
+#include "sim/state/screen.h"
+#include "sim/state/sim_state.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ruvo::cli {
+
+struct FlyRun {
+    std::int64_t steps = 0; // a burn may run up to --max-steps steps, beyond 2^31
+    std::int64_t trajectory_rows = 0;
+    const char* collision = nullptr; // "powered" or "coast"
+    const char* failure = nullptr;   // "diverged" or "step_limit": the flight ended without a result
+    std::optional<flight::BurnoutState> burnout;
+    std::vector<flight::CoastReport> coast;
+    bool data_failed = false;
+};
+
+// What a command does along the flight, besides the notices.
+class FlyObserver {
+  public:
+    virtual ~FlyObserver() = default;
+    // After commit_run, before the first tick: the launch point.
+    virtual void started(const sim::SimState&) {}
+    // After each tick and its notices, the last one included (a collision).
+    virtual void ticked(const sim::SimState&, const flight::TickOutcome&) {}
+    // At the burnout, after its tick's notices and before the coast.
+    virtual void burned_out(const flight::BurnoutState&) {}
+};
+
+// --coast-elevation: "0", "5", "10", "15" or "20" ticks the trace window's
+// orbit control (chkOrbitCont) with that elevation (optEL); "burnout"
+// unticks it, so the coast keeps the elevation reached at the burnout. False
+// for another text, the options unchanged.
+bool take_coast_elevation(const QString& text, sim::TraceOptions& options);
+
+// Flies the launch of `s`, whose entries have passed refuse_launch: commit_run,
+// the trace ticks to the burnout (or the end of the run), then up to
+// `coast_ticks` coast ticks. The trajectory file is written to `data` when
+// given (Screen::options.chkOrbitData ticked by the caller). The notices of
+// every tick go to `messages`.
+FlyRun fly_launch(sim::SimState& s, sim::Screen& screen, long long coast_ticks,
+                  const std::optional<QString>& data, Messages& messages, FlyObserver* observer = nullptr);
+
+} // namespace ruvo::cli
