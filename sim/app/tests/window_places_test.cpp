@@ -10,6 +10,7 @@
 #include "sim/flight/ui/frm_satview.h"
 #include "sim/flight/ui/frm_trace.h"
 #include "sim/params/ui/frm_parameter.h"
+#include "sim/record/ui/frm_record.h"
 #include "sim/thrust/ui/frm_thrust.h"
 #include "sim/update/tests/test_pdf.h"
 #include "sim/update/ui/qt_document_opener.h"
@@ -32,6 +33,7 @@ struct Simulator {
         sim::set_screen_geometry(simulator.state, app::hidden_window_sizes());
         parameter.set_messages(&messages);
         parameter.init();
+        simulator.log_path = dir.filePath(record::kLogFileName);
         wiring = std::make_unique<app::ParameterWiring>(simulator, parameter, launcher, &messages);
         wiring->run_commit().set_trajectory_path(dir.filePath(QStringLiteral("orb_data.csv")));
         place_at_top_left(parameter);
@@ -129,6 +131,25 @@ class WindowPlacesTest : public QObject {
         QCOMPARE(second->frameGeometry().topLeft(),
                  QPoint(first->frameGeometry().left(), first->frameGeometry().bottom() + 1));
         trace->ui().cmdClose->click();
+    }
+
+    // 実験記録: its table and charts beside the parameter window, clear of it.
+    void recordWindowBesideTheParameterWindow_data() { runWindowsBesideTheParameterWindow_data(); }
+    void recordWindowBesideTheParameterWindow() {
+        QFETCH(QPoint, moved_to);
+        Simulator sim;
+        QWidget& p = sim.parameter;
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        if (!moved_to.isNull()) {
+            p.move(moved_to);
+            QTRY_COMPARE(p.frameGeometry().topLeft(), moved_to);
+        }
+        QTest::mouseClick(sim.parameter.ui().cmdRecord, Qt::LeftButton);
+        auto* w = sim.window<record::FrmRecord>();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QString why;
+        QVERIFY2(placed_clear("experiment log", w, {&p}, why), qPrintable(why));
     }
 
     // help and explan: the five viewer windows stay clear of the parameter

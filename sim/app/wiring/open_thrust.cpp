@@ -9,7 +9,7 @@
 
 namespace ruvo::app {
 
-thrust::FrmThrust* open_thrust_window(params::FrmParameter& parameter) {
+thrust::FrmThrust* open_thrust_window(params::FrmParameter& parameter, KeepRun keep_run) {
     params::FrmParameter* p = &parameter;
     thrust::ThrustHooks hooks;
     hooks.accelerationset = [p] { p->accelerationset(); };
@@ -23,6 +23,7 @@ thrust::FrmThrust* open_thrust_window(params::FrmParameter& parameter) {
         p->set_rocket_fields(f);
     };
     hooks.closed = [p] { p->hold_buttons(params::ButtonHolder::Thrust, false); };
+    hooks.record_run = std::move(keep_run);
     // Its own top-level window, beside the parameter window; it goes with it.
     auto* w = new thrust::FrmThrust(parameter.state(), parameter.messages(), std::move(hooks), &parameter);
     w->setWindowFlag(Qt::Window);
@@ -31,9 +32,9 @@ thrust::FrmThrust* open_thrust_window(params::FrmParameter& parameter) {
     return w;
 }
 
-void connect_thrust_window(params::FrmParameter& parameter) {
+void connect_thrust_window(params::FrmParameter& parameter, KeepRun keep_run) {
     params::FrmParameter* p = &parameter;
-    parameter.on_thrust = [p] { open_thrust_window(*p); };
+    parameter.on_thrust = [p, keep_run] { open_thrust_window(*p, keep_run); };
 }
 
 } // namespace ruvo::app

@@ -42,6 +42,7 @@ void RunCommit::ok() {
         set_run_buttons(true);
         own_messages_.set_parent(nullptr);
     };
+    trace->on_record = keep_run;
     trace->prepare_run();
     // Beside the parameter window, whose preset list, help, version and quit
     // stay usable during the run; the zoom and satellite views keep clear of both.

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 namespace ruvo::params {
 class FrmParameter;
 }
@@ -39,6 +41,9 @@ class RunCommit : public QObject {
     // Where the start button writes the trajectory file (orb_data.csv in the
     // current folder unless set).
     void set_trajectory_path(const QString& path) { trajectory_path_ = path; }
+    // Where each run's trace window hands its record (FrmTrace::on_record);
+    // empty: runs are not recorded.
+    std::function<void(record::RunRecord&)> keep_run;
 
   private:
     void set_run_buttons(bool enabled);

@@ -15,9 +15,13 @@ sim::PictureSizes hidden_window_sizes() {
 
 ParameterWiring::ParameterWiring(Simulator& simulator, params::FrmParameter& parameter, Launcher& launcher,
                                  Messages* messages)
-    : run_commit_(simulator.state, simulator.screen, simulator.mesh, parameter, launcher, messages),
+    : record_book_(parameter, simulator.log_path, messages),
+      run_commit_(simulator.state, simulator.screen, simulator.mesh, parameter, launcher, messages),
       view_button_(parameter, simulator.state, simulator.mesh, simulator.screen) {
-    connect_thrust_window(parameter);
+    RecordBook* book = &record_book_;
+    auto keep = [book](record::RunRecord& run) { book->keep(run); };
+    run_commit_.keep_run = keep;
+    connect_thrust_window(parameter, keep);
 }
 
 } // namespace ruvo::app

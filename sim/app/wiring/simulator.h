@@ -6,6 +6,7 @@
 // they open (OK: the run commit and its trace window; view: the view point
 // window; thrust: the thrust window).
 #include "base/ports.h"
+#include "record_book.h"
 #include "run_commit.h"
 #include "sim/globe/mesh.h"
 #include "sim/state/screen.h"
@@ -36,12 +37,16 @@ struct Simulator {
     sim::SimState state;
     sim::Screen screen;
     globe::GlobeMesh mesh;
+    // The experiment log every run and jet experiment goes into: in the
+    // current folder unless set before the wiring is made.
+    QString log_path = record::kLogFileName;
 };
 
-// The parameter window's OK, view and thrust buttons hooked to the windows
-// they open, for as long as this lives: made once the parameter window
-// exists, gone before it. Notices of the run go to `messages` when given,
-// else to message boxes over the trace window.
+// The parameter window's OK, view, thrust and 実験記録 buttons hooked to the
+// windows they open, for as long as this lives: made once the parameter
+// window exists, gone before it. Notices of the run go to `messages` when
+// given, else to message boxes over the trace window. Every run and jet
+// experiment is recorded into the log of the record book.
 class ParameterWiring {
   public:
     ParameterWiring(Simulator& simulator, params::FrmParameter& parameter, Launcher& launcher,
@@ -49,8 +54,12 @@ class ParameterWiring {
 
     RunCommit& run_commit() { return run_commit_; }
     ViewButton& view_button() { return view_button_; }
+    RecordBook& record_book() { return record_book_; }
 
   private:
+    // Before the run commit: a trace window deleted with it at the program's
+    // end still hands its run to the book.
+    RecordBook record_book_;
     RunCommit run_commit_;
     ViewButton view_button_;
 };

@@ -9,6 +9,7 @@
 #include "sim/flight/run.h"
 #include "sim/globe/markers.h"
 #include "sim/globe/wframe.h"
+#include "sim/record/recorder.h"
 
 #include "base/ui/look.h"
 #include "base/ui/window_places.h"
@@ -80,6 +81,11 @@ FrmTrace::~FrmTrace() {
     // The zoom and satellite-view windows are children: they unregister
     // themselves, and this window's own entries go with its registration.
     file_->close();
+    // The program ends during a run: the run so far is kept.
+    if (recorder_ && !recorder_->ended()) {
+        recorder_->close();
+        keep_record();
+    }
 }
 
 // ---------------------------------------------------------------- layout
@@ -336,6 +342,8 @@ void FrmTrace::start_clicked() {
     ui_.chkOrbitCont->setEnabled(false);
     ui_.chkOrbitData->setEnabled(false);
     if (ui_.chkOrbitData->isChecked()) file_->open(messages_);
+    // The run is recorded from the launch point the OK set up.
+    recorder_ = std::make_unique<record::Recorder>(record::RunKind::Trace, s_.committed, s_);
 }
 
 void FrmTrace::count_down_tick() {
@@ -376,6 +384,12 @@ void FrmTrace::end_run() {
     ended_ = true;
     ui_.tmrTrace->stop();
     ui_.tmrCD->stop();
+    // Closed during the coast (or before the burn ended): the run ends here.
+    // A run the tick ended was kept by the tick.
+    if (recorder_ && !recorder_->ended()) {
+        recorder_->close();
+        keep_record();
+    }
     if (ui_.chkOrbitData->isChecked()) file_->close();
     restore_committed(s_);
     if (on_run_end) on_run_end();
@@ -385,6 +399,10 @@ void FrmTrace::end_run() {
     // Deleted once the event loop is back: a tick that ends the run is still
     // inside this window's member functions.
     deleteLater();
+}
+
+void FrmTrace::keep_record() {
+    if (recorder_ && recorder_->has_flown() && on_record) on_record(recorder_->run());
 }
 
 void FrmTrace::orbit_clicked() {
@@ -403,6 +421,12 @@ void FrmTrace::trace_tick() {
     if (in_tick_ || ended_) return;
     in_tick_ = true;
     const TickOutcome out = flight::trace_tick(s_, screen_, *file_, this);
+    if (recorder_) {
+        recorder_->tick(s_, out);
+        // The burn's end and the run's end are kept before their notices,
+        // so that nothing of the burn is lost while one is open.
+        if (out.result != TickResult::Flying) keep_record();
+    }
     for (TickEvent e : out.events)
         apply(e, out);
     in_tick_ = false;

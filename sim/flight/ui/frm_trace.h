@@ -27,6 +27,11 @@
 #include <functional>
 #include <memory>
 
+namespace ruvo::record {
+class Recorder;
+struct RunRecord;
+} // namespace ruvo::record
+
 namespace ruvo::flight {
 
 class Frm3DZoom;
@@ -50,6 +55,13 @@ class FrmTrace : public QWidget, private TraceDrawing {
     // after the committed values are back: the parameter window enables its
     // six buttons again. The window then deletes itself.
     std::function<void()> on_run_end;
+    // The run as recorded tick by tick (sim/record/recorder.h), handed out
+    // for the experiment log when its burn ends and again when the run ends
+    // (collision, close button, frame close, the window deleted at the
+    // program's end): the keeper writes the run's number back into it, so
+    // that the second replaces the first. A run that never ticked is not
+    // handed out. Empty: nothing is recorded.
+    std::function<void(record::RunRecord&)> on_record;
 
     // The run commit's part on this window, before it is shown: 3D zoom and
     // stop disabled, close enabled, the engine indicator off, the trace
@@ -164,6 +176,8 @@ class FrmTrace : public QWidget, private TraceDrawing {
     void register_screen();
     void sync_options();
     void end_run();
+    // The run recorded so far to on_record, once it has flown a tick.
+    void keep_record();
     // A tick's events, in their order (trace_tick.h): boxes, drawings and
     // the modal notices.
     void apply(TickEvent e, const TickOutcome& out);
@@ -188,6 +202,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
     Messages& messages_;
     Launcher& launcher_;
     std::unique_ptr<TrajectoryFile> file_;
+    std::unique_ptr<record::Recorder> recorder_; // from start to the run's end
     Frm3DZoom* zoom_ = nullptr;
     FrmSatView* sat_view_ = nullptr;
     QPointer<QWidget> keep_clear_;

@@ -189,6 +189,8 @@ void FrmParameter::build() {
     ui_.cmdHelp = button(this, QStringLiteral("help"), QRect(col(0), row2, kButtonW, kButtonH));
     ui_.cmdVersion = button(this, QStringLiteral("version"), QRect(col(1), row2, kButtonW, kButtonH));
     ui_.cmdQuit = button(this, QStringLiteral("quit"), QRect(col(3), row2, kButtonW, kButtonH));
+    ui_.cmdRecord = button(this, QStringLiteral("実験記録"), QRect(col(2), row2, kButtonW, kButtonH));
+    ui_.cmdRecord->setToolTip(QStringLiteral("これまでの実験の一覧・比較グラフ・CSV保存"));
 
     connect(ui_.cmdOK, &QPushButton::clicked, this, [this] {
         if (on_ok) on_ok();
@@ -204,6 +206,9 @@ void FrmParameter::build() {
     connect(ui_.cmdExplan, &QPushButton::clicked, this, &FrmParameter::explan_clicked);
     connect(ui_.cmdVersion, &QPushButton::clicked, this, &FrmParameter::version_clicked);
     connect(ui_.cmdQuit, &QPushButton::clicked, this, &FrmParameter::quit);
+    connect(ui_.cmdRecord, &QPushButton::clicked, this, [this] {
+        if (on_record) on_record();
+    });
 }
 
 ParameterFields FrmParameter::fields() const {

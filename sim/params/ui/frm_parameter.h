@@ -55,6 +55,9 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     // after the altitude test and the disabling of view, reset, OK and thrust.
     // Until a hook is set the button opens nothing.
     std::function<void()> on_ok, on_view, on_thrust;
+    // 実験記録: opens the experiment log's window (never held disabled: the
+    // log can be looked at during a run).
+    std::function<void()> on_record;
     // quit, and closing the window from its title bar: ends the program.
     std::function<void()> on_quit;
     // init writes the view longitude's three texts here as well (the view
@@ -112,6 +115,7 @@ class FrmParameter : public QWidget, public AccelerationLabels {
         QPushButton *cmdThrust = nullptr, *cmdAzimuth = nullptr, *cmdElevation = nullptr,
                     *cmdExplan = nullptr, *cmdConfirm = nullptr, *cmdReset = nullptr, *cmdOK = nullptr,
                     *cmdHelp = nullptr, *cmdVersion = nullptr, *cmdQuit = nullptr;
+        QPushButton* cmdRecord = nullptr; // 実験記録, in the free place between version and quit
     };
     // For tests: the buttons are enabled and disabled by hold_buttons() only.
     const Ui& ui() const { return ui_; }

@@ -1,8 +1,315 @@
+// The 実験記録 window over a log in a temporary folder: one row per run,
+// names edited into the file, ticked rows deleted from it, the ticked runs'
+// charts overlaid, CSV and JSON of the ticked runs (or all), a damaged log.
+#include "base/testing/recorders.h"
+#include "sim/record/experiment_log.h"
+#include "sim/record/ui/frm_record.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
-class Placeholder : public QObject {
-    Q_OBJECT
+using namespace ruvo;
+using namespace ruvo::record;
+
+namespace {
+
+// A launch of the default rocket at `elevation` degrees, with a short series:
+// the launch point, one powered tick, the burnout, two coast ticks.
+RunRecord made_run(double elevation) {
+    RunRecord r;
+    r.kind = RunKind::Trace;
+    r.started = QDateTime(QDate(2026, 12, 13), QTime(10, 0, static_cast<int>(elevation) % 60));
+    r.end = RunEnd::Closed;
+    r.launch.LaunchLat = 35;
+    r.launch.LaunchLon = 137;
+    r.launch.Mass = 20000;
+    r.launch.MassRatio = 0.1;
+    r.launch.MassFlow = 50;
+    r.launch.ExhaustVelocity = 5550;
+    r.launch.Azimuth = 30;
+    r.launch.Elevation = elevation;
+    r.name = QStringLiteral("仰角 %1").arg(elevation);
+    BurnoutValues b;
+    b.speed = 7.0 + elevation / 1000;
+    b.altitude = 300 + elevation;
+    b.burn_time = 360;
+    b.isp = 580.1;
+    b.energy = specific_energy(b.speed, sim::kEarthRadius + b.altitude);
+    r.burnout = b;
+    ElementValues e;
+    e.eccentricity = 0.123456;
+    e.semi_major_axis = 7000;
+    e.period = 5800.04;
+    r.elements = e;
+    Series& s = r.series;
+    const double alt[5] = {0, 100, b.altitude, b.altitude + 20, b.altitude + 35};
+    const double speed[5] = {0.38, 3, b.speed, b.speed - 0.02, b.speed - 0.04};
+    for (int i = 0; i < 5; ++i) {
+        s.time.push_back(i * 100.0);
+        s.altitude.push_back(alt[i]);
+        s.speed.push_back(speed[i]);
+        s.flight_path_angle.push_back(elevation - 10 * i);
+        s.ground_distance.push_back(i * 300.0);
+        s.latitude.push_back(35 + i);
+        s.longitude.push_back(137 + 3 * i);
+        s.energy.push_back(specific_energy(speed[i], sim::kEarthRadius + alt[i]));
+    }
+    s.powered = 3;
+    return r;
+}
+
+// A log of runs at the given elevations in a temporary folder, and the
+// window over it.
+struct Fixture {
+    explicit Fixture(std::initializer_list<double> elevations) : log(dir.filePath(kLogFileName)) {
+        ExperimentLog writer(log.path());
+        for (double el : elevations) {
+            RunRecord r = made_run(el);
+            writer.put(r);
+        }
+        window = std::make_unique<FrmRecord>(log, messages);
+        window->ask_yes_no = [this](const QString& text) {
+            questions << text;
+            return answer;
+        };
+        window->ask_save_path = [this](const QString&, const QString&, const QString&) { return save_path; };
+        window->reload();
+    }
+    // The runs in the file as it stands.
+    std::vector<RunRecord> file_runs() const {
+        ExperimentLog reader(log.path());
+        reader.load();
+        return reader.runs();
+    }
+    QString cell(int row, int column) const { return window->ui().table->item(row, column)->text(); }
+
+    QTemporaryDir dir;
+    ExperimentLog log;
+    testing::RecordingMessages messages;
+    std::unique_ptr<FrmRecord> window;
+    QStringList questions;
+    bool answer = true;
+    QString save_path;
 };
 
-QTEST_MAIN(Placeholder)
+// The runs a chart widget of make_chart_widget shows, as its legends name
+// them (one entry per run; the burnout marks are left out of it). The
+// window must be shown: Qt Charts shows no legend marker before.
+QStringList legend_names(QWidget* chart) {
+    QList<QChartView*> views = chart->findChildren<QChartView*>();
+    if (auto* v = qobject_cast<QChartView*>(chart)) views.prepend(v);
+    QStringList names;
+    for (QChartView* v : views)
+        for (QLegendMarker* m : v->chart()->legend()->markers())
+            if (m->isVisible()) names << m->label();
+    return names;
+}
+
+} // namespace
+
+class FrmRecordTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void oneRowPerRunWithTheTraceWindowsDigits() {
+        Fixture f({80, 85, 90});
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("実験記録"));
+        QCOMPARE(f.window->ui().table->rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(f.cell(row, FrmRecord::ColId), QString::number(row + 1));
+            QCOMPARE(f.cell(row, FrmRecord::ColName), QStringLiteral("仰角 %1").arg(80 + 5 * row));
+            QCOMPARE(f.cell(row, FrmRecord::ColElevation), QString::number(80 + 5 * row));
+            QCOMPARE(f.cell(row, FrmRecord::ColKind), QStringLiteral("打上げ"));
+        }
+        // The blue boxes' patterns: ##0.000, ######0.0, 0.00000, ######0.0.
+        QCOMPARE(f.cell(0, FrmRecord::ColAttainV), QStringLiteral("7.080"));
+        QCOMPARE(f.cell(0, FrmRecord::ColAttainA), QStringLiteral("380.0"));
+        QCOMPARE(f.cell(0, FrmRecord::ColE), QStringLiteral("0.12346"));
+        QCOMPARE(f.cell(0, FrmRecord::ColPeriod), QStringLiteral("5800.0"));
+        QCOMPARE(f.cell(0, FrmRecord::ColMassRatio), QStringLiteral("0.1"));
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    void aRunWithoutBurnoutLeavesItsCellsEmpty() {
+        QTemporaryDir dir;
+        ExperimentLog log(dir.filePath(kLogFileName));
+        RunRecord r = made_run(85);
+        r.burnout.reset();
+        r.elements.reset();
+        r.series.powered = r.series.size();
+        QVERIFY(log.put(r).ok);
+        testing::RecordingMessages messages;
+        FrmRecord w(log, messages);
+        w.reload();
+        QCOMPARE(w.ui().table->rowCount(), 1);
+        for (int c : {FrmRecord::ColAttainV, FrmRecord::ColAttainA, FrmRecord::ColE, FrmRecord::ColPeriod})
+            QVERIFY(w.ui().table->item(0, c)->text().isEmpty());
+    }
+
+    void aNameEditedInPlaceIsWrittenToTheLog() {
+        Fixture f({80, 85, 90});
+        f.window->ui().table->item(1, FrmRecord::ColName)->setText(QStringLiteral("  重いロケット "));
+        QCOMPARE(f.file_runs()[1].name, QStringLiteral("重いロケット"));
+        QCOMPARE(f.file_runs()[0].name, QStringLiteral("仰角 80"));
+        QTRY_COMPARE(f.cell(1, FrmRecord::ColName), QStringLiteral("重いロケット"));
+
+        // An emptied name is not taken: the old one comes back.
+        f.window->ui().table->item(1, FrmRecord::ColName)->setText(QStringLiteral(" "));
+        QCOMPARE(f.file_runs()[1].name, QStringLiteral("重いロケット"));
+        QTRY_COMPARE(f.cell(1, FrmRecord::ColName), QStringLiteral("重いロケット"));
+    }
+
+    void tickedRowsAreDeletedAfterTheQuestion() {
+        Fixture f({80, 85, 90});
+        // Nothing ticked: told, nothing asked.
+        f.window->delete_ticked();
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QVERIFY(f.questions.isEmpty());
+
+        f.window->set_ticked(1, true);
+        f.window->set_ticked(3, true);
+        QCOMPARE(f.window->ticked(), (std::vector<std::int64_t>{1, 3}));
+        f.answer = false;
+        f.window->ui().cmdDelete->click();
+        QCOMPARE(f.questions.size(), 1);
+        QVERIFY(f.questions[0].contains(QStringLiteral("2 件")));
+        QCOMPARE(f.file_runs().size(), size_t(3));
+
+        f.answer = true;
+        f.window->ui().cmdDelete->click();
+        const std::vector<RunRecord> left = f.file_runs();
+        QCOMPARE(left.size(), size_t(1));
+        QCOMPARE(left[0].id, std::int64_t(2));
+        QCOMPARE(f.window->ui().table->rowCount(), 1);
+        QCOMPARE(f.cell(0, FrmRecord::ColId), QStringLiteral("2"));
+        QVERIFY(f.window->ticked().empty());
+    }
+
+    void tickedRunsAreChartedOverEachOther() {
+        Fixture f({80, 85, 90});
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(f.window->current_chart() == nullptr);
+        f.window->ui().cmdAll->click();
+        QCOMPARE(f.window->ticked().size(), size_t(3));
+        QVERIFY(f.window->current_chart() != nullptr);
+        for (ChartKind k : {ChartKind::Altitude, ChartKind::Energy}) {
+            const auto tab =
+                std::find(FrmRecord::kTabs.begin(), FrmRecord::kTabs.end(), k) - FrmRecord::kTabs.begin();
+            f.window->ui().tabs->setCurrentIndex(static_cast<int>(tab));
+            QWidget* chart = f.window->current_chart();
+            QVERIFY(chart);
+            QTRY_COMPARE(legend_names(chart),
+                         QStringList({QStringLiteral("仰角 80"), QStringLiteral("仰角 85"),
+                                      QStringLiteral("仰角 90")}));
+        }
+        // One unticked: two runs; none: no chart.
+        f.window->set_ticked(2, false);
+        QTRY_COMPARE(legend_names(f.window->current_chart()),
+                     QStringList({QStringLiteral("仰角 80"), QStringLiteral("仰角 90")}));
+        f.window->ui().cmdNone->click();
+        QVERIFY(f.window->current_chart() == nullptr);
+        f.window->save_chart(false);
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+    }
+
+    void theShownChartIsSavedAsPngAndSvg() {
+        Fixture f({80, 85});
+        f.window->show();
+        f.window->tick_all(true);
+        for (const char* suffix : {"png", "svg"}) {
+            f.save_path = f.dir.filePath(QStringLiteral("chart"));
+            f.window->save_chart(QLatin1String(suffix) == QLatin1String("svg"));
+            QFile out(f.save_path + QLatin1Char('.') + QLatin1String(suffix));
+            QVERIFY2(out.exists(), suffix);
+            QVERIFY(out.size() > 0);
+        }
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    // CSV and JSON: the ticked runs, or all when none is ticked.
+    void csvAndJsonHoldTheTickedRunsOrAll() {
+        Fixture f({80, 85, 90});
+        QVERIFY(f.window->ui().lblRule->text().contains(QStringLiteral("なければ全部")));
+        f.save_path = f.dir.filePath(QStringLiteral("all"));
+        f.window->ui().cmdCsv->click();
+        QFile all(f.dir.filePath(QStringLiteral("all.csv")));
+        QVERIFY(all.open(QIODevice::ReadOnly));
+        const QByteArray bytes = all.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QList<QByteArray> lines = bytes.mid(3).split('\n');
+        const QString header = QString::fromUtf8(lines[0]);
+        QVERIFY2(header.contains(QStringLiteral("番号")) && header.contains(QStringLiteral("名前")),
+                 qPrintable(header));
+        QCOMPARE(bytes.count("\r\n"), 4); // the header and three runs
+        QVERIFY(bytes == csv_bytes(f.file_runs()));
+
+        f.window->set_ticked(2, true);
+        f.save_path = f.dir.filePath(QStringLiteral("one.json"));
+        f.window->ui().cmdJson->click();
+        QFile one(f.save_path);
+        QVERIFY(one.open(QIODevice::ReadOnly));
+        const auto runs = parse_log(one.readAll());
+        QVERIFY(runs);
+        QCOMPARE(runs->size(), size_t(1));
+        QCOMPARE((*runs)[0].name, QStringLiteral("仰角 85"));
+        QCOMPARE((*runs)[0].series.altitude, f.file_runs()[1].series.altitude);
+
+        // A dialog cancelled writes nothing; a folder that is not there is told.
+        f.save_path.clear();
+        f.window->save_csv();
+        QVERIFY(f.messages.shown.empty());
+        f.save_path = f.dir.filePath(QStringLiteral("no/such/folder/x.csv"));
+        f.window->save_csv();
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("保存できませんでした")));
+    }
+
+    void aDamagedLogIsToldAndTheWindowOpensEmpty() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kLogFileName);
+        QFile bad(path);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("{\"runs\": [ this is not JSON");
+        bad.close();
+        ExperimentLog log(path);
+        testing::RecordingMessages messages;
+        FrmRecord w(log, messages);
+        w.reload();
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QVERIFY(!messages.shown[0].text.isEmpty());
+        QCOMPARE(w.ui().table->rowCount(), 0);
+        // The damaged bytes are kept under another name.
+        bool kept = false;
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+            QFile f(dir.filePath(name));
+            if (name != kLogFileName && f.open(QIODevice::ReadOnly) && f.readAll().contains("not JSON"))
+                kept = true;
+        }
+        QVERIFY(kept);
+    }
+
+    // A run ending elsewhere: the table shows it, the ticks stay.
+    void reloadingKeepsTheTicks() {
+        Fixture f({80, 85});
+        f.window->set_ticked(2, true);
+        ExperimentLog other(f.log.path());
+        RunRecord r = made_run(90);
+        QVERIFY(other.put(r).ok);
+        f.window->reload();
+        QCOMPARE(f.window->ui().table->rowCount(), 3);
+        QCOMPARE(f.window->ticked(), (std::vector<std::int64_t>{2}));
+        QCOMPARE(f.window->ui().table->item(1, FrmRecord::ColTick)->checkState(), Qt::Checked);
+    }
+};
+
+QTEST_MAIN(FrmRecordTest)
 #include "frm_record_test.moc"

@@ -1,1 +1,450 @@
 #include "frm_record.h"
+
+#include "base/files.h"
+#include "base/ui/look.h"
+#include "sim/flight/presenter.h"
+
+#include <QAbstractItemDelegate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ruvo::record {
+
+namespace {
+
+const QString kTitle = QStringLiteral("実験記録");
+
+struct ColumnHead {
+    const char* text; // UTF-8: the header, the unit on a second line
+    const char* tip;
+};
+
+// By FrmRecord::Column.
+constexpr ColumnHead kHeads[FrmRecord::ColumnCount] = {
+    {"選択", "チェックした実験のグラフを下に重ねて表示します"},
+    {"番号", "記録の番号"},
+    {"名前", "ダブルクリックで名前を変更できます"},
+    {"種類", "打上げ（軌道表示の start）または噴射実験（thrust の jet exp）"},
+    {"日時", "実験を始めた日時"},
+    {"終了", "実験の終わり方"},
+    {"緯度\n(度)", "打上げ地点の緯度"},
+    {"経度\n(度)", "打上げ地点の経度"},
+    {"高度\n(km)", "打上げ高度"},
+    {"速度\n(km/s)", "打上げ時の速度"},
+    {"方位角\n(度)", "打上げ方位角"},
+    {"仰角\n(度)", "打上げ仰角"},
+    {"質量\n(kg)", "ロケットの質量"},
+    {"噴射後\n質量比", "噴射後の質量 / 打上げ時の質量"},
+    {"流量\n(kg/s)", "燃料の流量"},
+    {"排気速度\n(m/s)", "排気速度"},
+    {"到達速度\n(km/s)", "噴射終了時の速度"},
+    {"到達高度\n(km)", "噴射終了時の高度"},
+    {"噴射時間\n(s)", "噴射時間"},
+    {"離心率", "噴射終了後の軌道の離心率"},
+    {"周期\n(s)", "噴射終了後の軌道の周期"},
+};
+
+// A launch entry as it was entered: no trailing zeros, up to 12 digits.
+QString entry_text(double v) {
+    return QString::number(v, 'g', 12);
+}
+
+// The row of a run: the texts of every column but the tick's. What the
+// burnout reached shows with the digits of the trace window's boxes.
+std::array<QString, FrmRecord::ColumnCount> row_texts(const RunRecord& r) {
+    std::array<QString, FrmRecord::ColumnCount> t;
+    t[FrmRecord::ColId] = QString::number(r.id);
+    t[FrmRecord::ColName] = r.name;
+    t[FrmRecord::ColKind] = kind_text(r.kind);
+    t[FrmRecord::ColStarted] = r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    t[FrmRecord::ColEnd] = end_text(r.end);
+    const sim::LaunchParams& l = r.launch;
+    t[FrmRecord::ColLatitude] = entry_text(l.LaunchLat);
+    t[FrmRecord::ColLongitude] = entry_text(l.LaunchLon);
+    t[FrmRecord::ColAltitude] = entry_text(l.Altitude);
+    t[FrmRecord::ColVelocity] = entry_text(l.Velocity);
+    t[FrmRecord::ColAzimuth] = entry_text(l.Azimuth);
+    t[FrmRecord::ColElevation] = entry_text(l.Elevation);
+    t[FrmRecord::ColMass] = entry_text(l.Mass);
+    t[FrmRecord::ColMassRatio] = entry_text(l.MassRatio);
+    t[FrmRecord::ColMassFlow] = entry_text(l.MassFlow);
+    t[FrmRecord::ColExhaust] = entry_text(l.ExhaustVelocity);
+    if (r.burnout) {
+        flight::BurnoutState b;
+        b.speed = r.burnout->speed;
+        b.altitude = r.burnout->altitude;
+        b.burn_time = r.burnout->burn_time;
+        b.isp = r.burnout->isp;
+        const flight::ReachedTexts reached = flight::reached_texts(b);
+        t[FrmRecord::ColAttainV] = reached.txtAttainV;
+        t[FrmRecord::ColAttainA] = reached.txtAttainA;
+        t[FrmRecord::ColShootT] = reached.txtShootT;
+        if (r.elements) {
+            b.elements.Eccentricity = r.elements->eccentricity;
+            b.elements.OrbitPeriod = r.elements->period;
+            const flight::ElementTexts el = flight::element_texts(b);
+            t[FrmRecord::ColE] = el.txtE;
+            t[FrmRecord::ColPeriod] = el.txtPeriod;
+        }
+    }
+    return t;
+}
+
+// The table, telling whether a name is being edited.
+class RunTable : public QTableWidget {
+  public:
+    RunTable(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
+    bool editing() const { return state() == QAbstractItemView::EditingState; }
+};
+
+QPushButton* make_button(QWidget* parent, const QString& caption, const QString& tip) {
+    auto* b = new QPushButton(caption, parent);
+    b->setFont(pgothic_font(9, true));
+    b->setAutoDefault(false);
+    b->setToolTip(tip);
+    return b;
+}
+
+} // namespace
+
+FrmRecord::FrmRecord(ExperimentLog& log, Messages& messages, QImage map_image, QWidget* parent)
+    : QWidget(parent, Qt::Window), log_(log), messages_(messages), map_(std::move(map_image)) {
+    ask_yes_no = [this](const QString& text) {
+        return QMessageBox::question(this, kTitle, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
+    ask_save_path = [this](const QString& title, const QString& filter, const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, title, QDir::current().filePath(suggested), filter);
+    };
+    stale_.fill(true);
+    build();
+}
+
+FrmRecord::~FrmRecord() = default;
+
+// ---------------------------------------------------------------- layout
+
+void FrmRecord::build() {
+    setWindowTitle(kTitle);
+    setFont(pgothic_font(9, false));
+    // Beside the parameter window on a 1280 x 800 screen, frame included.
+    resize(940, 700);
+
+    auto* top = new QWidget(this);
+    ui_.table = new RunTable(0, ColumnCount, top);
+    ui_.table->setFont(gothic_font(9, false));
+    for (int c = 0; c < ColumnCount; ++c) {
+        auto* head = new QTableWidgetItem(QString::fromUtf8(kHeads[c].text));
+        head->setToolTip(QString::fromUtf8(kHeads[c].tip));
+        ui_.table->setHorizontalHeaderItem(c, head);
+    }
+    ui_.table->horizontalHeader()->setFont(pgothic_font(9, true));
+    ui_.table->verticalHeader()->hide();
+    ui_.table->verticalHeader()->setDefaultSectionSize(QFontMetrics(ui_.table->font()).height() + 6);
+    ui_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui_.table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+    ui_.table->setColumnWidth(ColName, 200);
+    connect(ui_.table, &QTableWidget::itemChanged, this, &FrmRecord::item_changed);
+    connect(ui_.table->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &FrmRecord::editor_closed,
+            Qt::QueuedConnection);
+
+    ui_.cmdAll =
+        make_button(top, QStringLiteral("全て選択"), QStringLiteral("すべての実験にチェックを入れます"));
+    ui_.cmdNone = make_button(top, QStringLiteral("選択解除"), QStringLiteral("すべてのチェックを外します"));
+    ui_.cmdDelete =
+        make_button(top, QStringLiteral("削除"), QStringLiteral("チェックした実験を記録から削除します"));
+    const QString rule = QStringLiteral("チェックした実験を保存します（チェックがなければ全部）");
+    ui_.cmdCsv = make_button(top, QStringLiteral("CSV保存"), rule + QStringLiteral("：表計算ソフト用"));
+    ui_.cmdJson = make_button(top, QStringLiteral("JSON保存"), rule + QStringLiteral("：全データ"));
+    ui_.lblRule = new QLabel(QStringLiteral("保存：チェックした実験（なければ全部）"), top);
+    ui_.lblRule->setToolTip(rule);
+    connect(ui_.cmdAll, &QPushButton::clicked, this, [this] { tick_all(true); });
+    connect(ui_.cmdNone, &QPushButton::clicked, this, [this] { tick_all(false); });
+    connect(ui_.cmdDelete, &QPushButton::clicked, this, &FrmRecord::delete_ticked);
+    connect(ui_.cmdCsv, &QPushButton::clicked, this, &FrmRecord::save_csv);
+    connect(ui_.cmdJson, &QPushButton::clicked, this, &FrmRecord::save_json);
+
+    auto* table_buttons = new QHBoxLayout;
+    for (QPushButton* b : {ui_.cmdAll, ui_.cmdNone, ui_.cmdDelete})
+        table_buttons->addWidget(b);
+    table_buttons->addStretch(1);
+    table_buttons->addWidget(ui_.lblRule);
+    table_buttons->addWidget(ui_.cmdCsv);
+    table_buttons->addWidget(ui_.cmdJson);
+    auto* top_layout = new QVBoxLayout(top);
+    top_layout->setContentsMargins(0, 0, 0, 0);
+    top_layout->addWidget(ui_.table, 1);
+    top_layout->addLayout(table_buttons);
+
+    auto* bottom = new QWidget(this);
+    ui_.tabs = new QTabWidget(bottom);
+    for (ChartKind k : kTabs) {
+        auto* page = new QWidget;
+        auto* l = new QVBoxLayout(page);
+        l->setContentsMargins(0, 0, 0, 0);
+        ui_.tabs->addTab(page, chart_title(k));
+    }
+    connect(ui_.tabs, &QTabWidget::currentChanged, this, &FrmRecord::show_tab);
+    ui_.lblHint =
+        new QLabel(QStringLiteral("表の「選択」にチェックを入れた実験のグラフを重ねて表示します。"), bottom);
+    ui_.cmdPng = make_button(bottom, QStringLiteral("PNG保存"),
+                             QStringLiteral("表示中のグラフを PNG 画像で保存します"));
+    ui_.cmdSvg = make_button(bottom, QStringLiteral("SVG保存"),
+                             QStringLiteral("表示中のグラフを SVG 画像で保存します"));
+    connect(ui_.cmdPng, &QPushButton::clicked, this, [this] { save_chart(false); });
+    connect(ui_.cmdSvg, &QPushButton::clicked, this, [this] { save_chart(true); });
+    auto* chart_buttons = new QHBoxLayout;
+    chart_buttons->addWidget(ui_.lblHint, 1);
+    chart_buttons->addWidget(ui_.cmdPng);
+    chart_buttons->addWidget(ui_.cmdSvg);
+    auto* bottom_layout = new QVBoxLayout(bottom);
+    bottom_layout->setContentsMargins(0, 0, 0, 0);
+    bottom_layout->addWidget(ui_.tabs, 1);
+    bottom_layout->addLayout(chart_buttons);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(top);
+    split->addWidget(bottom);
+    split->setChildrenCollapsible(false);
+    // Room for some rows; the charts get the rest.
+    split->setSizes({200, 500});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(split);
+}
+
+// ---------------------------------------------------------------- the table
+
+void FrmRecord::reload() {
+    if (static_cast<RunTable*>(ui_.table)->editing()) {
+        reload_waiting_ = true;
+        return;
+    }
+    reload_waiting_ = false;
+    show_result(log_.load());
+    fill_table();
+}
+
+void FrmRecord::show_result(const LogResult& r) {
+    if (!r.notice.isEmpty()) messages_.show(r.notice, MsgIcon::Exclamation, kTitle);
+}
+
+void FrmRecord::fill_table() {
+    const std::vector<RunRecord>& runs = log_.runs();
+    // Ticks of runs no longer in the log go.
+    std::set<std::int64_t> kept;
+    for (const RunRecord& r : runs)
+        if (ticked_.count(r.id)) kept.insert(r.id);
+    ticked_ = std::move(kept);
+
+    filling_ = true;
+    ui_.table->setRowCount(static_cast<int>(runs.size()));
+    row_ids_.clear();
+    for (int row = 0; row < static_cast<int>(runs.size()); ++row) {
+        const RunRecord& r = runs[static_cast<size_t>(row)];
+        row_ids_.push_back(r.id);
+        const auto texts = row_texts(r);
+        for (int c = 0; c < ColumnCount; ++c) {
+            auto* item = new QTableWidgetItem(texts[static_cast<size_t>(c)]);
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (c == ColTick) {
+                flags |= Qt::ItemIsUserCheckable;
+                item->setCheckState(ticked_.count(r.id) ? Qt::Checked : Qt::Unchecked);
+            } else if (c == ColName) {
+                flags |= Qt::ItemIsEditable;
+            } else if (c != ColKind && c != ColStarted && c != ColEnd) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            item->setFlags(flags);
+            ui_.table->setItem(row, c, item);
+        }
+    }
+    filling_ = false;
+    ui_.table->resizeColumnsToContents();
+    ui_.table->setColumnWidth(ColName, std::clamp(ui_.table->columnWidth(ColName), 160, 320));
+    charts_changed();
+}
+
+void FrmRecord::item_changed(QTableWidgetItem* item) {
+    if (filling_ || item->row() < 0 || item->row() >= static_cast<int>(row_ids_.size())) return;
+    const std::int64_t id = row_ids_[static_cast<size_t>(item->row())];
+    if (item->column() == ColTick) {
+        if (item->checkState() == Qt::Checked)
+            ticked_.insert(id);
+        else
+            ticked_.erase(id);
+        charts_changed();
+        return;
+    }
+    if (item->column() != ColName) return;
+    const RunRecord* run = log_.find(id);
+    const QString name = item->text().trimmed();
+    // An empty name is not taken: the old one comes back. The table is
+    // filled again from the event loop, outside the edit that called here.
+    if (!run || name.isEmpty() || name == run->name) {
+        if (!run || item->text() != run->name) QTimer::singleShot(0, this, [this] { fill_table(); });
+        return;
+    }
+    const LogResult r = log_.rename(id, name);
+    show_result(r);
+    QTimer::singleShot(0, this, [this] { fill_table(); });
+}
+
+void FrmRecord::editor_closed() {
+    if (reload_waiting_) reload();
+}
+
+std::vector<std::int64_t> FrmRecord::ticked() const {
+    std::vector<std::int64_t> ids;
+    for (std::int64_t id : row_ids_)
+        if (ticked_.count(id)) ids.push_back(id);
+    return ids;
+}
+
+void FrmRecord::set_ticked(std::int64_t id, bool on) {
+    const auto it = std::find(row_ids_.begin(), row_ids_.end(), id);
+    if (it == row_ids_.end()) return;
+    ui_.table->item(static_cast<int>(it - row_ids_.begin()), ColTick)
+        ->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+void FrmRecord::tick_all(bool on) {
+    filling_ = true;
+    for (int row = 0; row < ui_.table->rowCount(); ++row)
+        ui_.table->item(row, ColTick)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    filling_ = false;
+    ticked_.clear();
+    if (on) ticked_.insert(row_ids_.begin(), row_ids_.end());
+    charts_changed();
+}
+
+std::vector<RunRecord> FrmRecord::ticked_runs() const {
+    std::vector<RunRecord> runs;
+    for (const RunRecord& r : log_.runs())
+        if (ticked_.count(r.id)) runs.push_back(r);
+    return runs;
+}
+
+std::vector<RunRecord> FrmRecord::export_runs() const {
+    return ticked_.empty() ? log_.runs() : ticked_runs();
+}
+
+void FrmRecord::delete_ticked() {
+    const std::vector<std::int64_t> ids = ticked();
+    if (ids.empty()) {
+        messages_.show(QStringLiteral("削除する実験の「選択」にチェックを入れてください。"),
+                       MsgIcon::Information, kTitle);
+        return;
+    }
+    if (!ask_yes_no(QStringLiteral("チェックした %1 件の実験を記録から削除しますか？").arg(ids.size())))
+        return;
+    show_result(log_.remove(ids));
+    fill_table();
+}
+
+// ---------------------------------------------------------------- saving
+
+QString FrmRecord::choose_path(const QString& title, const QString& filter, const QString& suggested,
+                               const QString& suffix) {
+    QString path = ask_save_path(title, filter, suggested);
+    if (path.isEmpty()) return path;
+    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += QLatin1Char('.') + suffix;
+    return path;
+}
+
+bool FrmRecord::save_bytes(const QString& title, const QString& filter, const QString& suggested,
+                           const QString& suffix, const QByteArray& bytes) {
+    const QString path = choose_path(title, filter, suggested, suffix);
+    if (path.isEmpty()) return false;
+    QString why;
+    if (replace_file(path, bytes, &why)) return true;
+    messages_.show(QStringLiteral("%1 を保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), why),
+                   MsgIcon::Exclamation, kTitle);
+    return false;
+}
+
+void FrmRecord::save_csv() {
+    const std::vector<RunRecord> runs = export_runs();
+    if (runs.empty()) {
+        messages_.show(QStringLiteral("保存する実験がありません。"), MsgIcon::Information, kTitle);
+        return;
+    }
+    save_bytes(QStringLiteral("CSV保存"), QStringLiteral("CSV (*.csv)"), QStringLiteral("ruvo_log.csv"),
+               QStringLiteral("csv"), csv_bytes(runs));
+}
+
+void FrmRecord::save_json() {
+    const std::vector<RunRecord> runs = export_runs();
+    if (runs.empty()) {
+        messages_.show(QStringLiteral("保存する実験がありません。"), MsgIcon::Information, kTitle);
+        return;
+    }
+    // Not ruvo_log.json: a save over the log itself would drop the runs not ticked.
+    save_bytes(QStringLiteral("JSON保存"), QStringLiteral("JSON (*.json)"), QStringLiteral("ruvo_runs.json"),
+               QStringLiteral("json"), log_bytes(runs));
+}
+
+void FrmRecord::save_chart(bool svg) {
+    QWidget* chart = current_chart();
+    if (!chart) {
+        messages_.show(QStringLiteral("グラフにする実験の「選択」にチェックを入れてください。"),
+                       MsgIcon::Information, kTitle);
+        return;
+    }
+    const int tab = ui_.tabs->currentIndex();
+    const QString suffix = svg ? QStringLiteral("svg") : QStringLiteral("png");
+    const QString path = choose_path(
+        svg ? QStringLiteral("SVG保存") : QStringLiteral("PNG保存"),
+        svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"),
+        QStringLiteral("ruvo_%1.%2").arg(chart_name(kTabs[static_cast<size_t>(tab)]), suffix), suffix);
+    if (path.isEmpty()) return;
+    QString why;
+    if (!write_widget(*chart, path, &why))
+        messages_.show(
+            QStringLiteral("%1 を保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), why),
+            MsgIcon::Exclamation, kTitle);
+}
+
+// ---------------------------------------------------------------- charts
+
+void FrmRecord::charts_changed() {
+    stale_.fill(true);
+    show_tab(ui_.tabs->currentIndex());
+}
+
+void FrmRecord::show_tab(int index) {
+    if (index < 0 || index >= static_cast<int>(kTabs.size())) return;
+    const auto i = static_cast<size_t>(index);
+    if (!stale_[i]) return;
+    stale_[i] = false;
+    delete charts_[i].data();
+    QWidget* page = ui_.tabs->widget(index);
+    const std::vector<RunRecord> runs = ticked_runs();
+    if (runs.empty()) return;
+    QWidget* chart = make_chart_widget(kTabs[i], runs, map_, page);
+    charts_[i] = chart;
+    page->layout()->addWidget(chart);
+}
+
+QWidget* FrmRecord::current_chart() const {
+    const int index = ui_.tabs->currentIndex();
+    if (index < 0 || index >= static_cast<int>(kTabs.size())) return nullptr;
+    return charts_[static_cast<size_t>(index)].data();
+}
+
+} // namespace ruvo::record

@@ -4,6 +4,7 @@
 
 #include "sim/flight/jet.h"
 #include "sim/flight/presenter.h"
+#include "sim/record/recorder.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -160,6 +161,12 @@ void FrmThrust::jet_clicked() {
     // chosen there must not change the rocket in flight.
     jet_state_ = std::make_unique<sim::SimState>(state_);
     jet_ = std::make_unique<flight::JetFlight>(*jet_state_);
+    if (hooks_.record_run) {
+        // The entries as the user gave them: the shared state's, which the
+        // flight on the copy leaves alone.
+        jet_record_ = std::make_unique<record::Recorder>(record::RunKind::Jet, state_.launch(), *jet_state_);
+        jet_->set_tick_observer([rec = jet_record_.get()](const sim::SimState& s) { rec->jet_tick(s); });
+    }
     jet_slice();
 }
 
@@ -167,6 +174,11 @@ void FrmThrust::jet_slice() {
     if (!jet_ || in_slice_) return;
     in_slice_ = true;
     const bool ended = jet_->run(kJetSlice);
+    if (ended && jet_record_) {
+        // Kept before the report, whose boxes are modal.
+        jet_record_->jet_end(*jet_state_, jet_->result());
+        if (jet_record_->has_flown()) hooks_.record_run(jet_record_->run());
+    }
     // How it ended is told inside the slice: its boxes are modal.
     if (ended) flight::show_jet_end(jet_->result(), messages_);
     in_slice_ = false;
@@ -183,6 +195,7 @@ void FrmThrust::jet_done(bool completed) {
     else
         jet_->cancel();
     jet_.reset();
+    jet_record_.reset();
     jet_state_.reset();
     for (SliderBox* b : ui_.sliders)
         b->setEnabled(true);

@@ -28,6 +28,11 @@ namespace ruvo::flight {
 class JetFlight;
 }
 
+namespace ruvo::record {
+class Recorder;
+struct RunRecord;
+} // namespace ruvo::record
+
 namespace ruvo::thrust {
 
 // What the window reaches outside itself. Empty hooks are skipped, except
@@ -47,6 +52,11 @@ struct ThrustHooks {
     // values left as they were), which runs when this is empty. It runs to
     // its end inside the click, with jet exp, cancel and OK disabled.
     std::function<void()> jet_experiment;
+    // The engine's jet experiment as recorded tick by tick
+    // (sim/record/recorder.h), handed out for the experiment log when it
+    // has ended, before its report. A cancelled experiment, or one with
+    // nothing to burn, is not. Empty: nothing is recorded.
+    std::function<void(record::RunRecord&)> record_run;
 };
 
 class FrmThrust : public QDialog {
@@ -113,6 +123,7 @@ class FrmThrust : public QDialog {
     // The experiment in progress: the state it flies and the flight.
     std::unique_ptr<sim::SimState> jet_state_;
     std::unique_ptr<flight::JetFlight> jet_;
+    std::unique_ptr<record::Recorder> jet_record_; // while an experiment runs, when record_run is set
     QTimer* jet_timer_ = nullptr;
     bool in_slice_ = false; // a slice (and perhaps its message box) is running
 };
