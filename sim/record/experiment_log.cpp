@@ -193,6 +193,8 @@ LogResult ExperimentLog::put(RunRecord& run) {
             r = run;
             return true;
         }
+        // A new run without a name is named after the number it has just got.
+        if (run.name.isEmpty()) run.name = default_name(run.kind, run.id, run.launch);
         runs_.push_back(run);
         return true;
     });

@@ -47,7 +47,9 @@ class ExperimentLog {
     // Reads the file (absent: an empty log). A damaged file is set aside.
     LogResult load();
     // Each change reads the file again, applies itself and writes it.
-    // put: a run with id 0 gets the next free id (written back into `run`).
+    // put: a run with id 0 gets the next free id (written back into `run`);
+    // a new run without a name gets default_name(); a run already in the log
+    // keeps the name it has there (written back into `run`).
     LogResult put(RunRecord& run);
     LogResult rename(std::int64_t id, const QString& name);
     LogResult remove(const std::vector<std::int64_t>& ids);

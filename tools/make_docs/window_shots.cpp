@@ -80,6 +80,8 @@ struct Simulator {
         parameter.set_messages(&messages);
         parameter.load_presets(QDir(assets).filePath(QStringLiteral("orbit_p7.csv")));
         parameter.init();
+        // The runs flown for the pictures go to a log of the temporary folder.
+        simulator.log_path = QDir(folder).filePath(record::kLogFileName);
         wiring = std::make_unique<app::ParameterWiring>(simulator, parameter, launcher, &messages);
         wiring->run_commit().set_trajectory_path(QDir(folder).filePath(QStringLiteral("orb_data.csv")));
     }

@@ -38,15 +38,9 @@ void RecordBook::keep(record::RunRecord& run) {
             return; // deleted by the user: not brought back
     }
     const std::int64_t id = run.id;
-    record::LogResult r = log_.put(run);
-    if (!r.ok) {
-        // Not written: the next hand-out adds the run afresh.
-        run.id = id;
-    } else if (run.name.isEmpty()) {
-        // A new run is named after its number, which the log has just given.
-        run.name = record::default_name(run.kind, run.id, run.launch);
-        r = log_.rename(run.id, run.name);
-    }
+    // A new run is named after the number the log gives it.
+    const record::LogResult r = log_.put(run);
+    if (!r.ok) run.id = id; // not written: the next hand-out adds the run afresh
     if (!r.notice.isEmpty()) messages().show(r.notice, MsgIcon::Exclamation, QStringLiteral("実験記録"));
     if (window_) window_->reload();
 }
