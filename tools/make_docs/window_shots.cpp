@@ -10,6 +10,7 @@
 #include "sim/flight/ui/frm_3dzoom.h"
 #include "sim/flight/ui/frm_satview.h"
 #include "sim/params/ui/frm_parameter.h"
+#include "sim/record/ui/frm_record.h"
 #include "sim/thrust/ui/frm_thrust.h"
 #include "sim/update/version.h"
 #include "thrustlab/lab_state.h"
@@ -21,9 +22,12 @@
 #include <QFile>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace ruvo::docs {
@@ -167,6 +171,42 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         shots["zoom"] = framed(t->zoom());
         shots["satview"] = framed(t->sat_view());
         t->ui().cmdClose->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Two more runs at elevations 80 and 90 degrees, to burnout and 300
+        // coast ticks, then 実験記録 with the three ticked, on its energy chart.
+        for (const char* elevation : {"80", "90"}) {
+            sim.parameter.ui().txtElevation->setText(QString::fromLatin1(elevation));
+            sim.parameter.ui().cmdOK->click();
+            flight::FrmTrace* run = sim.wiring->run_commit().trace();
+            if (!run) {
+                error = QStringLiteral("OK opened no trace window for elevation ") + elevation;
+                return false;
+            }
+            run->start_clicked();
+            for (int i = 0; i < 4; ++i)
+                run->count_down_tick();
+            for (int i = 0; i < 100000 && sim.simulator.state.BurnOver == 0; ++i)
+                run->trace_tick();
+            for (int i = 0; i < 300 && sim.wiring->run_commit().trace(); ++i)
+                run->trace_tick();
+            if (sim.wiring->run_commit().trace()) run->ui().cmdClose->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        sim.parameter.ui().txtElevation->setText(QStringLiteral("85"));
+        sim.parameter.ui().cmdRecord->click();
+        record::FrmRecord* log = sim.wiring->record_book().window();
+        if (!log || log->ui().table->rowCount() != 3) {
+            error = QStringLiteral("実験記録 does not show the three runs");
+            return false;
+        }
+        log->tick_all(true);
+        log->ui().tabs->setCurrentIndex(
+            static_cast<int>(std::find(record::FrmRecord::kTabs.begin(), record::FrmRecord::kTabs.end(),
+                                       record::ChartKind::Energy) -
+                             record::FrmRecord::kTabs.begin()));
+        shots["record"] = framed(log);
+        log->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         sim.parameter.hide();
         QStringList shown;

@@ -16,7 +16,8 @@ namespace ruvo::docs {
 inline constexpr int kShotScale = 2;
 
 // Names: splash, parameter, azimuth, elevation, vpoint, thrust, trace, zoom,
-// satview, vexaro, replay. `tables` gets "trajectory_head", the first lines
+// satview, record (実験記録 after runs at elevations 85, 80 and 90), vexaro,
+// replay. `tables` gets "trajectory_head", the first lines
 // of the trajectory file the run wrote, and "run_messages", the notices the
 // run showed. False with `error` set when a window could not be brought into
 // the state the manual shows.
