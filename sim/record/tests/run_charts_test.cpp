@@ -105,7 +105,7 @@ class RunChartsTest : public QObject {
         QTest::addColumn<QString>("axis_y");
         QTest::newRow("altitude") << int(ChartKind::Altitude) << QStringLiteral("高度 (km)");
         QTest::newRow("speed") << int(ChartKind::Speed) << QStringLiteral("速度 (km/s)");
-        QTest::newRow("energy") << int(ChartKind::Energy) << QStringLiteral("比力学的エネルギー (MJ/kg)");
+        QTest::newRow("energy") << int(ChartKind::Energy) << QStringLiteral("ε (MJ/kg)");
         QTest::newRow("profile") << int(ChartKind::Profile) << QStringLiteral("高度 (km)");
         QTest::newRow("track") << int(ChartKind::Track) << QStringLiteral("緯度 (度)");
     }

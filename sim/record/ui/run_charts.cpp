@@ -275,8 +275,8 @@ QChart* make_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QIm
         return xy_chart(runs, QStringLiteral("速度"), time, QStringLiteral("速度 (km/s)"), &Series::time,
                         &Series::speed, false);
     case ChartKind::Energy:
-        return xy_chart(runs, QStringLiteral("比力学的エネルギー（● 燃焼終了）"), time,
-                        QStringLiteral("比力学的エネルギー (MJ/kg)"), &Series::time, &Series::energy, true);
+        return xy_chart(runs, QStringLiteral("比力学的エネルギー ε（● 燃焼終了）"), time,
+                        QStringLiteral("ε (MJ/kg)"), &Series::time, &Series::energy, true);
     case ChartKind::Profile:
         return xy_chart(runs, QStringLiteral("高度と地上距離"), QStringLiteral("地上距離 (km)"),
                         QStringLiteral("高度 (km)"), &Series::ground_distance, &Series::altitude, false);
