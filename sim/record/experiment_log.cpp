@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 #include <QLockFile>
 #include <QSet>
 #include <QStringList>
@@ -50,35 +49,6 @@ QString csv_cell(const QString& text) {
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString shortest(double v) {
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
-
-// The burnout again as the engine's value, for the presenter's texts.
-flight::BurnoutState as_burnout(const BurnoutValues& b, const std::optional<ElementValues>& e) {
-    flight::BurnoutState s;
-    s.speed = b.speed;
-    s.altitude = b.altitude;
-    s.burn_time = b.burn_time;
-    s.isp = b.isp;
-    s.latitude = b.latitude;
-    s.longitude = b.longitude;
-    s.flight_path_angle = b.flight_path_angle;
-    s.flight_azimuth = b.flight_azimuth;
-    if (e) {
-        s.elements.Eccentricity = e->eccentricity;
-        s.elements.SemiMajorAxis = e->semi_major_axis;
-        s.elements.SemiMinorAxis = e->semi_minor_axis;
-        s.elements.SemiLatusRectum = e->semi_latus_rectum;
-        s.elements.Inclination = e->inclination;
-        s.elements.AscendingNode = e->ascending_node;
-        s.elements.PerigeeArg = e->perigee_angle;
-        s.elements.OrbitPeriod = e->period;
-        s.elements.TrueAnomaly = e->true_anomaly;
-    }
-    return s;
 }
 
 } // namespace
@@ -309,18 +279,18 @@ QByteArray csv_bytes(const std::vector<RunRecord>& runs) {
                            kind_text(r.kind),
                            r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                            end_text(r.end),
-                           shortest(l.LaunchLat),
-                           shortest(l.LaunchLon),
-                           shortest(l.Altitude),
-                           shortest(l.Velocity),
-                           shortest(l.Azimuth),
-                           shortest(l.Elevation),
-                           shortest(l.Mass),
-                           shortest(l.MassRatio),
-                           shortest(l.MassFlow),
-                           shortest(l.ExhaustVelocity)};
+                           entry_text(l.LaunchLat),
+                           entry_text(l.LaunchLon),
+                           entry_text(l.Altitude),
+                           entry_text(l.Velocity),
+                           entry_text(l.Azimuth),
+                           entry_text(l.Elevation),
+                           entry_text(l.Mass),
+                           entry_text(l.MassRatio),
+                           entry_text(l.MassFlow),
+                           entry_text(l.ExhaustVelocity)};
         if (r.burnout) {
-            const flight::BurnoutState b = as_burnout(*r.burnout, r.elements);
+            const flight::BurnoutState b = burnout_state(r);
             const flight::ReachedTexts t = flight::reached_texts(b);
             row << t.txtAttainV << t.txtAttainA << t.txtShootT << t.txtIsp
                 << format_number(r.burnout->energy, "##0.000");

@@ -135,11 +135,37 @@ class Reader {
     QString* why_;
 };
 
-QString shortest(double v) {
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+} // namespace
+
+QString entry_text(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-} // namespace
+flight::BurnoutState burnout_state(const RunRecord& run) {
+    flight::BurnoutState s;
+    if (!run.burnout) return s;
+    const BurnoutValues& b = *run.burnout;
+    s.speed = b.speed;
+    s.altitude = b.altitude;
+    s.burn_time = b.burn_time;
+    s.isp = b.isp;
+    s.latitude = b.latitude;
+    s.longitude = b.longitude;
+    s.flight_path_angle = b.flight_path_angle;
+    s.flight_azimuth = b.flight_azimuth;
+    if (const std::optional<ElementValues>& e = run.elements) {
+        s.elements.Eccentricity = e->eccentricity;
+        s.elements.SemiMajorAxis = e->semi_major_axis;
+        s.elements.SemiMinorAxis = e->semi_minor_axis;
+        s.elements.SemiLatusRectum = e->semi_latus_rectum;
+        s.elements.Inclination = e->inclination;
+        s.elements.AscendingNode = e->ascending_node;
+        s.elements.PerigeeArg = e->perigee_angle;
+        s.elements.OrbitPeriod = e->period;
+        s.elements.TrueAnomaly = e->true_anomaly;
+    }
+    return s;
+}
 
 QJsonObject to_json(const RunRecord& run) {
     QJsonObject o;
@@ -292,7 +318,7 @@ QString default_name(RunKind kind, std::int64_t id, const sim::LaunchParams& lau
     for (const Entry& e : kEntries) {
         const double v = launch.*(e.value);
         if (v == e.default_value) continue;
-        differ << QString::fromUtf8(e.label) + QLatin1Char(' ') + shortest(v) + QString::fromUtf8(e.unit);
+        differ << QString::fromUtf8(e.label) + QLatin1Char(' ') + entry_text(v) + QString::fromUtf8(e.unit);
     }
     QString what;
     if (differ.isEmpty()) {

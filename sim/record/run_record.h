@@ -4,6 +4,7 @@
 // burnout reached, its orbital elements and its series, one sample per tick
 // (7.18 s of flight). Numbers only; the log file (experiment_log.h) holds
 // runs as JSON and the charts (ui/run_charts.h) draw their series.
+#include "sim/flight/burnout.h"
 #include "sim/state/sim_state.h"
 
 #include <QDateTime>
@@ -97,6 +98,14 @@ struct RunRecord {
 // nothing with the reason in `why` for an object that does not hold a run.
 QJsonObject to_json(const RunRecord& run);
 std::optional<RunRecord> from_json(const QJsonObject& o, QString* why = nullptr);
+
+// A launch entry as it was entered: the fewest digits that give the value
+// back ("0.1", "30.4", "20000"), as the table, the CSV and the names show it.
+QString entry_text(double value);
+// The run's burnout and elements as the engine's value (run.burnout set),
+// for the presenter's texts (sim/flight/presenter.h): the table and the CSV
+// show the digits of the trace window's boxes.
+flight::BurnoutState burnout_state(const RunRecord& run);
 
 // Names of the kinds and ends, as the table and the CSV show them.
 QString kind_text(RunKind kind); // "打上げ" / "噴射実験"

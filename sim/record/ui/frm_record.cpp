@@ -58,11 +58,6 @@ constexpr ColumnHead kHeads[FrmRecord::ColumnCount] = {
     {"周期\n(s)", "噴射終了後の軌道の周期"},
 };
 
-// A launch entry as it was entered: no trailing zeros, up to 12 digits.
-QString entry_text(double v) {
-    return QString::number(v, 'g', 12);
-}
-
 // The row of a run: the texts of every column but the tick's. What the
 // burnout reached shows with the digits of the trace window's boxes.
 std::array<QString, FrmRecord::ColumnCount> row_texts(const RunRecord& r) {
@@ -84,18 +79,12 @@ std::array<QString, FrmRecord::ColumnCount> row_texts(const RunRecord& r) {
     t[FrmRecord::ColMassFlow] = entry_text(l.MassFlow);
     t[FrmRecord::ColExhaust] = entry_text(l.ExhaustVelocity);
     if (r.burnout) {
-        flight::BurnoutState b;
-        b.speed = r.burnout->speed;
-        b.altitude = r.burnout->altitude;
-        b.burn_time = r.burnout->burn_time;
-        b.isp = r.burnout->isp;
+        const flight::BurnoutState b = burnout_state(r);
         const flight::ReachedTexts reached = flight::reached_texts(b);
         t[FrmRecord::ColAttainV] = reached.txtAttainV;
         t[FrmRecord::ColAttainA] = reached.txtAttainA;
         t[FrmRecord::ColShootT] = reached.txtShootT;
         if (r.elements) {
-            b.elements.Eccentricity = r.elements->eccentricity;
-            b.elements.OrbitPeriod = r.elements->period;
             const flight::ElementTexts el = flight::element_texts(b);
             t[FrmRecord::ColE] = el.txtE;
             t[FrmRecord::ColPeriod] = el.txtPeriod;
