@@ -271,6 +271,17 @@ class FrmRecordTest : public QObject {
         f.window->save_csv();
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("保存できませんでした")));
+
+        // Saving the ticked run over the log itself, by its name or without
+        // the suffix, is refused and the log keeps all three runs.
+        for (const QString& name : {QStringLiteral("ruvo_log.json"), QStringLiteral("ruvo_log")}) {
+            f.messages.shown.clear();
+            f.save_path = f.dir.filePath(name);
+            f.window->save_json();
+            QCOMPARE(f.messages.shown.size(), size_t(1));
+            QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("実験記録のファイルです")));
+            QCOMPARE(f.file_runs().size(), size_t(3));
+        }
     }
 
     void aDamagedLogIsToldAndTheWindowOpensEmpty() {

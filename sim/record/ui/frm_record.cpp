@@ -353,6 +353,16 @@ QString FrmRecord::choose_path(const QString& title, const QString& filter, cons
     QString path = ask_save_path(title, filter, suggested);
     if (path.isEmpty()) return path;
     if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += QLatin1Char('.') + suffix;
+    // Never over the log itself: a save of some runs (or of a picture) there
+    // would drop every other run the log keeps.
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(log_.path()).absoluteFilePath() ||
+        (QFileInfo::exists(path) &&
+         QFileInfo(path).canonicalFilePath() == QFileInfo(log_.path()).canonicalFilePath())) {
+        messages_.show(QStringLiteral("%1 は実験記録のファイルです。別の名前で保存してください。")
+                           .arg(QDir::toNativeSeparators(path)),
+                       MsgIcon::Exclamation, kTitle);
+        return {};
+    }
     return path;
 }
 
