@@ -79,9 +79,10 @@ Recorder::Recorder(RunKind kind, const sim::LaunchParams& entered, const sim::Si
                s.OrbitRadius, true, true);
 }
 
-void Recorder::add(const sim::SimState& s, double time, double lat, double lon, double fpa, bool powered) {
-    add_sample(time, s.OrbitRadius - sim::kEarthRadius, s.Speed, fpa, lat, lon, s.OrbitRadius, powered,
-               false);
+void Recorder::add_powered(const sim::SimState& s) {
+    const LatLon p = powered_point(s, site_lat_, site_lon_);
+    add_sample(s.FlightTime, s.OrbitRadius - sim::kEarthRadius, s.Speed, powered_fpa(s), p.lat, p.lon,
+               s.OrbitRadius, true, false);
 }
 
 void Recorder::add_sample(double time, double altitude, double speed, double fpa, double lat, double lon,
@@ -154,8 +155,7 @@ void Recorder::tick(const sim::SimState& s, const flight::TickOutcome& o) {
                    c.radius, false, false);
         return;
     }
-    const LatLon p = powered_point(s, site_lat_, site_lon_);
-    add(s, s.FlightTime, p.lat, p.lon, powered_fpa(s), true);
+    add_powered(s);
 }
 
 void Recorder::close() {
@@ -166,8 +166,7 @@ void Recorder::close() {
 
 void Recorder::jet_tick(const sim::SimState& s) {
     if (ended_) return;
-    const LatLon p = powered_point(s, site_lat_, site_lon_);
-    add(s, s.FlightTime, p.lat, p.lon, powered_fpa(s), true);
+    add_powered(s);
 }
 
 void Recorder::jet_end(const sim::SimState& s, const flight::JetResult& r) {

@@ -54,7 +54,8 @@ class Recorder {
     RunRecord& run() { return run_; }
 
   private:
-    void add(const sim::SimState& s, double time, double lat, double lon, double fpa, bool powered);
+    // A powered tick's sample from the state, in the launch frame.
+    void add_powered(const sim::SimState& s);
     void add_sample(double time, double altitude, double speed, double fpa, double lat, double lon,
                     double radius, bool powered, bool keep);
 
