@@ -1,5 +1,7 @@
 #include "numfmt.h"
 
+#include "fullwidth.h"
+
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -171,7 +173,11 @@ std::optional<double> convert(QStringView s) {
 
 } // namespace
 
-std::optional<double> parse_number(QStringView text) {
+std::optional<double> parse_number(QStringView input) {
+    // What a Japanese input method types (２００００, －３５．５) counts as the same
+    // half-width number.
+    const std::u16string folded = fold_fullwidth_number(std::u16string_view(input.utf16(), input.size()));
+    const QStringView text(folded);
     qsizetype b = 0, e = text.size();
     while (b < e && is_blank(text[b]))
         ++b;

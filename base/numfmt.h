@@ -22,7 +22,9 @@ namespace ruvo {
 QString format_number(double value, std::string_view pattern);
 
 // The number test: a decimal number with an optional sign, decimal point and
-// exponent (e or E), blanks (spaces, tabs) around it allowed. An empty text, a
+// exponent (e or E), blanks (spaces, tabs) around it allowed; the full-width
+// forms a Japanese input method types count as their half-width characters
+// (base/fullwidth.h: "２００００" is 20000). An empty text, a
 // text of blanks, thousands separators, hexadecimal and currency signs are not
 // numbers, nor is a value beyond the range of a double. Gives the value when
 // the text is a number.

@@ -1,3 +1,4 @@
+#include "base/fullwidth.h"
 #include "base/numfmt.h"
 #include "base/testing/recorders.h"
 
@@ -5,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace ruvo {
 namespace {
@@ -90,21 +92,49 @@ struct NumberCase {
 
 TEST(NumberTest, Table) {
     const NumberCase cases[] = {
-        {"35", true, 35},     {"  -35.5  ", true, -35.5},
-        {"+4", true, 4},      {"\t7\t", true, 7},
-        {".5", true, 0.5},    {"5.", true, 5},
-        {"-0", true, 0},      {"1e3", true, 1000},
-        {"1E-2", true, 0.01}, {"2.5e+1", true, 25},
-        {"1e-400", true, 0},  {"", false, 0},
-        {"   ", false, 0},    {"abc", false, 0},
-        {"1,000", false, 0},  {"1 000", false, 0},
-        {"0x10", false, 0},   {"&H10", false, 0},
-        {"$5", false, 0},     {"1e", false, 0},
-        {"e5", false, 0},     {".", false, 0},
-        {"-", false, 0},      {"+-1", false, 0},
-        {"1e999", false, 0},  {"inf", false, 0},
-        {"nan", false, 0},    {"１２", false, 0}, // full-width digits
+        {"35", true, 35},
+        {"  -35.5  ", true, -35.5},
+        {"+4", true, 4},
+        {"\t7\t", true, 7},
+        {".5", true, 0.5},
+        {"5.", true, 5},
+        {"-0", true, 0},
+        {"1e3", true, 1000},
+        {"1E-2", true, 0.01},
+        {"2.5e+1", true, 25},
+        {"1e-400", true, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"abc", false, 0},
+        {"1,000", false, 0},
+        {"1 000", false, 0},
+        {"0x10", false, 0},
+        {"&H10", false, 0},
+        {"$5", false, 0},
+        {"1e", false, 0},
+        {"e5", false, 0},
+        {".", false, 0},
+        {"-", false, 0},
+        {"+-1", false, 0},
+        {"1e999", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
         {"12km", false, 0},
+        // What a Japanese input method types: the same half-width number.
+        {"２００００", true, 20000},
+        {"－３５．５", true, -35.5},
+        {"ー３５", true, -35},
+        {"−１", true, -1},
+        {"＋４", true, 4},
+        {"１．５Ｅ－２", true, 0.015},
+        {"２ｅ３", true, 2000},
+        {"　８５　", true, 85},
+        {"３５.５", true, 35.5},
+        {"１，０００", false, 0},
+        {"１２。", false, 0},
+        {"１２ｋｍ", false, 0},
+        {"－", false, 0},
+        {"ー－１", false, 0},
     };
     for (const auto& c : cases) {
         const auto v = parse_number(QString::fromUtf8(c.text));
@@ -113,6 +143,22 @@ TEST(NumberTest, Table) {
             EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
         }
     }
+}
+
+TEST(FullWidthFold, Utf8KeepsEverythingElse) {
+    const struct {
+        std::string text, folded;
+    } cases[] = {
+        {"２００００", "20000"},
+        {"－３５．５ｅ＋２", "-35.5e+2"},
+        {"ｰ1　", "-1 "},
+        {"経度 １３０°", "経度 130°"},            // other characters as they are
+        {"\xEF\xBC", "\xEF\xBC"},                 // a sequence cut short
+        {"\xEF\x90\xBC\x90", "\xEF\x90\xBC\x90"}, // not UTF-8
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fold_fullwidth_number(c.text), c.folded) << c.text;
 }
 
 TEST(LeadingValue, Table) {
