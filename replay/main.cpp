@@ -1,21 +1,27 @@
 // ruvo_obt: replays the powered ascent the simulator wrote to orb_data.csv in
-// the working folder.
+// the working folder, or a trajectory file named on its command line
+// (`ruvo_obt FILE`) or dropped on its window.
 #include "orbit_file.h"
 #include "replay/ui/frm_orbit.h"
 
+#include "base/ui/program_start.h"
 #include "base/ui/qt_ports.h"
-#include "base/working_folder.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The folder ruvo_sat writes orb_data.csv into.
-    ruvo::enter_working_folder();
+    // A file named on the command line is found from where the program was started.
+    const QString start_folder = QDir::currentPath();
+    // Qt's own texts in Japanese; the folder ruvo_sat writes orb_data.csv into.
+    const QString working_folder = ruvo::begin_windowed_program(app);
     ruvo::replay::ReplayState state;
     ruvo::QtMessages messages;
     ruvo::replay::FrmOrbit window(state, messages);
-    if (!window.load(ruvo::replay::kOrbitFileName)) return 1;
+    const QString file =
+        ruvo::replay::orbit_file_to_replay(QApplication::arguments().mid(1), start_folder, working_folder);
+    if (!window.load(file)) return 1;
     window.show();
     return app.exec();
 }

@@ -1,6 +1,6 @@
 // ruvo_sat: the simulator.
+#include "base/ui/program_start.h"
 #include "base/ui/qt_ports.h"
-#include "base/working_folder.h"
 #include "sim/app/ui/start.h"
 #include "sim/app/wiring/simulator.h"
 #include "sim/params/ui/frm_parameter.h"
@@ -11,8 +11,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // Presets, mesh, orb_data.csv and dim.csv are read and written here.
-    ruvo::enter_working_folder();
+    // Qt's own texts in Japanese; presets, mesh, orb_data.csv and dim.csv
+    // are read and written in the working folder.
+    ruvo::begin_windowed_program(app);
     // The parameter window is the program: quit (or closing it) ends it, even
     // while a hidden window is still around.
     app.setQuitOnLastWindowClosed(false);

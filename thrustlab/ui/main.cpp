@@ -5,8 +5,8 @@
 #include "thrustlab/command_line.h"
 #include "thrustlab/lab_state.h"
 
+#include "base/ui/program_start.h"
 #include "base/ui/qt_ports.h"
-#include "base/working_folder.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
                                             .arg(ruvo::lab::kVersionMajor)
                                             .arg(ruvo::lab::kVersionMinor)
                                             .arg(ruvo::lab::kVersionRevision));
-    // The manual vexaro.txt is read here; Multi Task copies inherit the folder.
-    ruvo::enter_working_folder();
+    // Qt's own texts in Japanese; the manual vexaro.txt is read in the
+    // working folder, which Multi Task copies inherit.
+    ruvo::begin_windowed_program(app);
 
     ruvo::lab::LabState state;
     ruvo::lab::set_constants(state);

@@ -9,13 +9,19 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace ruvo;
 using namespace ruvo::record;
@@ -284,6 +290,65 @@ class FrmRecordTest : public QObject {
         }
     }
 
+    // CSV, JSON, PNG and SVG never land on a file the programs read: the
+    // presets of the working folder, by their name in any case, through a
+    // link, or the mesh; the file keeps its bytes and the save is told.
+    void everySaveRefusesTheProgramsOwnFiles() {
+        Fixture f({80, 85});
+        f.window->show();
+        f.window->tick_all(true);
+        const QDir work(f.dir.path());
+        const QByteArray kept = "\"種子島から\",30,0,0\r\n";
+        const char* own[] = {"orbit_p7.csv", "planets2.csv", "worldmap.png", "splash_earth.png"};
+        for (const char* name : own) {
+            QFile file(work.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kept);
+        }
+        QTemporaryDir documents;
+        const QDir docs(documents.path());
+        for (const char* link : {"link.csv", "link.json", "link.svg"})
+            QVERIFY(QFile::link(work.filePath(QStringLiteral("orbit_p7.csv")),
+                                docs.filePath(QLatin1String(link))));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        const struct {
+            const char* what;
+            std::function<void()> save;
+            QString target;
+        } cases[] = {
+            {"CSV over the presets", [&] { f.window->save_csv(); },
+             work.filePath(QStringLiteral("orbit_p7.csv"))},
+            {"in capitals", [&] { f.window->save_csv(); }, work.filePath(QStringLiteral("ORBIT_P7.CSV"))},
+            {"the suffix added", [&] { f.window->save_csv(); }, work.filePath(QStringLiteral("planets2"))},
+            {"CSV through a link", [&] { f.window->save_csv(); }, docs.filePath(QStringLiteral("link.csv"))},
+            {"JSON through a link", [&] { f.window->save_json(); },
+             docs.filePath(QStringLiteral("link.json"))},
+            {"PNG over the map", [&] { f.window->save_chart(false); },
+             work.filePath(QStringLiteral("worldmap.png"))},
+            {"PNG over a picture", [&] { f.window->save_chart(false); },
+             work.filePath(QStringLiteral("Splash_Earth"))},
+            {"SVG through a link", [&] { f.window->save_chart(true); },
+             docs.filePath(QStringLiteral("link.svg"))},
+        };
+        for (const auto& c : cases) {
+            f.messages.shown.clear();
+            f.save_path = c.target;
+            c.save();
+            QVERIFY2(f.messages.shown.size() == 1, c.what);
+            QVERIFY2(f.messages.shown[0].text.contains(QStringLiteral("プログラムが読み込むファイル")),
+                     c.what);
+        }
+        QDir::setCurrent(before);
+        for (const char* name : own) {
+            QFile file(work.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), kept);
+        }
+        QVERIFY(QFileInfo(docs.filePath(QStringLiteral("link.csv"))).isSymLink());
+        QCOMPARE(f.file_runs().size(), size_t(2));
+    }
+
     void aDamagedLogIsToldAndTheWindowOpensEmpty() {
         QTemporaryDir dir;
         const QString path = dir.filePath(kLogFileName);
@@ -309,6 +374,37 @@ class FrmRecordTest : public QObject {
     }
 
     // A run ending elsewhere: the table shows it, the ticks stay.
+    // Scrolled sideways to the last columns, the tick column stays at the
+    // left, and a tick there ticks the run.
+    void theTickColumnStaysInViewWhenScrolledSideways() {
+        Fixture f({80, 85, 90});
+        f.window->resize(480, 600);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTableWidget* table = f.window->ui().table;
+        QTableView* frozen = f.window->ui().frozenTicks;
+        QScrollBar* across = table->horizontalScrollBar();
+        QVERIFY(across->maximum() > 0);
+        across->setValue(across->maximum());
+        QVERIFY(frozen->isVisible());
+        QCOMPARE(frozen->model(), table->model());
+        QCOMPARE(frozen->geometry().left(), table->frameWidth());
+        QCOMPARE(frozen->columnWidth(0), table->columnWidth(0));
+        for (int c = 1; c < FrmRecord::ColumnCount; ++c)
+            QVERIFY(frozen->isColumnHidden(c));
+
+        const QModelIndex second = frozen->model()->index(1, FrmRecord::ColTick);
+        QStyleOptionViewItem option;
+        option.initFrom(frozen);
+        option.rect = frozen->visualRect(second);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect check =
+            frozen->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, frozen);
+        QVERIFY(frozen->viewport()->rect().contains(check.center()));
+        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, check.center());
+        QCOMPARE(f.window->ticked(), std::vector<std::int64_t>{2});
+    }
+
     void reloadingKeepsTheTicks() {
         Fixture f({80, 85});
         f.window->set_ticked(2, true);

@@ -1,12 +1,13 @@
 #include "frm_record.h"
 
 #include "base/files.h"
+#include "base/program_files.h"
 #include "base/ui/look.h"
+#include "base/ui/save_dialog.h"
 #include "sim/flight/presenter.h"
 
 #include <QAbstractItemDelegate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -14,8 +15,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -93,11 +96,67 @@ std::array<QString, FrmRecord::ColumnCount> row_texts(const RunRecord& r) {
     return t;
 }
 
-// The table, telling whether a name is being edited.
+// The table, telling whether a name is being edited. Its tick column stays
+// in view when the table is scrolled sideways: a second view of the same
+// items and selection, showing only that column, lies over the table's left
+// edge and scrolls up and down with it (a tick there is a tick of the table).
 class RunTable : public QTableWidget {
   public:
-    RunTable(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
+    RunTable(int rows, int columns, QWidget* parent)
+        : QTableWidget(rows, columns, parent), frozen_(new QTableView(this)) {
+        frozen_->setObjectName(QStringLiteral("frozenTicks"));
+        frozen_->setModel(model());
+        frozen_->setSelectionModel(selectionModel());
+        frozen_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        frozen_->setFocusPolicy(Qt::NoFocus);
+        frozen_->verticalHeader()->hide();
+        frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setVerticalScrollMode(verticalScrollMode());
+        frozen_->setFrameShape(QFrame::NoFrame);
+        for (int c = 1; c < columns; ++c)
+            frozen_->setColumnHidden(c, true);
+        viewport()->stackUnder(frozen_);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+            if (column == 0) {
+                frozen_->setColumnWidth(0, size);
+                place_frozen();
+            }
+        });
+        connect(verticalHeader(), &QHeaderView::sectionResized, this,
+                [this](int row, int, int size) { frozen_->setRowHeight(row, size); });
+        connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        place_frozen();
+    }
     bool editing() const { return state() == QAbstractItemView::EditingState; }
+    QTableView* frozen() const { return frozen_; }
+    // The fonts and row height of the table, given to the frozen column too.
+    void match_frozen() {
+        frozen_->setFont(font());
+        frozen_->horizontalHeader()->setFont(horizontalHeader()->font());
+        frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        frozen_->setColumnWidth(0, columnWidth(0));
+        place_frozen();
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTableWidget::resizeEvent(event);
+        place_frozen();
+    }
+
+  private:
+    void place_frozen() {
+        frozen_->setGeometry(frameWidth(), frameWidth(), columnWidth(0),
+                             viewport()->height() + horizontalHeader()->height());
+        frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    }
+    QTableView* frozen_;
 };
 
 QPushButton* make_button(QWidget* parent, const QString& caption, const QString& tip) {
@@ -117,7 +176,7 @@ FrmRecord::FrmRecord(ExperimentLog& log, Messages& messages, QImage map_image, Q
                                      QMessageBox::No) == QMessageBox::Yes;
     };
     ask_save_path = [this](const QString& title, const QString& filter, const QString& suggested) {
-        return QFileDialog::getSaveFileName(this, title, QDir::current().filePath(suggested), filter);
+        return ask_save_file(this, title, filter, suggested, {log_.path()});
     };
     stale_.fill(true);
     build();
@@ -148,6 +207,8 @@ void FrmRecord::build() {
     ui_.table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
     ui_.table->setColumnWidth(ColName, 200);
+    static_cast<RunTable*>(ui_.table)->match_frozen();
+    ui_.frozenTicks = static_cast<RunTable*>(ui_.table)->frozen();
     connect(ui_.table, &QTableWidget::itemChanged, this, &FrmRecord::item_changed);
     connect(ui_.table->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &FrmRecord::editor_closed,
             Qt::QueuedConnection);
@@ -266,6 +327,7 @@ void FrmRecord::fill_table() {
     filling_ = false;
     ui_.table->resizeColumnsToContents();
     ui_.table->setColumnWidth(ColName, std::clamp(ui_.table->columnWidth(ColName), 160, 320));
+    static_cast<RunTable*>(ui_.table)->match_frozen();
     charts_changed();
 }
 
@@ -361,6 +423,12 @@ QString FrmRecord::choose_path(const QString& title, const QString& filter, cons
         messages_.show(QStringLiteral("%1 は実験記録のファイルです。別の名前で保存してください。")
                            .arg(QDir::toNativeSeparators(path)),
                        MsgIcon::Exclamation, kTitle);
+        return {};
+    }
+    // Nor over a file the programs read (the presets, the mesh, the map...),
+    // wherever the dialog went.
+    if (is_program_file(path, {log_.path()})) {
+        messages_.show(program_file_refusal(path), MsgIcon::Exclamation, kTitle);
         return {};
     }
     return path;

@@ -27,6 +27,7 @@
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -94,13 +95,16 @@ class FrmRecord : public QWidget {
 
     // The question before a deletion (true: go ahead) and the file dialog of
     // a save (the chosen path, empty when cancelled): Qt's dialogs unless
-    // replaced (the tests answer them).
+    // replaced (the tests answer them). Saves start in the user's documents
+    // folder, and a path onto a file the programs read is refused
+    // (base/ui/save_dialog.h) whoever answered.
     std::function<bool(const QString& text)> ask_yes_no;
     std::function<QString(const QString& title, const QString& filter, const QString& suggested)>
         ask_save_path;
 
     struct Ui {
         QTableWidget* table = nullptr;
+        QTableView* frozenTicks = nullptr; // the tick column, kept in view over the table's left edge
         QPushButton *cmdAll = nullptr, *cmdNone = nullptr, *cmdDelete = nullptr, *cmdCsv = nullptr,
                     *cmdJson = nullptr;
         QLabel* lblRule = nullptr; // which runs CSV and JSON save

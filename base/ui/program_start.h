@@ -1,0 +1,22 @@
+#pragma once
+// What ruvo_sat, vexaro and ruvo_obt do first, before any window or file.
+#include <QString>
+
+class QCoreApplication;
+
+namespace ruvo {
+
+// Qt's own texts in Japanese: the file dialogs (Look in, File name, Save,
+// Cancel), the overwrite question, the Yes and No buttons of message boxes
+// and the entries' right-click menu. The programs speak Japanese whatever the
+// desktop's language, so Qt's Japanese catalogue (qtbase_ja.qm of Debian's
+// qt6-translations-l10n, in Qt's translations folder) is always installed.
+// False, with a line on stderr, when it cannot be loaded: Qt's English texts
+// stay and the program goes on.
+bool install_qt_japanese(QCoreApplication& app);
+
+// The start of each windowed program: Qt's Japanese texts, then the working
+// folder (base/working_folder.h). Returns the folder worked in.
+QString begin_windowed_program(QCoreApplication& app);
+
+} // namespace ruvo
