@@ -5,7 +5,15 @@
 #include "base/textcode.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ruvo::lab {
 
@@ -56,6 +64,66 @@ QString temp_folder() {
         if (!value.isEmpty()) return value;
     }
     return QDir::tempPath();
+}
+
+namespace {
+
+QString user_name() {
+    if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name && *pw->pw_name)
+        return QFile::decodeName(pw->pw_name);
+    return QString::number(::geteuid());
+}
+
+// Whether `folder` (a link followed) is the user's and closed to others' writing.
+bool private_folder(const QString& folder) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// `folder` made with mode 0700 when missing, and taken when it is a real
+// folder of the user's (not a link); its mode is tightened to 0700.
+bool own_folder(const QString& folder, QString* why) {
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        if (why) *why = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + folder;
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+        if (why) *why = QStringLiteral("他の利用者のもの、またはフォルダではありません: ") + folder;
+        return false;
+    }
+    if ((st.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0) {
+        if (why) *why = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + folder;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString report_folder_in(const QString& temp, const QString& cache, QString* why) {
+    if (!QFileInfo(temp).isDir()) {
+        if (why) *why = QStringLiteral("フォルダがありません: ") + temp;
+        return {};
+    }
+    if (private_folder(temp)) return QDir(temp).absolutePath();
+    const QString mine = QDir(temp).absoluteFilePath(QStringLiteral("ruvo-") + user_name());
+    QString taken;
+    if (own_folder(mine, &taken)) return mine;
+    // The name in the shared folder is taken: the user's cache folder instead.
+    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        const QString in_cache = QDir(cache).absoluteFilePath(QStringLiteral("ruvo"));
+        if (own_folder(in_cache, nullptr)) return in_cache;
+    }
+    if (why) *why = taken;
+    return {};
+}
+
+QString report_folder(QString* why) {
+    return report_folder_in(temp_folder(),
+                            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), why);
 }
 
 QString report_file_name(double elevation_from, double elevation_to) {

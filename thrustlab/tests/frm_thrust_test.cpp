@@ -132,8 +132,12 @@ class FrmThrustLabTest : public QObject {
         const testing::Message& box = f.messages.shown[0];
         QCOMPARE(box.title, QStringLiteral("information"));
         QCOMPARE(box.icon, MsgIcon::Information);
-        const QStringList lines = box.text.split(u'\n');
-        QCOMPARE(lines.size(), 21);
+        // The report's 21 lines, then where the file is.
+        QStringList lines = box.text.split(u'\n');
+        QCOMPARE(lines.size(), 23);
+        QCOMPARE(lines[21], QString());
+        QCOMPARE(lines[22], QStringLiteral("報告ファイル: ") + path);
+        lines = lines.mid(0, 21);
         QCOMPARE(lines[0], QStringLiteral("# ﾏﾙﾁﾀｽｸ処理(85-85) #"));
         QCOMPARE(lines[13], QStringLiteral("   到達高度(km)=2408.7"));
         QVERIFY(!f.messages.file_there[0]); // written only after the box was closed

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ruvo::lab {
 namespace {
 
@@ -133,6 +137,80 @@ TEST(TempFolder, TempThenTmpdir) {
     EXPECT_FALSE(temp_folder().isEmpty());
     if (!oldTemp.isNull()) qputenv("TEMP", oldTemp);
     if (!oldTmpdir.isNull()) qputenv("TMPDIR", oldTmpdir);
+}
+
+// The report's folder of a student: never a folder that others write in.
+class ReportFolder : public ::testing::Test {
+  protected:
+    QTemporaryDir root;
+    QString folder(const char* name) const { return root.filePath(QString::fromLatin1(name)); }
+    static unsigned mode(const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+    // A folder like /tmp: everyone writes, only the owner removes.
+    QString shared() const {
+        const QString s = folder("tmp");
+        QDir().mkpath(s);
+        ::chmod(QFile::encodeName(s).constData(), 01777);
+        return s;
+    }
+    static QString mine_in(const QString& temp) {
+        const passwd* pw = ::getpwuid(::geteuid());
+        return QDir(temp).filePath(QStringLiteral("ruvo-") + QString::fromLocal8Bit(pw->pw_name));
+    }
+};
+
+TEST_F(ReportFolder, ASharedTempGetsAFolderOfTheUsersOwn) {
+    const QString tmp = shared();
+    const QString got = report_folder_in(tmp, folder("cache"));
+    EXPECT_EQ(got, mine_in(tmp));
+    EXPECT_EQ(mode(got), 0700u);
+    // Taken again as it is, a looser mode tightened.
+    ::chmod(QFile::encodeName(got).constData(), 0777);
+    EXPECT_EQ(report_folder_in(tmp, folder("cache")), got);
+    EXPECT_EQ(mode(got), 0700u);
+    EXPECT_EQ(write_report_file(QDir(got).filePath(report_file_name(80, 90)), "x\r\n"), "");
+}
+
+TEST_F(ReportFolder, APrivateTempIsUsedItself) {
+    const QString own = folder("own");
+    QDir().mkpath(own);
+    ::chmod(QFile::encodeName(own).constData(), 0700);
+    EXPECT_EQ(report_folder_in(own, folder("cache")), own);
+    ::chmod(QFile::encodeName(own).constData(), 0775); // others of the group write here
+    EXPECT_EQ(report_folder_in(own, folder("cache")), mine_in(own));
+}
+
+TEST_F(ReportFolder, ANamePlantedByOthersIsPassedOverForTheCache) {
+    const QString tmp = shared();
+    const QString elsewhere = folder("elsewhere");
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QFile::link(elsewhere, mine_in(tmp)));
+    const QString got = report_folder_in(tmp, folder("cache"));
+    EXPECT_EQ(got, QDir(folder("cache")).filePath("ruvo"));
+    EXPECT_EQ(mode(got), 0700u);
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+
+    // Another user's folder under the name (root can plant one).
+    QFile::remove(mine_in(tmp));
+    ASSERT_TRUE(QDir().mkdir(mine_in(tmp)));
+    if (::geteuid() != 0 || ::chown(QFile::encodeName(mine_in(tmp)).constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "planting another user's folder needs root";
+    EXPECT_EQ(report_folder_in(tmp, folder("cache")), QDir(folder("cache")).filePath("ruvo"));
+}
+
+TEST_F(ReportFolder, NoFolderIsTold) {
+    QString why;
+    EXPECT_EQ(report_folder_in(folder("missing"), folder("cache"), &why), "");
+    EXPECT_TRUE(why.contains("missing")) << why.toStdString();
+    const QString tmp = shared();
+    QFile plant(mine_in(tmp));
+    ASSERT_TRUE(plant.open(QIODevice::WriteOnly));
+    plant.close();
+    why.clear();
+    EXPECT_EQ(report_folder_in(tmp, QString(), &why), "") << "no cache folder to fall back on";
+    EXPECT_FALSE(why.isEmpty());
 }
 
 } // namespace

@@ -99,6 +99,8 @@ void FrmThrust::build() {
             connect(ui_.sliders[i], &thrust::SliderBox::clicked, this, [this, s] { slider_clicked(s); });
             connect(ui_.sliders[i], &thrust::SliderBox::typed, this,
                     [this, s](QChar key) { slider_typed(s, key); });
+            connect(ui_.sliders[i], &thrust::SliderBox::dragged, this,
+                    [this, s](double f) { slider_dragged(s, f); });
             connect(ui_.sliders[i], &thrust::SliderBox::focus_lost, this,
                     [this, i] { ui_.sliders[i]->set_back_color(thrust::kSliderBlue); });
         } else {
@@ -175,6 +177,19 @@ void FrmThrust::slider_typed(Slider s, QChar key) {
     // changes what the window shows until the search ends.
     thrust::Rocket r = rocket_of(state_);
     const bool redraw = thrust::step_key(r, s, key, messages_);
+    store_rocket(state_, r);
+    if (redraw) thrustset();
+}
+
+void FrmThrust::slider_dragged(Slider s, double fraction) {
+    // A drag selects the slider as a click does, then moves its value.
+    thrust::SliderBox* box = ui_.sliders[static_cast<size_t>(s)];
+    if (box->back_color() != thrust::kSliderRed) {
+        box->set_back_color(thrust::kSliderRed);
+        box->setFocus(Qt::MouseFocusReason);
+    }
+    thrust::Rocket r = rocket_of(state_);
+    const bool redraw = thrust::drag_to(r, s, fraction);
     store_rocket(state_, r);
     if (redraw) thrustset();
 }
@@ -259,14 +274,20 @@ void FrmThrust::finish() {
         state_.Elevation = b[5];
         thrustset();
         const QStringList lines = report_lines(setup, b);
-        messages_.show(report_box_text(lines), MsgIcon::Information, QStringLiteral("information"));
+        // The box names the file under the report, so that a student finds
+        // it in the per-user temporary folder.
+        QString why;
+        const QString folder = report_folder(&why);
+        const QString name = report_file_name(setup.elevation_from, setup.elevation_to);
+        const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+        QString box = report_box_text(lines);
+        if (!path.isEmpty()) box += QStringLiteral("\n\n報告ファイル: ") + QDir::toNativeSeparators(path);
+        messages_.show(box, MsgIcon::Information, QStringLiteral("information"));
         // The file is written after the box has been closed.
-        const QString path =
-            QDir(temp_folder()).filePath(report_file_name(setup.elevation_from, setup.elevation_to));
-        const QString error = write_report_file(path, report_file_bytes(lines));
+        const QString error = path.isEmpty() ? why : write_report_file(path, report_file_bytes(lines));
         if (!error.isEmpty())
             messages_.show(QStringLiteral("報告ファイルを書き込めませんでした。\n") +
-                               QDir::toNativeSeparators(path) + u'\n' + error,
+                               QDir::toNativeSeparators(path.isEmpty() ? name : path) + u'\n' + error,
                            MsgIcon::Exclamation, QStringLiteral("error"));
     }
     ended_ = false;
