@@ -3,6 +3,9 @@
 #include "base/items.h"
 #include "base/numfmt.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace ruvo::replay {
 
 int read_orbit_file(ReplayState& st, const QString& path) {
@@ -35,6 +38,14 @@ int read_orbit_items(ReplayState& st, ItemReader& items) {
 QString failure_text(int error) {
     if (error == kErrNotFound) return QStringLiteral("軌道ﾃﾞｰﾀ･ﾌｧｲﾙが見つかりません。");
     return QStringLiteral("ｴﾗｰが発生しました。(ｺｰﾄﾞ ") + QString::number(error) + QStringLiteral(")");
+}
+
+QString orbit_file_to_replay(const QStringList& args, const QString& start_folder,
+                             const QString& working_folder) {
+    if (!args.isEmpty() && !args.first().isEmpty()) return QDir(start_folder).absoluteFilePath(args.first());
+    const QString here = QDir(start_folder).absoluteFilePath(kOrbitFileName);
+    if (QFileInfo::exists(here)) return here;
+    return QDir(working_folder).absoluteFilePath(kOrbitFileName);
 }
 
 } // namespace ruvo::replay

@@ -5,6 +5,7 @@
 #include "replay_state.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace ruvo {
 class ItemReader;
@@ -31,5 +32,14 @@ int read_orbit_items(ReplayState& st, ItemReader& items);
 
 // The text of the error box for an error number of read_orbit_file.
 QString failure_text(int error);
+
+// The trajectory file ruvo_obt replays, an absolute path: the first of
+// `args` (the command line less the program, a path relative to
+// `start_folder`, the folder the program was started from) when there is
+// one; else orb_data.csv of `start_folder` when that file is there; else
+// orb_data.csv of `working_folder`, where the simulator writes it (the same
+// folder when the simulator's orbit button starts the replay).
+QString orbit_file_to_replay(const QStringList& args, const QString& start_folder,
+                             const QString& working_folder);
 
 } // namespace ruvo::replay

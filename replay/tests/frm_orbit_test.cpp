@@ -7,9 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 using namespace ruvo;
@@ -177,9 +180,45 @@ class FrmOrbitTest : public QObject {
         Rig r;
         QVERIFY(!r.window.load(path));
         QCOMPARE(r.messages.shown.size(), size_t(1));
-        QCOMPARE(r.messages.shown[0].text, text);
+        // The specified text, then where the program looked.
+        QCOMPARE(r.messages.shown[0].text,
+                 text + u'\n' + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
         QCOMPARE(r.messages.shown[0].icon, MsgIcon::Critical);
         QCOMPARE(r.messages.shown[0].title, QStringLiteral("error"));
+    }
+
+    // A file dropped on the window replaces the flight on show, the replay
+    // starting over; one that cannot be read is told and changes nothing.
+    void aDroppedFileIsReplayed() {
+        Rig r;
+        QVERIFY(r.window.load(kFixture));
+        r.window.show();
+        QVERIFY(r.window.acceptDrops());
+        r.window.tick();
+        r.window.tick();
+        QTemporaryDir dir;
+        QByteArray bytes = header();
+        for (int i = 1; i <= 3; ++i)
+            bytes += data_row(i / 100.0, i);
+        const QString other = write_file(dir, bytes);
+        const QString missing = dir.filePath(QStringLiteral("none.csv"));
+        auto drop = [&](const QString& path) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&r.window, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&r.window, &dropped);
+        };
+        drop(other);
+        QCOMPARE(r.st.RowCount, 3);
+        QCOMPARE(r.window.current_row(), 0);
+        QVERIFY(r.messages.shown.empty());
+        drop(missing);
+        QCOMPARE(r.st.RowCount, 3);
+        QCOMPARE(r.messages.shown.size(), size_t(1));
+        QVERIFY(r.messages.shown[0].text.endsWith(missing));
     }
 
     void plotShowsEarthAndTrack() {

@@ -184,4 +184,30 @@ TEST(FailureText, MissingFileAndErrorNumbers) {
     EXPECT_EQ(failure_text(70), QStringLiteral("ｴﾗｰが発生しました。(ｺｰﾄﾞ 70)"));
 }
 
+// ruvo_obt FILE, ruvo_obt in a folder with a trajectory file, and ruvo_obt
+// started by the simulator in its working folder.
+TEST(OrbitFileToReplay, CommandLineThenStartFolderThenWorkingFolder) {
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    root.mkpath("start");
+    root.mkpath("work");
+    root.mkpath("class");
+    QFile(root.filePath("class/orb_data.csv")).open(QIODevice::WriteOnly);
+    const QString start = root.filePath("start"), work = root.filePath("work"), cls = root.filePath("class");
+    const struct {
+        const char* what;
+        QStringList args;
+        QString start_folder, expected;
+    } cases[] = {
+        {"a name from the start folder", {"flight2.csv"}, start, root.filePath("start/flight2.csv")},
+        {"a path up from it", {"../class/orb_data.csv"}, start, root.filePath("class/orb_data.csv")},
+        {"an absolute path", {root.filePath("x.csv")}, cls, root.filePath("x.csv")},
+        {"only the first argument", {"a.csv", "b.csv"}, start, root.filePath("start/a.csv")},
+        {"orb_data.csv where started", {}, cls, root.filePath("class/orb_data.csv")},
+        {"else the working folder's", {}, start, root.filePath("work/orb_data.csv")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QDir::cleanPath(orbit_file_to_replay(c.args, c.start_folder, work)), c.expected) << c.what;
+}
+
 } // namespace

@@ -11,9 +11,15 @@
 #include "base/ui/shape_widget.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 namespace ruvo::replay {
 
@@ -40,6 +46,7 @@ FrmOrbit::FrmOrbit(ReplayState& st, Messages& messages, QWidget* parent)
     setObjectName(QStringLiteral("frmOrbit"));
     setWindowTitle(QStringLiteral("Ruvo-SAT (orbit)"));
     setFixedSize(321, 411);
+    setAcceptDrops(true);
 
     picOrbit_ = new PictureWidget(305, 305, this);
     picOrbit_->setObjectName(QStringLiteral("picOrbit"));
@@ -112,10 +119,25 @@ QLabel* FrmOrbit::make_label(const QString& name, int x, int y, int w, const QFo
 }
 
 bool FrmOrbit::load(const QString& path) {
-    if (const int rc = read_orbit_file(st_, path); rc != 0) {
-        messages_.show(failure_text(rc), MsgIcon::Critical, QStringLiteral("error"));
+    // Read aside: a file that fails leaves the flight on show as it was.
+    ReplayState next;
+    if (const int rc = read_orbit_file(next, path); rc != 0) {
+        // The box names the file it looked for.
+        messages_.show(failure_text(rc) + u'\n' +
+                           QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                       MsgIcon::Critical, QStringLiteral("error"));
         return false;
     }
+    tmrOrbit_.stop();
+    row_ = 0;
+    st_ = std::move(next);
+    // The markers and labels as the window opened.
+    shaSAT1_->move(278, 278);
+    shaSAT1_->set_visible(true);
+    shaSAT2_->move(278, 278);
+    shaSAT2_->set_visible(false);
+    for (QLabel* l : {lblT_, lblY_, lblA_, lblX_, lblV_, lblE_, lblEL_})
+        l->clear();
     derive_columns(st_);
     set_scale(st_);
     plot_flight(st_, *picOrbit_);
@@ -157,6 +179,19 @@ void FrmOrbit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// A trajectory file dropped on the window replaces the one on show.
+void FrmOrbit::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void FrmOrbit::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    load(urls.first().toLocalFile());
 }
 
 void FrmOrbit::closeEvent(QCloseEvent* event) {

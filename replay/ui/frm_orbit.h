@@ -26,7 +26,10 @@ class FrmOrbit : public QWidget {
 
     // The start of the program up to showing the window: reads the file at
     // `path`, derives the columns, sets the scale and plots the ascent. On a
-    // failure it shows the error box and returns false; the program then ends.
+    // failure it shows the error box, which names the file, and returns
+    // false; the program then ends. A file dropped on the window is loaded
+    // the same way, the replay starting over; one that fails leaves the
+    // flight on show.
     bool load(const QString& path);
 
     // A tick of the replay timer: shows the next row.
@@ -39,6 +42,8 @@ class FrmOrbit : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void start_clicked();
