@@ -1,5 +1,10 @@
 #include "rocket_sliders.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <qnamespace.h>
+
 namespace ruvo::thrust {
 
 double& value_of(Rocket& r, Slider s) {
@@ -58,15 +63,13 @@ bool burn_too_short(const Rocket& r) {
 
 } // namespace
 
-bool step_key(Rocket& r, Slider s, QChar key, Messages& messages) {
-    double& v = value_of(r, s);
-    const double before = v;
-    const auto& steps = steps_of(s);
-    for (int i = 0; i < 4; ++i) {
-        // Steps are added unrounded; only the labels round.
-        if (key == QLatin1Char(kKeys[i])) v += steps.step[static_cast<size_t>(i)];
-    }
+namespace {
 
+// The slider's bounds applied to its value; a mass or mass ratio that leaves a
+// burn of one second or less is refused and `before` put back, with the
+// error message when `messages` is given.
+bool keep_in_bounds(Rocket& r, Slider s, double before, Messages* messages) {
+    double& v = value_of(r, s);
     switch (s) {
     case Slider::Elevation:
         v = clamp_to(v, kElevationMin, kElevationMax);
@@ -82,24 +85,76 @@ bool step_key(Rocket& r, Slider s, QChar key, Messages& messages) {
             v = mass_flow_ceiling(r);
         return true;
     case Slider::Mass:
-        v = clamp_to(v, kMassMin, kMassMax);
-        if (burn_too_short(r)) {
-            messages.show(QStringLiteral("質量が不正です。"), MsgIcon::Critical, QStringLiteral("error"));
-            v = before;
-            return false;
-        }
-        return true;
     case Slider::MassRatio:
-        v = clamp_to(v, kMassRatioMin, kMassRatioMax);
+        v = s == Slider::Mass ? clamp_to(v, kMassMin, kMassMax) : clamp_to(v, kMassRatioMin, kMassRatioMax);
         if (burn_too_short(r)) {
-            messages.show(QStringLiteral("噴射後質量比が不正です。"), MsgIcon::Critical,
-                          QStringLiteral("error"));
+            if (messages)
+                messages->show(s == Slider::Mass ? QStringLiteral("質量が不正です。")
+                                                 : QStringLiteral("噴射後質量比が不正です。"),
+                               MsgIcon::Critical, QStringLiteral("error"));
             v = before;
             return false;
         }
         return true;
     }
     return true;
+}
+
+} // namespace
+
+bool step_key(Rocket& r, Slider s, QChar key, Messages& messages) {
+    double& v = value_of(r, s);
+    const double before = v;
+    const auto& steps = steps_of(s);
+    for (int i = 0; i < 4; ++i) {
+        // Steps are added unrounded; only the labels round.
+        if (key == QLatin1Char(kKeys[i])) v += steps.step[static_cast<size_t>(i)];
+    }
+    return keep_in_bounds(r, s, before, &messages);
+}
+
+QChar key_of_key_code(int key) {
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        return QLatin1Char('+');
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return QLatin1Char('-');
+    case Qt::Key_PageUp:
+        return QLatin1Char('*');
+    case Qt::Key_PageDown:
+        return QLatin1Char('/');
+    default:
+        return QChar();
+    }
+}
+
+std::pair<double, double> slider_span(const Rocket& r, Slider s) {
+    switch (s) {
+    case Slider::Mass:
+        return {kMassMin, kMassMax};
+    case Slider::MassRatio:
+        return {kMassRatioMin, kMassRatioMax};
+    // The ceiling of the smallest mass ratio, so the mark reaches the right
+    // end only at a mass ratio of 0.05 and moves when the mass changes.
+    case Slider::MassFlow:
+        return {0, r.Mass * 0.95 / 60};
+    case Slider::ExhaustVelocity:
+        return {kExhaustMin, kExhaustMax};
+    case Slider::Elevation:
+        return {kElevationMin, kElevationMax};
+    }
+    return {0, 1};
+}
+
+bool drag_to(Rocket& r, Slider s, double fraction) {
+    const auto [lo, hi] = slider_span(r, s);
+    const double step = steps_of(s).step[0];
+    double& v = value_of(r, s);
+    const double before = v;
+    v = std::round((lo + std::clamp(fraction, 0.0, 1.0) * (hi - lo)) / step) * step;
+    return keep_in_bounds(r, s, before, nullptr);
 }
 
 QString slider_caption(Slider s) {

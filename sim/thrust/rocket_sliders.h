@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 namespace ruvo::thrust {
 
@@ -68,6 +69,25 @@ ClickAction slider_click(Rgb back_color);
 // or less (MassFlow >= propellant mass). Returns true when the chart is to be
 // redrawn, false after a refusal.
 bool step_key(Rocket& r, Slider s, QChar key, Messages& messages);
+
+// Keys beside the four characters, for a keyboard without a number pad and
+// for students who reach for the arrows: Right and Up step as "+", Left and
+// Down as "-", Page Up as "*" and Page Down as "/". A null character for any
+// other key code (Qt::Key).
+QChar key_of_key_code(int key);
+
+// The values at the left and right ends of a slider's travel: its bounds;
+// for the mass flow 0 to the ceiling of the smallest mass ratio, so that
+// the mark moves when the mass changes.
+std::pair<double, double> slider_span(const Rocket& r, Slider s);
+
+// A drag of slider `s` to `fraction` of its travel (0 the left end, 1 the
+// right end, beyond them the ends): the value there, rounded to the
+// slider's "+" step (100 kg, 0.01, 10 kg/s, 50 m/s, 1 degree), then the
+// bounds of step_key. A place where the burn would last one second or less
+// is not taken, without a message (a drag passes many places): false, the
+// value as it was. True when the chart is to be redrawn.
+bool drag_to(Rocket& r, Slider s, double fraction);
 
 // Texts of a slider row: the caption left of it, the slider's tooltip with its
 // keys, and the tooltip of the value label.

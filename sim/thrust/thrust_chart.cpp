@@ -75,26 +75,7 @@ double burn_time(const Rocket& r) {
 }
 
 double mark_left(const Rocket& r, Slider s, double travel) {
-    double lo = 0, hi = 1;
-    switch (s) {
-    case Slider::Mass:
-        lo = kMassMin, hi = kMassMax;
-        break;
-    case Slider::MassRatio:
-        lo = kMassRatioMin, hi = kMassRatioMax;
-        break;
-    // The ceiling of the smallest mass ratio, so the mark reaches the right
-    // end only at a mass ratio of 0.05 and moves when the mass changes.
-    case Slider::MassFlow:
-        lo = 0, hi = r.Mass * 0.95 / 60;
-        break;
-    case Slider::ExhaustVelocity:
-        lo = kExhaustMin, hi = kExhaustMax;
-        break;
-    case Slider::Elevation:
-        lo = kElevationMin, hi = kElevationMax;
-        break;
-    }
+    const auto [lo, hi] = slider_span(r, s);
     return (value_of(r, s) - lo) / (hi - lo) * travel;
 }
 

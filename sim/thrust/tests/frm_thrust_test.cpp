@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -195,9 +196,35 @@ class FrmThrustTest : public QObject {
         h.type(Slider::Elevation, "a");
         QCOMPARE(h.state.Elevation, 90.0);
         QCOMPARE(h.value_text(Slider::Elevation), QStringLiteral("90.0"));
-        // Arrow keys type no character and step nothing.
-        QTest::keyClick(h.w->ui().slider(Slider::Elevation), Qt::Key_Left);
-        QCOMPARE(h.state.Elevation, 90.0);
+    }
+
+    // The arrows and Page Up / Down step as + - * /, and a drag moves the
+    // value to the pointer; the chart follows both.
+    void arrowsPagesAndDragsStepTheSlider() {
+        Harness h;
+        SliderBox* el = h.w->ui().slider(Slider::Elevation);
+        h.click(Slider::Elevation);
+        const struct {
+            Qt::Key key;
+            double expected;
+        } keys[] = {{Qt::Key_Right, 86},  {Qt::Key_Up, 87},       {Qt::Key_Left, 86}, {Qt::Key_Down, 85},
+                    {Qt::Key_PageUp, 90}, {Qt::Key_PageDown, 80}, {Qt::Key_Home, 80}};
+        for (const auto& k : keys) {
+            QTest::keyClick(el, k.key);
+            QCOMPARE(h.state.Elevation, k.expected);
+        }
+        QCOMPARE(h.value_text(Slider::Elevation), QStringLiteral("80.0"));
+
+        SliderBox* mass = h.w->ui().slider(Slider::Mass);
+        const int mark = int(mass->mark().width());
+        QTest::mousePress(mass, Qt::LeftButton, {}, QPoint(5, 7));
+        QMouseEvent move(QEvent::MouseMove, QPointF(mass->QWidget::width() - mark / 2.0, 7),
+                         mass->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mass, &move);
+        QCOMPARE(h.state.Mass, 100000.0);
+        QCOMPARE(h.value_text(Slider::Mass), QStringLiteral("100000.0"));
+        QCOMPARE(mass->back_color(), kSliderRed);
+        QVERIFY(qAbs(mass->mark().left() - (mass->QWidget::width() - mark)) <= 1);
     }
 
     void ok_writes_back_and_keeps_unrounded_values() {

@@ -153,6 +153,47 @@ TEST(StepKey, StepsAddUnrounded) {
     EXPECT_NEAR(r.MassRatio, 0.13, 1e-12);
 }
 
+TEST(SliderKeys, ArrowsAndPagesStandForTheFourKeys) {
+    EXPECT_EQ(key_of_key_code(Qt::Key_Right), QLatin1Char('+'));
+    EXPECT_EQ(key_of_key_code(Qt::Key_Up), QLatin1Char('+'));
+    EXPECT_EQ(key_of_key_code(Qt::Key_Left), QLatin1Char('-'));
+    EXPECT_EQ(key_of_key_code(Qt::Key_Down), QLatin1Char('-'));
+    EXPECT_EQ(key_of_key_code(Qt::Key_PageUp), QLatin1Char('*'));
+    EXPECT_EQ(key_of_key_code(Qt::Key_PageDown), QLatin1Char('/'));
+    EXPECT_TRUE(key_of_key_code(Qt::Key_Home).isNull());
+    EXPECT_TRUE(key_of_key_code(Qt::Key_Return).isNull());
+}
+
+struct DragCase {
+    const char* what;
+    Rocket start;
+    Slider slider;
+    double fraction;
+    double expected;
+    bool redraw;
+};
+
+TEST(DragTo, TheValueUnderTheMarkOnTheStepsGrid) {
+    const DragCase cases[] = {
+        {"mass at the right end", default_rocket(), Slider::Mass, 1, 100000, true},
+        {"mass half way, on 100 kg", default_rocket(), Slider::Mass, 0.5, 55000, true},
+        {"mass beyond the left end", default_rocket(), Slider::Mass, -0.3, 10000, true},
+        {"elevation a third of the way", default_rocket(), Slider::Elevation, 1.0 / 3, 31, true},
+        {"exhaust velocity near the right", default_rocket(), Slider::ExhaustVelocity, 0.99, 7950, true},
+        {"mass ratio at the left end", default_rocket(), Slider::MassRatio, 0, 0.05, true},
+        // 0 .. 20000 x 0.95 / 60 = 316.7 kg/s; the ceiling of ratio 0.1 is 300.
+        {"mass flow to its ceiling", default_rocket(), Slider::MassFlow, 1, 300, true},
+        {"mass flow at the left end", default_rocket(), Slider::MassFlow, 0, kMassFlowFloor, true},
+        // 18000 kg/s burn out 20000 kg x 0.9 in one second: not taken, no message.
+        {"a mass that burns out at once", with(Slider::MassFlow, 18000), Slider::Mass, 0, 20000, false},
+    };
+    for (const auto& c : cases) {
+        Rocket r = c.start;
+        EXPECT_EQ(drag_to(r, c.slider, c.fraction), c.redraw) << c.what;
+        EXPECT_NEAR(value_of(r, c.slider), c.expected, 1e-9) << c.what;
+    }
+}
+
 TEST(SliderClick, BlueSelectsRedHandsTheFocusAway) {
     EXPECT_EQ(slider_click(kSliderBlue), ClickAction::Select);
     EXPECT_EQ(slider_click(kSliderRed), ClickAction::FocusAway);

@@ -58,6 +58,7 @@ void FrmThrust::build() {
         ui_.sliders[i]->setToolTip(slider_tooltip(s));
         connect(ui_.sliders[i], &SliderBox::clicked, this, [this, s] { slider_clicked(s); });
         connect(ui_.sliders[i], &SliderBox::typed, this, [this, s](QChar key) { slider_typed(s, key); });
+        connect(ui_.sliders[i], &SliderBox::dragged, this, [this, s](double f) { slider_dragged(s, f); });
         connect(ui_.sliders[i], &SliderBox::focus_lost, this,
                 [this, i] { ui_.sliders[i]->set_back_color(kSliderBlue); });
 
@@ -112,6 +113,19 @@ void FrmThrust::slider_clicked(Slider s) {
 void FrmThrust::slider_typed(Slider s, QChar key) {
     Rocket r = rocket_of(state_);
     const bool redraw = step_key(r, s, key, messages_);
+    store_rocket(state_, r);
+    if (redraw) thrustset();
+}
+
+void FrmThrust::slider_dragged(Slider s, double fraction) {
+    // A drag selects the slider as a click does, then moves its value.
+    SliderBox* box = ui_.sliders[index(s)];
+    if (box->back_color() != kSliderRed) {
+        box->set_back_color(kSliderRed);
+        box->setFocus(Qt::MouseFocusReason);
+    }
+    Rocket r = rocket_of(state_);
+    const bool redraw = drag_to(r, s, fraction);
     store_rocket(state_, r);
     if (redraw) thrustset();
 }

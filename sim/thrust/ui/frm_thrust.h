@@ -105,6 +105,7 @@ class FrmThrust : public QDialog {
     void build();
     void slider_clicked(Slider s);
     void slider_typed(Slider s, QChar key);
+    void slider_dragged(Slider s, double fraction);
     void ok_clicked();
     void cancel_clicked();
     void jet_clicked();

@@ -36,10 +36,24 @@ void SliderBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void SliderBox::mouseMoveEvent(QMouseEvent* event) {
+    // A drag with the left button moves the mark's middle to the pointer.
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const double travel = width() - mark_->width();
+    if (travel > 0) emit dragged((event->position().x() - mark_->width() / 2.0) / travel);
+    event->accept();
+}
+
 void SliderBox::keyPressEvent(QKeyEvent* event) {
+    // The arrows and Page Up / Down stand for the four keys (rocket_sliders.h).
+    if (const QChar key = key_of_key_code(event->key()); !key.isNull()) {
+        emit typed(key);
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     // Enter and Escape belong to the window (its default button); keys that
-    // type no character (arrows, shift) step nothing.
+    // type no character (shift) step nothing.
     if (text.isEmpty() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
         event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
         QWidget::keyPressEvent(event);

@@ -1,7 +1,8 @@
 #pragma once
 // A stepper slider of the thrust window: a borderless picture box, blue when
 // not selected and red when selected, with a yellow mark whose left edge the
-// chart sets. It reports clicks, typed characters and the loss of the focus;
+// chart sets. It reports clicks, typed characters (the arrows and Page Up /
+// Down as the characters they stand for), drags and the loss of the focus;
 // what they do is the window's (see rocket_sliders.h).
 #include "base/palette.h"
 #include "base/ui/picture_widget.h"
@@ -26,11 +27,16 @@ class SliderBox : public QWidget {
   signals:
     void clicked();
     void typed(QChar key);
+    // A drag with the left button: where the mark's middle is wanted, as a
+    // fraction of the travel (0 the left end, 1 the right end; beyond them
+    // outside the box).
+    void dragged(double fraction);
     void focus_lost();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
