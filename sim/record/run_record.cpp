@@ -1,5 +1,7 @@
 #include "run_record.h"
 
+#include "base/numfmt.h"
+
 #include <QJsonArray>
 #include <QLocale>
 #include <QStringList>
@@ -294,31 +296,52 @@ QString end_text(RunEnd end) {
     return {};
 }
 
+namespace {
+
+// An angle as its three entries show it: degrees, minutes and seconds with
+// "##0" each; minutes and seconds only when not zero ("130°58′", "-35°30′15″").
+QString dms_text(double degrees) {
+    const double a = std::fabs(degrees);
+    long long total = std::llround(a * 3600); // whole seconds, as the seconds entry rounds
+    const long long d = total / 3600, m = total / 60 % 60, sec = total % 60;
+    QString t = (degrees < 0 && total > 0 ? QStringLiteral("-") : QString()) +
+                format_number(static_cast<double>(d), "##0") + QStringLiteral("°");
+    if (m != 0 || sec != 0) t += format_number(static_cast<double>(m), "##0") + QStringLiteral("′");
+    if (sec != 0) t += format_number(static_cast<double>(sec), "##0") + QStringLiteral("″");
+    return t;
+}
+
+} // namespace
+
 QString default_name(RunKind kind, std::int64_t id, const sim::LaunchParams& launch) {
-    // The parameter window's defaults, with the label and unit of each entry.
+    // The parameter window's defaults, with the label, the entry's own
+    // number pattern (null: degrees, minutes and seconds) and the unit of
+    // each entry, so that a name reads as the entry did.
     struct Entry {
         const char* label;
         double sim::LaunchParams::*value;
         double default_value;
+        const char* pattern;
         const char* unit;
     };
     static constexpr Entry kEntries[] = {
-        {"緯度", &sim::LaunchParams::LaunchLat, 35, "°"},
-        {"経度", &sim::LaunchParams::LaunchLon, 137, "°"},
-        {"高度", &sim::LaunchParams::Altitude, 0, " km"},
-        {"速度", &sim::LaunchParams::Velocity, 0, " km/s"},
-        {"方位角", &sim::LaunchParams::Azimuth, 30, "°"},
-        {"仰角", &sim::LaunchParams::Elevation, 85, "°"},
-        {"質量", &sim::LaunchParams::Mass, 20000, " kg"},
-        {"噴射後質量比", &sim::LaunchParams::MassRatio, 0.1, ""},
-        {"流量", &sim::LaunchParams::MassFlow, 50, " kg/s"},
-        {"排気速度", &sim::LaunchParams::ExhaustVelocity, 5550, " m/s"},
+        {"緯度", &sim::LaunchParams::LaunchLat, 35, nullptr, ""},
+        {"経度", &sim::LaunchParams::LaunchLon, 137, nullptr, ""},
+        {"高度", &sim::LaunchParams::Altitude, 0, "#####0.0", " km"},
+        {"速度", &sim::LaunchParams::Velocity, 0, "##0.000", " km/s"},
+        {"方位角", &sim::LaunchParams::Azimuth, 30, "##0.0", "°"},
+        {"仰角", &sim::LaunchParams::Elevation, 85, "##0.0", "°"},
+        {"質量", &sim::LaunchParams::Mass, 20000, "#####0.0", " kg"},
+        {"噴射後質量比", &sim::LaunchParams::MassRatio, 0.1, "0.00", ""},
+        {"流量", &sim::LaunchParams::MassFlow, 50, "####0.0", " kg/s"},
+        {"排気速度", &sim::LaunchParams::ExhaustVelocity, 5550, "###0.0", " m/s"},
     };
     QStringList differ;
     for (const Entry& e : kEntries) {
         const double v = launch.*(e.value);
         if (v == e.default_value) continue;
-        differ << QString::fromUtf8(e.label) + QLatin1Char(' ') + entry_text(v) + QString::fromUtf8(e.unit);
+        const QString shown = e.pattern ? format_number(v, e.pattern) : dms_text(v);
+        differ << QString::fromUtf8(e.label) + QLatin1Char(' ') + shown + QString::fromUtf8(e.unit);
     }
     QString what;
     if (differ.isEmpty()) {

@@ -111,11 +111,41 @@ TEST(RunNames, NameTheEntriesThatDifferFromTheDefaults) {
     EXPECT_EQ(default_name(RunKind::Trace, 1, d), QStringLiteral("打上げ 1 (既定値)"));
     sim::LaunchParams el = d;
     el.Elevation = 80;
-    EXPECT_EQ(default_name(RunKind::Trace, 3, el), QStringLiteral("打上げ 3 (仰角 80°)"));
+    EXPECT_EQ(default_name(RunKind::Trace, 3, el), QStringLiteral("打上げ 3 (仰角 80.0°)"));
     sim::LaunchParams many = el;
     many.LaunchLat = 30.4, many.Mass = 30000, many.MassRatio = 0.2;
     EXPECT_EQ(default_name(RunKind::Jet, 12, many),
-              QStringLiteral("噴射実験 12 (緯度 30.4°, 仰角 80°, 質量 30000 kg, …)"));
+              QStringLiteral("噴射実験 12 (緯度 30°24′, 仰角 80.0°, 質量 30000.0 kg, …)"));
+}
+
+// Every value as its entry shows it, never a raw double.
+TEST(DefaultName, EachEntryInItsOwnPattern) {
+    const sim::LaunchParams d{35, 137, 0, 0, 20000, 0.1, 50, 5550, 30, 85};
+    struct Case {
+        double sim::LaunchParams::*value;
+        double v;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {&sim::LaunchParams::LaunchLon, 130 + 58.0 / 60, "経度 130°58′"}, // 130.96666666666667
+        {&sim::LaunchParams::LaunchLat, -(35 + 30.0 / 60 + 15.0 / 3600), "緯度 -35°30′15″"},
+        {&sim::LaunchParams::LaunchLat, 0, "緯度 0°"},
+        {&sim::LaunchParams::LaunchLon, 59.0 / 60 + 59.9999 / 3600,
+         "経度 1°"}, // seconds round up into a degree
+        {&sim::LaunchParams::Altitude, 300, "高度 300.0 km"},
+        {&sim::LaunchParams::Velocity, 7.8, "速度 7.800 km/s"},
+        {&sim::LaunchParams::Azimuth, 1.0 / 3, "方位角 0.3°"},
+        {&sim::LaunchParams::MassRatio, 0.123456, "噴射後質量比 0.12"},
+        {&sim::LaunchParams::MassFlow, 55.55, "流量 55.6 kg/s"},
+        {&sim::LaunchParams::ExhaustVelocity, 4000, "排気速度 4000.0 m/s"},
+    };
+    for (const Case& c : cases) {
+        sim::LaunchParams l = d;
+        l.*(c.value) = c.v;
+        EXPECT_EQ(default_name(RunKind::Trace, 1, l),
+                  QStringLiteral("打上げ 1 (%1)").arg(QString::fromUtf8(c.shown)))
+            << c.shown;
+    }
 }
 
 TEST(RunEnergy, IsHalfTheSquaredSpeedLessMuOverR) {
