@@ -95,6 +95,9 @@ int text_room(const QLineEdit& box) {
 }
 
 void make_value_box(QLineEdit* box, const QString& description) {
+    // Tab passes it by: it shows, it takes nothing. A click still selects
+    // its text for copying.
+    if (box->isReadOnly()) box->setFocusPolicy(Qt::ClickFocus);
     const QFont design = box->font();
     auto fit = [box, design, description](const QString& text) {
         box->setFont(fitting_font(design, text, text_room(*box)));

@@ -50,7 +50,8 @@ int text_room(const QLabel& box);
 int text_room(const QLineEdit& box);
 
 // A read-only line edit becomes a value box: from now on every text it gets
-// is fitted and its tool tip follows, in the box's current font.
+// is fitted and its tool tip follows, in the box's current font. It takes
+// the focus by a click only, never by Tab.
 void make_value_box(QLineEdit* box, const QString& description);
 
 // A label that is a value box: its text is given by set_value().
