@@ -1,6 +1,6 @@
 #include "qt_ports.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -28,7 +28,12 @@ void QtMessages::show(const QString& text, MsgIcon icon, const QString& title) {
         qicon = QMessageBox::Information;
         break;
     }
-    QMessageBox box(qicon, title, text, QMessageBox::Ok, parent_);
+    // Over the window the student is using (the thrust window, 実験記録, the
+    // trace window), which is the one that speaks; the given parent when no
+    // window of the program is active.
+    QWidget* over = QApplication::activeWindow();
+    if (!over || !over->isVisible()) over = parent_;
+    QMessageBox box(qicon, title, text, QMessageBox::Ok, over);
     box.exec();
 }
 
