@@ -379,6 +379,17 @@ class FrmTraceTest : public QObject {
 
     void orbitStartsTheReplayBesideTheProgram() {
         Fixture f;
+        // No trajectory file yet: the box says how to make one, nothing starts.
+        f.trace->ui().cmdOrbit->click();
+        QVERIFY(f.launcher.started.empty());
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("噴射軌道ﾃﾞｰﾀ出力")));
+        QVERIFY(f.messages.shown[0].text.contains(f.dir.filePath(QStringLiteral("orb_data.csv"))));
+        f.messages.shown.clear();
+
+        QFile written(f.dir.filePath(QStringLiteral("orb_data.csv")));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.close();
         f.trace->ui().cmdOrbit->click();
         QCOMPARE(f.launcher.started.size(), size_t(1));
         QCOMPARE(f.launcher.started[0].program, QStringLiteral("ruvo_obt"));

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 
@@ -408,6 +410,16 @@ void FrmTrace::keep_record() {
 void FrmTrace::orbit_clicked() {
     // The replay program reads orb_data.csv from the current folder; it runs
     // on its own. If it cannot be started the user is told, and the run goes on.
+    // Without the file there is nothing to replay: the student is told how
+    // to make one instead of meeting the replay's error box.
+    if (!QFileInfo::exists(file_->path())) {
+        messages_.show(QStringLiteral("軌道ﾃﾞｰﾀ･ﾌｧｲﾙ %1 がまだありません。\n"
+                                      "「噴射軌道ﾃﾞｰﾀ出力」にチェックを入れてから start を押すと、"
+                                      "噴射中の軌道が書き出されます。")
+                           .arg(QDir::toNativeSeparators(QFileInfo(file_->path()).absoluteFilePath())),
+                       MsgIcon::Information, QStringLiteral("information"));
+        return;
+    }
     if (!launcher_.start(QStringLiteral("ruvo_obt"), {}, WindowState::Normal))
         messages_.show(QStringLiteral("ruvo_obt を起動できませんでした。"), MsgIcon::Exclamation,
                        QStringLiteral("error"));
