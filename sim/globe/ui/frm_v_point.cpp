@@ -5,6 +5,7 @@
 #include "base/ui/picture_widget.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -88,12 +89,26 @@ FrmVPoint::FrmVPoint(sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen,
     ui_.txtComment->setGeometry(twips_rect(240, 4680, 2775, 2175));
     ui_.txtComment->setToolTip(QStringLiteral("経度の設定方法"));
     ui_.txtComment->setReadOnly(true);
-    // A fixed help text sized to its box: no scroll bars, a narrow margin.
-    ui_.txtComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A fixed help text sized to its box: a narrow margin, no scroll bar
+    // across (the lines wrap).
     ui_.txtComment->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui_.txtComment->document()->setDocumentMargin(2);
     ui_.txtComment->setPlainText(
         help_text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1));
+    // Every line in view: the font steps down until the wrapped text fits
+    // the box's height (fonts differ from the design's), 7 pt at the least,
+    // then a scroll bar would show what is left.
+    ui_.txtComment->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int margins = 2 * (ui_.txtComment->frameWidth() + 2) + 2;
+    const QRect room(0, 0, ui_.txtComment->width() - margins, ui_.txtComment->height() - margins);
+    QFont comment = ui_.txtComment->font();
+    for (double pt = comment.pointSizeF(); pt >= 7.0; pt -= 0.25) {
+        comment.setPointSizeF(pt);
+        const QRect need = QFontMetrics(comment).boundingRect(room.adjusted(0, 0, 0, 10000), Qt::TextWordWrap,
+                                                              ui_.txtComment->toPlainText());
+        if (need.height() <= room.height()) break;
+    }
+    ui_.txtComment->setFont(comment);
 
     registration_.put_globe(sim::kPicVPoint, ui_.picVPoint, nullptr, nullptr);
 }
