@@ -1,7 +1,10 @@
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 
+#include <QtMath>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace ruvo;
 
@@ -64,6 +67,34 @@ class PictureWidgetTest : public QObject {
         QCOMPARE(s.geometry(), QRect(10, 21, 7, 7));
         s.set_visible(false);
         QVERIFY(!s.visible());
+    }
+
+    // At the screens' pixel density (run again under QT_SCALE_FACTOR=1.5, a
+    // projector PC at 150 %): the picture keeps its size in design pixels,
+    // its drawing has the device's pixels, and a line is drawn with them,
+    // not scaled up from a coarser one.
+    void drawsAtTheScreensPixelDensity() {
+        const double r = std::max(1.0, qApp->devicePixelRatio());
+        PictureWidget pic(40, 20);
+        QCOMPARE(pic.width(), 40);
+        QCOMPARE(pic.height(), 20);
+        QCOMPARE(pic.pixel_ratio(), r);
+        QCOMPARE(pic.drawing().size(), QSize(qCeil(40 * r), qCeil(20 * r)));
+        QCOMPARE(pic.composed().size(), pic.drawing().size());
+        pic.line(0, 10, 39, 10, qbcolor(12));
+        pic.pset(5, 5, qbcolor(10));
+        const QImage d = pic.composed();
+        // The line's thickness is one design pixel: r device pixels, not
+        // ceil(r) copies of one row.
+        int rows = 0;
+        for (int y = 0; y < d.height(); ++y)
+            if (d.pixelColor(qRound(20 * r), y) == QColor(255, 0, 0)) ++rows;
+        QVERIFY2(rows >= 1 && rows <= qCeil(r), qPrintable(QString::number(rows)));
+        // The point covers its design pixel's device pixels.
+        QCOMPARE(d.pixelColor(qFloor(5.5 * r), qFloor(5.5 * r)), QColor(0, 255, 0));
+        QCOMPARE(d.pixelColor(qFloor(6.5 * r), qFloor(6.5 * r)), QColor(Qt::white));
+        if (qEnvironmentVariableIsSet("RUVO_EXPECT_RATIO"))
+            QCOMPARE(r, qEnvironmentVariable("RUVO_EXPECT_RATIO").toDouble());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "picture_widget.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,9 +12,27 @@ QColor to_qcolor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
+namespace {
+
+// The pixel density the drawings are kept at: the highest of the screens,
+// whichever the window ends up on.
+double screen_ratio() {
+    const double r = qApp ? qApp->devicePixelRatio() : 1.0;
+    return r > 1.0 ? r : 1.0;
+}
+
+QSize device_size(int width, int height, double ratio) {
+    return QSize(static_cast<int>(std::ceil(width * ratio - 1e-9)),
+                 static_cast<int>(std::ceil(height * ratio - 1e-9)));
+}
+
+} // namespace
+
 PictureWidget::PictureWidget(int width, int height, QWidget* parent)
-    : QWidget(parent), drawing_(width, height, QImage::Format_ARGB32_Premultiplied), back_(Qt::white) {
+    : QWidget(parent), width_(width), height_(height), ratio_(screen_ratio()),
+      drawing_(device_size(width, height, ratio_), QImage::Format_ARGB32_Premultiplied), back_(Qt::white) {
     setFixedSize(width, height);
+    drawing_.setDevicePixelRatio(ratio_);
     drawing_.fill(Qt::transparent);
 }
 
@@ -26,6 +45,7 @@ void PictureWidget::set_background(const QImage& image) {
     background_ = image.isNull()
                       ? QImage()
                       : image.scaled(drawing_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    background_.setDevicePixelRatio(ratio_);
     update();
 }
 
@@ -47,6 +67,7 @@ void PictureWidget::changed() {
 QImage PictureWidget::composed() const {
     finish_painting();
     QImage out(drawing_.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(ratio_);
     out.fill(back_);
     QPainter p(&out);
     if (!background_.isNull()) p.drawImage(0, 0, background_);
@@ -62,9 +83,14 @@ void PictureWidget::clear() {
 
 void PictureWidget::pset(double x, double y, Rgb color) {
     const long px = std::lround(x), py = std::lround(y);
-    if (px < 0 || py < 0 || px >= drawing_.width() || py >= drawing_.height()) return;
-    finish_painting();
-    drawing_.setPixelColor(static_cast<int>(px), static_cast<int>(py), to_qcolor(color));
+    if (px < 0 || py < 0 || px >= width_ || py >= height_) return;
+    if (ratio_ == 1.0) {
+        finish_painting();
+        drawing_.setPixelColor(static_cast<int>(px), static_cast<int>(py), to_qcolor(color));
+    } else {
+        // The picture's pixel: every device pixel it covers.
+        painter().fillRect(QRectF(double(px), double(py), 1, 1), to_qcolor(color));
+    }
     changed();
 }
 

@@ -29,8 +29,15 @@ class PictureWidget : public QWidget, public Picture {
     }
 
     // Picture
-    int width() const override { return drawing_.width(); }
-    int height() const override { return drawing_.height(); }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    // Device pixels per pixel of the picture: the drawings are kept at the
+    // highest pixel density of the screens (1.5 on a projector PC scaled to
+    // 150 %), so that lines and circles stay sharp; the picture's own
+    // coordinates, width() and height() stay in pixels of the design.
+    // drawing() and composed() hold device pixels (as many as the picture's
+    // when the ratio is 1).
+    double pixel_ratio() const { return ratio_; }
     void clear() override;
     void pset(double x, double y, Rgb color) override;
     void line(double x1, double y1, double x2, double y2, Rgb color) override;
@@ -55,6 +62,8 @@ class PictureWidget : public QWidget, public Picture {
     void finish_painting() const;
     void changed();
 
+    int width_, height_;
+    double ratio_;
     QImage background_;
     QImage drawing_;
     mutable QPainter painter_;
