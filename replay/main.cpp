@@ -6,6 +6,7 @@
 
 #include "base/ui/program_start.h"
 #include "base/ui/qt_ports.h"
+#include "base/ui/window_places.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     const QString file =
         ruvo::replay::orbit_file_to_replay(QApplication::arguments().mid(1), start_folder, working_folder);
     if (!window.load(file)) return 1;
+    // Started from the trace window's orbit button: in the corner where it
+    // covers the least of the simulator's windows (the satellite view's
+    // close button stays in sight); a second replay a step up and left.
+    ruvo::place_at_bottom_right(window, ruvo::claim_cascade_slot(QStringLiteral("ruvo_obt")));
     window.show();
     return app.exec();
 }

@@ -4,6 +4,13 @@
 // the screen.
 #include "base/ui/window_places.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ruvo;
@@ -110,6 +117,84 @@ class WindowPlacesTest : public QObject {
         const QRect r = place_beside(screen, keep, QSize(600, 600), kAround, {keep});
         QVERIFY(screen.contains(r));
         QCOMPARE(r, QRect(200, 0, 600, 600));
+    }
+
+    // Eleven vexaro copies of Multi Task, two ruvo_sat: each copy takes the
+    // lowest free place, keeps it while it runs, and every window lies on
+    // the screen a step apart from the one before.
+    void copiesCascadeInTheOrderTheyStart() {
+        // Static: made before the places are claimed, so removed after the
+        // places (held to the end of the process) are let go.
+        static QTemporaryDir runtime;
+        const QSize vexaro = framed(298, 488);
+        QList<QPoint> places;
+        for (int copy = 0; copy < 11; ++copy) {
+            const int slot = claim_cascade_slot(QStringLiteral("vexaro"), runtime.path());
+            QCOMPARE(slot, copy);
+            places << cascade_place(kScreen, vexaro, slot);
+            QVERIFY(kScreen.contains(QRect(places.last(), vexaro)));
+        }
+        QCOMPARE(places[0], kScreen.topLeft());
+        for (int i = 1; i < places.size(); ++i) {
+            QVERIFY(places[i].x() - places[i - 1].x() >= kCascadeStep);
+            QVERIFY(!places.mid(0, i).contains(places[i]));
+        }
+        // Another program's places are its own.
+        QCOMPARE(claim_cascade_slot(QStringLiteral("ruvo_sat"), runtime.path()), 0);
+        QCOMPARE(claim_cascade_slot(QStringLiteral("ruvo_sat"), runtime.path()), 1);
+        // A copy that ended (its lock left by a process that is gone) frees its place.
+        QFile stale(QDir(runtime.path()).filePath(QStringLiteral("ruvo-obt-window-0.lock")));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("999999\nruvo_obt\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.close();
+        QCOMPARE(claim_cascade_slot(QStringLiteral("obt"), runtime.path()), 0);
+    }
+
+    // ruvo_obt in the screen's bottom right corner, a second one a step up
+    // and to the left; a window not framed yet is given a title bar.
+    void theReplayGoesToTheBottomRight() {
+        QWidget window;
+        window.resize(321, 411);
+        const QRect screen = window.screen()->availableGeometry();
+        for (int slot : {0, 1}) {
+            place_at_bottom_right(window, slot);
+            const QPoint corner = window.pos() + QPoint(321, 411 + kGuessedTitle);
+            QCOMPARE(corner, screen.bottomRight() + QPoint(1, 1) - QPoint(slot, slot) * kCascadeStep);
+        }
+    }
+
+    // The trace window's design (625 x 714) on 1920 x 1080 at 150 %: 1280 x
+    // 720 of the design's pixels, less a panel.
+    void aWindowTallerThanTheScreenScrolls() {
+        const QRect small(0, 0, 1280, 690), classroom(0, 0, 1280, 800);
+        for (const QRect& screen : {classroom, small}) {
+            QWidget window;
+            window.setFixedSize(625, 714);
+            auto* button = new QPushButton(QStringLiteral("close"), &window);
+            button->setGeometry(540, 680, 70, 24);
+            auto* hidden = new QLabel(QStringLiteral("R"), &window);
+            hidden->move(10, 10);
+            hidden->hide();
+            auto* own = new QWidget(&window, Qt::Window); // a window of its own, as the 3D zoom
+            const bool scrolls = scroll_when_too_large(window, screen, kFrame);
+            QCOMPARE(scrolls, screen == small);
+            QCOMPARE(button->geometry(), QRect(540, 680, 70, 24));
+            QVERIFY(hidden->isHidden());
+            QCOMPARE(own->parentWidget(), &window);
+            if (!scrolls) {
+                QCOMPARE(window.size(), QSize(625, 714));
+                QCOMPARE(button->parentWidget(), &window);
+                continue;
+            }
+            QVERIFY(window.size().grownBy(kFrame).height() <= screen.height());
+            QVERIFY(window.width() > 625); // room for the scroll bar, none across
+            window.show();
+            auto* area = window.findChild<QScrollArea*>();
+            QVERIFY(area);
+            QVERIFY(area->widget()->isAncestorOf(button));
+            area->ensureWidgetVisible(button);
+            QVERIFY(!button->visibleRegion().isEmpty());
+        }
     }
 };
 

@@ -1,10 +1,19 @@
 #include "window_places.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace ruvo {
 
@@ -75,9 +84,80 @@ QMargins frame_margins(const QWidget& window) {
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
 }
 
-void place_at_top_left(QWidget& window) {
+void place_at_top_left(QWidget& window, int slot) {
     // For a top-level window, move() places its frame.
-    window.move(available_area(window).topLeft());
+    const QRect screen = available_area(window);
+    window.move(slot == 0 ? screen.topLeft() : cascade_place(screen, window.frameGeometry().size(), slot));
+}
+
+bool scroll_when_too_large(QWidget& window, const QRect& screen, const QMargins& margins) {
+    const QSize design = window.size();
+    const QSize room = screen.size().shrunkBy(margins);
+    if (design.width() <= room.width() && design.height() <= room.height()) return false;
+    // Every control moves onto one contents widget of the design size;
+    // windows of their own (child windows) stay where they are.
+    auto* contents = new QWidget;
+    contents->setFixedSize(design);
+    for (QObject* o : window.children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        const bool shown = !w->isHidden();
+        const QPoint at = w->pos();
+        w->setParent(contents);
+        w->move(at);
+        if (shown) w->show();
+    }
+    auto* area = new QScrollArea(&window);
+    area->setObjectName(QStringLiteral("windowScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(contents);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    // The scroll bars' room, so that a window only too tall does not also
+    // scroll sideways.
+    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize size = design;
+    if (size.height() > room.height()) size = QSize(size.width() + bar, room.height());
+    if (size.width() > room.width()) size = QSize(room.width(), std::min(size.height() + bar, room.height()));
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(design + QSize(bar, bar));
+    window.resize(size);
+    return true;
+}
+
+void place_at_bottom_right(QWidget& window, int slot) {
+    QMargins m = frame_margins(window);
+    if (m.isNull()) m = QMargins(0, kGuessedTitle, 0, 0);
+    const QRect screen = available_area(window);
+    QRect frame(QPoint(), window.size().grownBy(m));
+    frame.moveBottomRight(screen.bottomRight() - QPoint(slot * kCascadeStep, slot * kCascadeStep));
+    window.move(moved_onto(frame, screen).topLeft());
+}
+
+QPoint cascade_place(const QRect& screen, const QSize& size, int slot) {
+    const int rows = std::max(1, (screen.height() - size.height()) / kCascadeStep + 1);
+    const QPoint p = screen.topLeft() + QPoint(slot * kCascadeStep, (slot % rows) * kCascadeStep);
+    return moved_onto(QRect(p, size), screen).topLeft();
+}
+
+int claim_cascade_slot(const QString& program, const QString& folder) {
+    QString dir = folder;
+    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    // Held for the life of the process: the place is the copy's while it runs.
+    static std::vector<std::unique_ptr<QLockFile>> held;
+    for (int slot = 0; slot < 64; ++slot) {
+        auto lock = std::make_unique<QLockFile>(
+            QDir(dir).filePath(QStringLiteral("ruvo-%1-window-%2.lock").arg(program).arg(slot)));
+        lock->setStaleLockTime(0); // a lock is stale only when its process is gone
+        if (lock->tryLock(0)) {
+            held.push_back(std::move(lock));
+            return slot;
+        }
+        if (lock->error() != QLockFile::LockFailedError) return 0; // no folder to lock in
+    }
+    return 0;
 }
 
 QRect place_window_beside(QWidget& window, const QWidget& anchor, std::initializer_list<Side> sides,

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMargins>
 #include <QRect>
+#include <QString>
 
 #include <initializer_list>
 
@@ -33,8 +34,46 @@ QRect place_beside(const QRect& screen, const QRect& anchor, const QSize& size,
 // the window system has not framed yet.
 QMargins frame_margins(const QWidget& window);
 
-// Moves a top-level window to the top left of its screen's available area.
-void place_at_top_left(QWidget& window);
+// Moves a top-level window to the top left of its screen's available area,
+// `slot` steps of the cascade (cascade_place()) down and to the right.
+void place_at_top_left(QWidget& window, int slot = 0);
+
+// A window of a fixed design size that its screen's free area cannot hold
+// (the trace window on a 1920 x 1080 screen at 150 %, 1280 x 720 pixels of
+// the design): its contents go into a scroll area and the window is made as
+// large as the free area allows, `margins` (the window frame's) included.
+// The controls keep their places and sizes; nothing changes on a screen
+// that holds the window. True when the window now scrolls.
+bool scroll_when_too_large(QWidget& window, const QRect& screen, const QMargins& margins);
+
+// Moves a top-level window to the bottom right corner of its screen's
+// available area, `slot` steps of the cascade up and to the left: where a
+// program started beside ruvo_sat's windows (ruvo_obt from the trace
+// window's orbit button) covers the least of them, the parameter window at
+// the top left, the trace window beside it and the globe views beside that.
+// A window not framed yet is taken to get a title bar of kGuessedTitle px.
+void place_at_bottom_right(QWidget& window, int slot = 0);
+inline constexpr int kGuessedTitle = 30;
+
+// ---- Copies of a program side by side
+
+// px between the corners of two cascaded windows: a title bar and a little
+// more, so that each title can be read.
+inline constexpr int kCascadeStep = 32;
+
+// Where the frame of size `size` of the copy in `slot` goes on `screen`:
+// `slot` steps down and to the right of the top left; a step that would
+// take it past the bottom starts a new column one step further right.
+QPoint cascade_place(const QRect& screen, const QSize& size, int slot);
+
+// The place in the cascade of this copy of `program` among the copies the
+// user is running: 0 for the first, 1 for a second started while the first
+// runs (a second ruvo_sat, the eleven copies of vexaro's Multi Task), the
+// lowest free one. Each place is a lock file in `folder` (by default the
+// user's runtime folder, else the temporary one), held until the process
+// ends; a copy that ended, even by a crash, frees its place. 0 when no lock
+// can be had.
+int claim_cascade_slot(const QString& program, const QString& folder = {});
 
 // Moves `window` (shown or not) beside `anchor`, a shown window, on the
 // anchor's screen, clear of `keep_clear` (windows that are not visible are

@@ -1,6 +1,7 @@
 // ruvo_sat: the simulator.
 #include "base/ui/program_start.h"
 #include "base/ui/qt_ports.h"
+#include "base/ui/window_places.h"
 #include "sim/app/ui/start.h"
 #include "sim/app/wiring/simulator.h"
 #include "sim/params/ui/frm_parameter.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     // The hidden windows with drawing pictures (view point, trace, 3D zoom,
     // satellite view) are made when they open; their interior sizes are known.
     start.create_hidden_windows = ruvo::app::hidden_window_sizes;
+    // A second ruvo_sat of the same user puts its parameter window a step
+    // down and to the right of the first one's, never exactly on it.
+    start.cascade_slot = ruvo::claim_cascade_slot(QStringLiteral("ruvo_sat"));
 
     // The windows the parameter window opens, hooked to its buttons.
     std::unique_ptr<ruvo::app::ParameterWiring> wiring;

@@ -87,6 +87,7 @@ TEST(CommandLine, StartsAndRefusals) {
         {"bounds included", {"10000", "1"}, StartMode::OneElevation, "", 10000, 1, 1},
         {"upper bounds included", {"100000", "90"}, StartMode::OneElevation, "", 100000, 90, 90},
         {"decimal numbers", {"25000.5", "45.5"}, StartMode::OneElevation, "", 25000.5, 45.5, 45.5},
+        {"typed full-width", {"２００００", "８５．５"}, StartMode::OneElevation, "", 20000, 85.5, 85.5},
         {"single word", {"20000"}, StartMode::Refused, "引数が不正です。(item_split)", 0, 0, 0},
         {"blank only", {" "}, StartMode::Refused, "引数が不正です。(item_split)", 0, 0, 0},
         {"mass too small", {"9000", "85"}, StartMode::Refused, "引数が不正です。(質量)", 0, 0, 0},

@@ -7,6 +7,7 @@
 
 #include "base/ui/program_start.h"
 #include "base/ui/qt_ports.h"
+#include "base/ui/window_places.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
 
     ruvo::lab::FrmThrust window(state, messages, launcher);
     messages.set_parent(&window);
+    // Copies side by side: the eleven of Multi Task cascade from the top
+    // left, each title in sight, instead of piling up where the window
+    // manager puts them.
+    ruvo::place_at_top_left(window, ruvo::claim_cascade_slot(QStringLiteral("vexaro")));
     window.show();
     // Started for one elevation (a command line or a Multi Task copy): search at once.
     if (state.ElevationFrom == state.ElevationTo)

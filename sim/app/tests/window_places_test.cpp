@@ -174,6 +174,12 @@ class WindowPlacesTest : public QObject {
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QVERIFY2(placed_clear("viewer", w, {&p}, why), qPrintable(why));
         }
+        // Cascaded: every title bar in sight, none exactly on another.
+        const QList<update::FrmDocument*> all = viewers.windows();
+        for (int i = 1; i < all.size(); ++i) {
+            const QPoint d = all[i]->frameGeometry().topLeft() - all[i - 1]->frameGeometry().topLeft();
+            QVERIFY2(d.x() >= 24 && d.y() >= 24, qPrintable(where("viewer", all[i]->frameGeometry())));
+        }
         qDeleteAll(viewers.windows());
         qunsetenv("RUVO_DOCUMENT_BASE");
     }

@@ -79,7 +79,7 @@ void Start::end_splash() {
     update::Tarvek(0, update::kProgramKey, result, frmParameter_->messages(), folder_);
     // At the top left of the screen's free area: the windows it opens go
     // beside it.
-    place_at_top_left(*frmParameter_);
+    place_at_top_left(*frmParameter_, cascade_slot);
     frmParameter_->show();
 }
 

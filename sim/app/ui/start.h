@@ -36,6 +36,9 @@ class Start {
     // Called once the parameter window exists, before Main goes on: the place
     // where the other windows hook into its buttons (on_ok, on_view, on_thrust).
     std::function<void(params::FrmParameter&)> wire_parameter_window;
+    // The parameter window's place in the cascade of this user's copies of
+    // ruvo_sat (base/ui/window_places.h): 0 at the top left of the screen.
+    int cascade_slot = 0;
 
     void Main();
 

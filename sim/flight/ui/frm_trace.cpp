@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace ruvo::flight {
 
@@ -77,6 +78,11 @@ FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& 
     zoom_->place = [this, place_side_view] { place_side_view(zoom_, sat_view_); };
     sat_view_->place = [this, place_side_view] { place_side_view(sat_view_, zoom_); };
     register_screen();
+    // On a screen too small for the design (1920 x 1080 at 150 %) the window
+    // scrolls; its controls keep their places. The frame is taken as the
+    // parameter window's (the window manager's title bar and borders).
+    if (const QScreen* sc = QWidget::screen())
+        scroll_when_too_large(*this, sc->availableGeometry(), QMargins(4, 30, 4, 4));
 }
 
 FrmTrace::~FrmTrace() {

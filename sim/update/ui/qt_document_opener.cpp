@@ -9,6 +9,14 @@
 
 namespace ruvo::update {
 
+namespace {
+// px between the corners of two documents opened one after the other: a
+// title bar and a little more, so that each title can be read.
+constexpr int kCascadeStep = 32;
+// Steps before the cascade starts again: help and the four of explan.
+constexpr int kCascadeDepth = 4;
+} // namespace
+
 OpenResult QtDocumentOpener::open(const QString& address) {
     if (is_web_address(address))
         return QDesktopServices::openUrl(QUrl(address)) ? OpenResult::Opened : OpenResult::Unreadable;
@@ -21,16 +29,32 @@ OpenResult QtDocumentOpener::open(const QString& address) {
         return OpenResult::Unreadable;
     }
     // Each window a little lower and to the right of the one before, so
-    // that the four of explan can all be seen; beside the anchor, clear of
-    // it, when there is one, as far as the screen leaves room for the step.
+    // that help and the four of explan can all be seen: the windows are made
+    // small enough for the whole cascade to stay on the screen, beside the
+    // anchor and clear of it when there is one.
     const int n = int(windows().size());
-    const QPoint step(28 * (n % 8), 28 * (n % 8));
-    if (anchor_ && anchor_->isVisible()) {
-        const QRect frame =
-            place_window_beside(*window, *anchor_, {Side::Right, Side::Left}, {anchor_.data()});
-        const QScreen* screen = anchor_->screen();
-        const QRect room = screen ? screen->availableGeometry() : frame;
-        if (room.contains(frame.translated(step))) window->move(window->pos() + step);
+    const int k = n % (kCascadeDepth + 1);
+    const QPoint step(kCascadeStep * k, kCascadeStep * k);
+    const QWidget* ref = anchor_ && anchor_->isVisible() ? anchor_.data() : nullptr;
+    const QScreen* screen = ref ? ref->screen() : window->screen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        const QMargins m = ref ? frame_margins(*ref) : QMargins();
+        const QSize most = room.size() - QSize(kCascadeDepth * kCascadeStep + m.left() + m.right(),
+                                               kCascadeDepth * kCascadeStep + m.top() + m.bottom());
+        window->resize(window->size().boundedTo(most));
+        QRect frame(room.topLeft(), window->size().grownBy(m));
+        if (ref) frame = place_window_beside(*window, *ref, {Side::Right, Side::Left}, {ref});
+        QRect target = frame.translated(step);
+        // Past the screen's edge (a parameter window moved far right): as
+        // far as the screen allows.
+        if (!room.contains(target)) {
+            if (target.right() > room.right()) target.moveRight(room.right());
+            if (target.bottom() > room.bottom()) target.moveBottom(room.bottom());
+            if (target.left() < room.left()) target.moveLeft(room.left());
+            if (target.top() < room.top()) target.moveTop(room.top());
+        }
+        window->move(target.topLeft());
     } else {
         window->move(QPoint(40, 30) + step);
     }
