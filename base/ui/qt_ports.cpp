@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace ruvo {
 
@@ -28,12 +31,25 @@ void QtMessages::show(const QString& text, MsgIcon icon, const QString& title) {
         qicon = QMessageBox::Information;
         break;
     }
-    // Over the window the student is using (the thrust window, 実験記録, the
-    // trace window), which is the one that speaks; the given parent when no
-    // window of the program is active.
-    QWidget* over = QApplication::activeWindow();
-    if (!over || !over->isVisible()) over = parent_;
-    QMessageBox box(qicon, title, text, QMessageBox::Ok, over);
+    QMessageBox box(qicon, title, text, QMessageBox::Ok, parent_);
+    // Centred over the window the student is using (the thrust window,
+    // 実験記録, the trace window), which is the one that speaks; Qt centres
+    // it over the parent, the parameter window. The box stays the parent's
+    // child: the active window may be one that goes away while the box is
+    // open (a splash window).
+    const QWidget* over = QApplication::activeWindow();
+    if (over && over != parent_ && over->isVisible()) {
+        box.adjustSize();
+        const QRect frame = over->frameGeometry();
+        QRect r(QPoint(), box.size());
+        r.moveCenter(frame.center());
+        if (const QScreen* screen = over->screen()) {
+            const QRect room = screen->availableGeometry();
+            r.moveLeft(std::clamp(r.left(), room.left(), std::max(room.left(), room.right() - r.width())));
+            r.moveTop(std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() - r.height())));
+        }
+        box.move(r.topLeft());
+    }
     box.exec();
 }
 
