@@ -62,10 +62,8 @@ class PlotChartsTest : public QObject {
         const QList<QChartView*> views = all->findChildren<QChartView*>();
         QCOMPARE(views.size(), 5);
         for (QChartView* v : views) {
-            QStringList names;
-            for (QLegendMarker* m : v->chart()->legend()->markers())
-                if (m->isVisible()) names << m->label();
-            QCOMPARE(names, QStringList({charts.runs[0].name, charts.runs[1].name, charts.runs[2].name}));
+            QCOMPARE(record::legend_names(*v->chart()),
+                     QStringList({charts.runs[0].name, charts.runs[1].name, charts.runs[2].name}));
         }
         QVERIFY(charts.runs[0].name.contains(QStringLiteral("80")));
     }

@@ -156,24 +156,31 @@ class FrmParameterTest : public QObject {
         QCOMPARE(f.state.Altitude, 500.0);
     }
 
-    // The shipped names are longer than the closed box: a chosen name shows
-    // from its first character, and the drop-down shows every name whole.
+    // The shipped names are longer than the closed box, and three begin with
+    // 種子島から: a chosen name shows from where it differs from every other
+    // (from its first character when that differs already), so that the
+    // three can be told apart; the drop-down shows every name whole.
     void preset_names_show_from_their_beginning() {
         Fixture f;
         f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         f.window.load_presets(QStringLiteral(RUVO_SOURCE_DIR "/assets/orbit_p7.csv"));
         QComboBox* c = f.window.ui().cmbOrbit;
         QVERIFY(c->count() >= 10);
         QLineEdit* edit = c->lineEdit();
-        for (int i : {1, 9}) {
-            c->setCurrentIndex(i);
-            emit c->activated(i);
-            const QString name = c->itemText(i);
+        const struct {
+            int index;
+            const char* shown_from; // the text at the box's left edge
+        } chosen[] = {{1, "低軌道"}, {2, "極軌道"}, {3, "太陽同期軌道"}, {10, "地球脱出"}};
+        for (const auto& p : chosen) {
+            c->setCurrentIndex(p.index);
+            emit c->activated(p.index);
+            const QString name = c->itemText(p.index);
             QCOMPARE(edit->text(), name);
             QVERIFY2(edit->fontMetrics().horizontalAdvance(name) > edit->width(), qPrintable(name));
-            // The text cursor stands before the first character, so the line
-            // is scrolled to its beginning.
-            QCOMPARE(edit->cursorPosition(), 0);
+            // The text cursor stands before that text, at the line's left edge.
+            QVERIFY2(name.mid(edit->cursorPosition()).startsWith(QString::fromUtf8(p.shown_from)),
+                     qPrintable(name));
             QVERIFY2(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 8, qPrintable(name));
         }
         c->showPopup();

@@ -218,6 +218,26 @@ TEST_F(ParaChk, FieldRules) {
     }
 }
 
+// What a student types with a Japanese input method on: the same numbers.
+TEST_F(ParaChk, FullWidthEntriesReadAsTheirHalfWidthNumbers) {
+    fields.Latitude = {"－３５", "３０", "０"};
+    fields.Mass = "２００００";
+    fields.MassRatio = "０．１";
+    fields.Elevation = "　８５　";
+    fields.VLongitude = {"ー１０", "３０", "０"};
+    ASSERT_EQ(run(), 0) << (msg.shown.empty() ? std::string() : msg.shown[0].text.toStdString());
+    EXPECT_EQ(s.LaunchLat, -35.5);
+    EXPECT_EQ(s.Mass, 20000);
+    EXPECT_EQ(s.MassRatio, 0.1);
+    EXPECT_EQ(s.Elevation, 85);
+    EXPECT_EQ(s.ViewLon, -10.5);
+    // A full-width text that is no number is refused as before.
+    fields.Mass = "２万";
+    EXPECT_EQ(run(), 1);
+    ASSERT_EQ(msg.shown.size(), 1u);
+    EXPECT_EQ(msg.shown[0].text, QStringLiteral("質量が不正です。"));
+}
+
 TEST_F(ParaChk, StopsAtTheFirstRefusalAndKeepsWhatCameBefore) {
     fields.Latitude = {"10", "0", "0"};
     fields.Mass = "5";      // refused at step 5

@@ -309,9 +309,29 @@ void FrmParameter::apply_preset(int index) {
     ParameterFields f = fields();
     params::apply_preset(presets_, index + 1, state_, state_, f);
     set_fields(f);
-    // The closed box is narrower than most names: show the chosen one from
-    // its beginning (the edit line would otherwise scroll to its end).
-    ui_.cmbOrbit->lineEdit()->setCursorPosition(0);
+    // The closed box is narrower than most names, and several begin alike
+    // (種子島から低軌道…, 種子島から極軌道…): it shows the chosen name from
+    // where it differs from every other name, so that each preset can be
+    // told apart; from its beginning when that already differs. The box's
+    // text stays the whole name.
+    const QString name = ui_.cmbOrbit->itemText(index);
+    qsizetype shared = 0;
+    for (int i = 0; i < ui_.cmbOrbit->count(); ++i) {
+        if (i == index) continue;
+        const QString other = ui_.cmbOrbit->itemText(i);
+        qsizetype n = 0;
+        while (n < name.size() && n < other.size() && name[n] == other[n])
+            ++n;
+        shared = std::max(shared, n);
+    }
+    QLineEdit* edit = ui_.cmbOrbit->lineEdit();
+    // To the end first, then back: the line scrolls just far enough to show
+    // the cursor at its left edge. It scrolls as it paints, so each step is
+    // painted at once.
+    edit->setCursorPosition(int(name.size()));
+    edit->repaint();
+    edit->setCursorPosition(shared < name.size() ? int(shared) : 0);
+    edit->repaint();
 }
 
 void FrmParameter::fit_preset_list() {

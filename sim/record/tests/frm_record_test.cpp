@@ -108,15 +108,13 @@ struct Fixture {
 };
 
 // The runs a chart widget of make_chart_widget shows, as its legends name
-// them (one entry per run; the burnout marks are left out of it). The
-// window must be shown: Qt Charts shows no legend marker before.
+// them (one entry per run; the burnout marks are left out of it).
 QStringList legend_names(QWidget* chart) {
     QList<QChartView*> views = chart->findChildren<QChartView*>();
     if (auto* v = qobject_cast<QChartView*>(chart)) views.prepend(v);
     QStringList names;
     for (QChartView* v : views)
-        for (QLegendMarker* m : v->chart()->legend()->markers())
-            if (m->isVisible()) names << m->label();
+        names << record::legend_names(*v->chart());
     return names;
 }
 

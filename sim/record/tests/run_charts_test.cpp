@@ -5,6 +5,8 @@
 //
 // A Qt header before the project's: moc reads base/pi.h's <numbers> only
 // once the library's configuration (c++config) has been read.
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "sim/record/ui/run_charts.h"
@@ -67,10 +69,7 @@ QStringList legend_names(QChart* chart) {
     QWidget* window = chart->scene()->views().value(0)->window();
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) return {QStringLiteral("(not shown)")};
-    QStringList names;
-    for (QLegendMarker* m : chart->legend()->markers())
-        if (m->isVisible()) names << m->label();
-    return names;
+    return record::legend_names(*chart);
 }
 
 QList<QLineSeries*> lines(QChart* chart) {
@@ -241,6 +240,37 @@ class RunChartsTest : public QObject {
         }
     }
 
+    // A chart of the 実験記録 window at 1366 px (about 400 px wide): every
+    // run's name whole under the plot, on as many lines as it needs, inside
+    // the chart; the axes' numbers whole.
+    void namesAndNumbersWholeInANarrowChart() {
+        std::vector<RunRecord> runs = three_runs();
+        for (RunRecord& r : runs)
+            r.name += QStringLiteral(" (仰角 80.0°, 質量 30000.0 kg, …)");
+        for (ChartKind k : {ChartKind::Speed, ChartKind::Track}) {
+            std::unique_ptr<QWidget> w(make_chart_widget(k, runs, QImage()));
+            w->resize(400, 300);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QChart* chart = chart_of(w.get());
+            QVERIFY(!chart->legend()->isVisible());
+            QGraphicsTextItem* legend = nullptr;
+            for (QGraphicsItem* item : chart->childItems())
+                if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->objectName() == "legend")
+                    legend = t;
+            QVERIFY(legend);
+            const QString text = legend->toPlainText().replace(QChar(0xa0), u' ');
+            for (const RunRecord& r : runs)
+                QVERIFY2(text.contains(r.name), qPrintable(text));
+            QVERIFY(legend->document()->lineCount() > 1 || legend->boundingRect().height() > 30);
+            const QRectF at = legend->mapRectToParent(legend->boundingRect());
+            QVERIFY(chart->rect().contains(at));
+            QVERIFY2(at.top() >= chart->plotArea().bottom(), "the names lie under the plot");
+            for (QAbstractAxis* a : chart->axes())
+                QVERIFY2(!a->labelsTruncated(), qPrintable(a->titleText()));
+        }
+    }
+
     void writesPngAndSvg() {
         QTemporaryDir dir;
         const std::vector<RunRecord> runs = three_runs();
@@ -265,6 +295,15 @@ class RunChartsTest : public QObject {
         const QByteArray bytes = f.readAll();
         QVERIFY(bytes.contains("<svg"));
         QVERIFY(bytes.contains("</svg>"));
+        // Fonts a viewer has, ending with the generic family.
+        QVERIFY(bytes.contains("font-family="));
+        QVERIFY(!bytes.contains("font-family=\"\xEF\xBC\xAD\xEF\xBC\xB3 "
+                                "\xEF\xBC\xB0\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF\""));
+        for (const QByteArray& family : QByteArray(bytes).split('<')) {
+            if (!family.contains("font-family=")) continue;
+            QVERIFY2(family.contains("'Noto Sans CJK JP'") && family.contains(", sans-serif\""),
+                     family.constData());
+        }
     }
 
     void refusesWhatItCannotWrite_data() {

@@ -10,11 +10,13 @@
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsTextItem>
 #include <QGridLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScatterSeries>
 #include <QSvgGenerator>
@@ -78,6 +80,8 @@ QValueAxis* make_axis(const QString& title) {
     axis->setTitleFont(axis_title_font());
     axis->setLabelsFont(label_font());
     axis->setGridLineColor(QColor(0xd0, 0xd0, 0xd0));
+    // A tick's number whole ("1000", never "100..."), even in a narrow chart.
+    axis->setTruncateLabels(false);
     return axis;
 }
 
@@ -111,9 +115,45 @@ QChart* new_chart(const QString& title) {
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(legend_font());
-    chart->legend()->setVisible(true);
-    chart->legend()->setShowToolTips(true); // a name shortened in a narrow chart, whole
+    // Qt's legend keeps to one row and shortens the names to "打上げ 3 ..."
+    // when they do not fit: the runs are named under the plot instead
+    // (put_legend_under).
+    chart->legend()->setVisible(false);
     return chart;
+}
+
+// Every run's name whole, in its colour, under the plot: as many lines as
+// the chart's width needs, the plot area giving up their height. A name is
+// never cut; one wider than the chart breaks over two lines.
+void put_legend_under(QChart* chart, const std::vector<RunRecord>& runs) {
+    if (runs.empty()) return;
+    QStringList entries;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        entries << QStringLiteral("<span style=\"color:%1\">━━</span>&nbsp;%2")
+                       .arg(run_color(i).name(),
+                            runs[i].name.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
+    QStringList names;
+    for (const RunRecord& r : runs)
+        names << r.name;
+    auto* legend = new QGraphicsTextItem(chart);
+    legend->setObjectName(QStringLiteral("legend"));
+    legend->setProperty("names", names);
+    legend->setFont(legend_font());
+    legend->setHtml(entries.join(QStringLiteral(" &nbsp; ")));
+    const auto relayout = [chart, legend] {
+        const QRectF area = chart->rect();
+        legend->setTextWidth(std::max(40.0, area.width() - 16));
+        const qreal h = legend->boundingRect().height();
+        const int bottom = int(std::ceil(h)) + 4;
+        QMargins m = chart->margins();
+        if (m.bottom() != bottom) {
+            m.setBottom(bottom);
+            chart->setMargins(m);
+        }
+        legend->setPos(area.left() + 8, area.bottom() - h - 2);
+    };
+    QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, relayout);
+    relayout();
 }
 
 // Adds a line of a run to `chart` on its axes. `in_legend`: the run's one
@@ -265,7 +305,15 @@ QChart* track_chart(const std::vector<RunRecord>& runs, const QImage& map_image)
     return chart;
 }
 
+QChart* plot_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImage& map_image);
+
 QChart* make_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImage& map_image) {
+    QChart* chart = plot_chart(kind, runs, map_image);
+    put_legend_under(chart, runs);
+    return chart;
+}
+
+QChart* plot_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImage& map_image) {
     const QString time = QStringLiteral("時間 (s)");
     switch (kind) {
     case ChartKind::Altitude:
@@ -346,6 +394,36 @@ std::optional<FileType> file_type(const QString& path, QString* why) {
     return std::nullopt;
 }
 
+// The SVG's fonts as a list that every viewer can take: the font drawn with
+// first, then Japanese Gothic faces of Linux, macOS and Windows, then the
+// generic family. Qt writes the one family it was asked for ("ＭＳ Ｐゴシック"),
+// which a browser without it replaces by a font with no Japanese.
+QByteArray with_font_fallbacks(const QByteArray& svg) {
+    static const QStringList gothic = {QStringLiteral("IPAPGothic"),       QStringLiteral("IPAGothic"),
+                                       QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Hiragino Sans"),
+                                       QStringLiteral("Yu Gothic"),        QStringLiteral("Meiryo"),
+                                       QStringLiteral("MS PGothic")};
+    QString text = QString::fromUtf8(svg);
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = family.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QStringList names{m.captured(1)};
+        for (const QString& g : gothic)
+            if (!names.contains(g, Qt::CaseInsensitive)) names << g;
+        QStringList quoted;
+        for (const QString& n : names)
+            quoted << u'\'' + n.toHtmlEscaped() + u'\'';
+        quoted << QStringLiteral("sans-serif");
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        out += QStringLiteral("font-family=\"") + quoted.join(QStringLiteral(", ")) + u'"';
+        from = m.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
+    return out.toUtf8();
+}
+
 bool render_to(QWidget& widget, FileType type, const QString& path, QString* why) {
     const QSize size = widget.size();
     if (size.isEmpty()) {
@@ -382,6 +460,7 @@ bool render_to(QWidget& widget, FileType type, const QString& path, QString* why
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         widget.render(&painter);
         painter.end();
+        bytes = with_font_fallbacks(bytes);
     }
     buffer.close();
     QString problem;
@@ -456,6 +535,13 @@ bool write_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImag
     widget->resize(size);
     settle(*widget);
     return render_to(*widget, *type, path, why);
+}
+
+QStringList legend_names(const QChart& chart) {
+    for (QGraphicsItem* item : chart.childItems())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->objectName() == QLatin1String("legend"))
+            return t->property("names").toStringList();
+    return {};
 }
 
 bool write_widget(QWidget& chart, const QString& path, QString* why) {

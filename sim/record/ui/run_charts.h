@@ -14,10 +14,13 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
 #include <vector>
+
+class QChart;
 
 namespace ruvo::record {
 
@@ -35,6 +38,10 @@ QString chart_title(ChartKind kind);
 // under the ground tracks; a null image leaves the plot area plain.
 QWidget* make_chart_widget(ChartKind kind, const std::vector<RunRecord>& runs, const QImage& map_image,
                            QWidget* parent = nullptr);
+
+// The runs a chart names under its plot, in order: each run once, its name
+// whole (the burnout marks and the pieces of a split track are not named).
+QStringList legend_names(const QChart& chart);
 
 // Writes the chart `kind` of `runs` at `size` pixels to `path`, a PNG or an
 // SVG by its suffix (.png, .svg). True on success; false with the reason in
