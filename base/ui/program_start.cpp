@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <cstdio>
@@ -12,6 +13,8 @@
 namespace ruvo {
 
 bool install_qt_japanese(QCoreApplication& app) {
+    // Sizes and dates in the file dialogs the Japanese way too (677 バイト).
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ja"), folder) &&

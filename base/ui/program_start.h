@@ -10,7 +10,8 @@ namespace ruvo {
 // Cancel), the overwrite question, the Yes and No buttons of message boxes
 // and the entries' right-click menu. The programs speak Japanese whatever the
 // desktop's language, so Qt's Japanese catalogue (qtbase_ja.qm of Debian's
-// qt6-translations-l10n, in Qt's translations folder) is always installed.
+// qt6-translations-l10n, in Qt's translations folder) is always installed,
+// and the default locale is Japanese (sizes and dates in the file dialogs).
 // False, with a line on stderr, when it cannot be loaded: Qt's English texts
 // stay and the program goes on.
 bool install_qt_japanese(QCoreApplication& app);
