@@ -38,6 +38,24 @@ class MessagesTest : public QObject {
             QCOMPARE(box_parent, &parameter);
         }
     }
+
+    // The update notice comes before the parameter window is shown: the box
+    // leaves it alone, so that it can still open where the program puts it.
+    void aHiddenParentIsLeftUnmade() {
+        QWidget parameter;
+        QWidget* box_parent = &parameter;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box_parent = box->parentWidget();
+            box->accept();
+        });
+        QtMessages messages(&parameter);
+        messages.show(QStringLiteral("新しいﾊﾞｰｼﾞｮﾝ(9.9)があります。"), MsgIcon::Information,
+                      QStringLiteral("information"));
+        QCOMPARE(box_parent, nullptr);
+        QVERIFY(!parameter.testAttribute(Qt::WA_WState_Created));
+    }
 };
 
 QTEST_MAIN(MessagesTest)

@@ -31,14 +31,19 @@ void QtMessages::show(const QString& text, MsgIcon icon, const QString& title) {
         qicon = QMessageBox::Information;
         break;
     }
-    QMessageBox box(qicon, title, text, QMessageBox::Ok, parent_);
+    // A parent not shown yet (the parameter window during the update notice
+    // at the start) is not given the box: the box would make the window's
+    // native window early, and the window manager would then centre the
+    // window instead of taking the place the program gives it.
+    QWidget* parent = parent_ && parent_->isVisible() ? parent_ : nullptr;
+    QMessageBox box(qicon, title, text, QMessageBox::Ok, parent);
     // Centred over the window the student is using (the thrust window,
     // 実験記録, the trace window), which is the one that speaks; Qt centres
     // it over the parent, the parameter window. The box stays the parent's
     // child: the active window may be one that goes away while the box is
     // open (a splash window).
     const QWidget* over = QApplication::activeWindow();
-    if (over && over != parent_ && over->isVisible()) {
+    if (over && over != parent && over->isVisible()) {
         box.adjustSize();
         const QRect frame = over->frameGeometry();
         QRect r(QPoint(), box.size());

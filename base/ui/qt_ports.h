@@ -6,9 +6,9 @@ class QWidget;
 
 namespace ruvo {
 
-// A QMessageBox with the icon, the title and an OK button, a child of
-// `parent`, modal, and centred over the program's active window (the one the
-// student acts in), else over `parent`.
+// A QMessageBox with the icon, the title and an OK button, modal, a child of
+// `parent` once that is shown, and centred over the program's active window
+// (the one the student acts in), else over `parent`.
 class QtMessages : public Messages {
   public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
