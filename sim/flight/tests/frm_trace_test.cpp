@@ -12,6 +12,7 @@
 
 #include <QPointer>
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -375,6 +376,20 @@ class FrmTraceTest : public QObject {
         QTest::keyClick(t.sat_view(), Qt::Key_Return); // Enter presses its close
         QCOMPARE(f.s.SatViewOn, 0);
         QVERIFY(t.sat_view()->isHidden());
+    }
+
+    // Tab goes from control to control: none of the result boxes (some 25
+    // read-only boxes) takes it, though a click still selects their text.
+    void tabPassesTheReadOnlyBoxesBy() {
+        Fixture f;
+        int boxes = 0;
+        for (QLineEdit* e : f.trace->findChildren<QLineEdit*>()) {
+            if (!e->isReadOnly()) continue;
+            ++boxes;
+            QVERIFY(!(e->focusPolicy() & Qt::TabFocus));
+            QVERIFY(e->focusPolicy() & Qt::ClickFocus);
+        }
+        QVERIFY(boxes >= 20);
     }
 
     void orbitStartsTheReplayBesideTheProgram() {
