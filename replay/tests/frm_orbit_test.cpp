@@ -180,7 +180,7 @@ class FrmOrbitTest : public QObject {
         Rig r;
         QVERIFY(!r.window.load(path));
         QCOMPARE(r.messages.shown.size(), size_t(1));
-        // The specified text, then where the program looked.
+        // The stop box's text, then where the program looked.
         QCOMPARE(r.messages.shown[0].text,
                  text + u'\n' + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
         QCOMPARE(r.messages.shown[0].icon, MsgIcon::Critical);
