@@ -97,7 +97,9 @@ int export_runs(const std::map<QString, QString>& values, CliIo& io) {
         return usage_error(io, error);
     const QString log = values.count(QStringLiteral("log")) ? value("log") : default_log_path(true);
     const bool csv = suffix == QStringLiteral("csv");
-    for (const QString& written : csv ? QStringList{out, record::series_csv_path(out)} : QStringList{out}) {
+    QStringList written_files = {out};
+    if (csv) written_files << record::series_csv_path(out);
+    for (const QString& written : written_files) {
         if (same_file(written, log))
             return refuse(
                 io,
