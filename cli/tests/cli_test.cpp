@@ -1,5 +1,6 @@
 #include "base/testing/recorders.h"
 #include "cli/commands.h"
+#include "cli/tests/cli_run.h"
 #include "sim/flight/trajectory_file.h"
 #include "sim/state/sim_state.h"
 
@@ -17,17 +18,8 @@
 namespace ruvo::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result run(const QStringList& args) {
-    std::ostringstream out, err;
-    CliIo io{out, err};
-    const int status = run_cli(args, io);
-    return {status, out.str(), err.str()};
-}
+using testing::Result;
+using testing::run;
 
 TEST(Cli, DefaultJetPrintsTheReport) {
     const Result r = run({"jet"});

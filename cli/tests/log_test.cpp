@@ -2,6 +2,7 @@
 // log listed with names made harmless, exported as JSON or two CSVs, a
 // class's logs imported into one, several ruvo processes keeping at once.
 #include "cli/commands.h"
+#include "cli/tests/cli_run.h"
 #include "sim/record/experiment_log.h"
 #include "sim/record/log_exchange.h"
 
@@ -19,17 +20,8 @@
 namespace ruvo::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result run(const QStringList& args) {
-    std::ostringstream out, err;
-    CliIo io{out, err};
-    const int status = run_cli(args, io);
-    return {status, out.str(), err.str()};
-}
+using testing::Result;
+using testing::run;
 
 QByteArray file_bytes(const QString& path) {
     QFile f(path);

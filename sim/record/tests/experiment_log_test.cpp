@@ -24,12 +24,8 @@
 namespace ruvo::record {
 namespace {
 
+using testing::file_bytes;
 using testing::small_run;
-
-QByteArray file_bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void write_bytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);

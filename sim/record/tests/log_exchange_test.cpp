@@ -15,12 +15,8 @@
 namespace ruvo::record {
 namespace {
 
+using testing::file_bytes;
 using testing::small_run;
-
-QByteArray file_bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 RunSource source_of(const std::vector<RunRecord>& runs) {
     return [runs](const std::function<bool(RunRecord &&)>& each, QString&) {
