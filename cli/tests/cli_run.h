@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-namespace ruvo::cli::testing {
+namespace ruvo::cli::tests {
 
 struct Result {
     int status;
@@ -19,4 +19,4 @@ inline Result run(const QStringList& args) {
     return {status, out.str(), err.str()};
 }
 
-} // namespace ruvo::cli::testing
+} // namespace ruvo::cli::tests

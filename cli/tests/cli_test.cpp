@@ -18,8 +18,8 @@
 namespace ruvo::cli {
 namespace {
 
-using testing::Result;
-using testing::run;
+using tests::Result;
+using tests::run;
 
 TEST(Cli, DefaultJetPrintsTheReport) {
     const Result r = run({"jet"});

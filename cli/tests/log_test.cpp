@@ -20,8 +20,8 @@
 namespace ruvo::cli {
 namespace {
 
-using testing::Result;
-using testing::run;
+using tests::Result;
+using tests::run;
 
 QByteArray file_bytes(const QString& path) {
     QFile f(path);

@@ -723,7 +723,9 @@ LogResult ExperimentLog::load() {
         heads.clear();
         next = 1;
         if (!tables) return {};
-        if (!checked_) {
+        // Once per object, for the log it keeps: some 0.5 s per 1000 full
+        // runs. A reader of another's log meets damage where it reads.
+        if (!checked_ && access_ == Access::Keep) {
             Statement check(db_, "PRAGMA quick_check");
             const int rc = check.step();
             if (rc != SQLITE_ROW) return sqlite_failure(db_, rc);

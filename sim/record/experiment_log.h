@@ -113,7 +113,8 @@ class ExperimentLog {
     void set_busy_wait(int ms);
 
     // Reads the heads of every run, in number order, into runs(). The first
-    // load of this object checks the database's integrity.
+    // load of an object that keeps the log checks the database's integrity
+    // (SQLite's quick check: some 0.5 s per 1000 full runs).
     LogResult load();
     // Adds `run` (number 0: the next number, written back; a run without a
     // name gets default_name()), or replaces the run with its number, which
