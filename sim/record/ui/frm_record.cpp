@@ -157,7 +157,9 @@ void FrmRecord::build() {
     ui_.cmdDelete =
         make_button(top, QStringLiteral("削除"), QStringLiteral("チェックした実験を記録から削除します"));
     const QString rule = QStringLiteral("チェックした実験を保存します（チェックがなければ全部）");
-    ui_.cmdCsv = make_button(top, QStringLiteral("CSV保存"), rule + QStringLiteral("：表計算ソフト用"));
+    ui_.cmdCsv = make_button(top, QStringLiteral("CSV保存"),
+                             rule + QStringLiteral("：表計算ソフト用。時間ごとの値は、名前に _series を付けた"
+                                                   "もう一つのファイルに保存します"));
     ui_.cmdJson = make_button(top, QStringLiteral("JSON保存"), rule + QStringLiteral("：全データ"));
     ui_.lblRule = new QLabel(QStringLiteral("保存：チェックした実験（なければ全部）"), top);
     ui_.lblRule->setToolTip(rule);
