@@ -435,7 +435,13 @@ LogResult ExperimentLog::open() {
         add(result, failed(f, Kind::Open));
         return result;
     }
-    if (access_ == Access::Keep && !old_json_.isEmpty()) add(result, import_old_json());
+    // An old log that cannot be imported now is told; the log opens all the
+    // same, and the next opening tries again.
+    if (access_ == Access::Keep && !old_json_.isEmpty()) {
+        const bool opened = result.ok;
+        add(result, import_old_json());
+        result.ok = opened;
+    }
     return result;
 }
 
@@ -484,14 +490,14 @@ template <typename Body> LogResult ExperimentLog::transaction(Kind kind, Body&& 
         run_sql(db_, "ROLLBACK");
         if (is_damage(f) && access_ == Access::Keep) {
             add(result, set_aside_damaged(reason_of(f)));
-            if (!result.ok || kind == Kind::ReadOnce || attempt > 0) {
-                // What was handed out is not handed out again.
-                if (result.ok) result.ok = kind != Kind::ReadOnce;
-                return result;
+            // Once more on the new log, unless runs were handed out already
+            // (they would be handed out twice) or the new log failed too.
+            if (result.ok && kind != Kind::ReadOnce && attempt == 0) {
+                add(result, open());
+                if (result.ok) continue;
             }
-            add(result, open());
-            if (!result.ok) return result;
-            continue;
+            result.ok = false;
+            return result;
         }
         add(result, failed(f, kind));
         return result;
