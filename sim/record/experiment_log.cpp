@@ -64,9 +64,6 @@ const char* const kSchema = "CREATE TABLE IF NOT EXISTS runs ("
                             "PRAGMA user_version = 1;";           // kSchemaVersion
 static_assert(kApplicationId == 1381387335);
 
-// SQLite's files beside a database.
-constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
-
 // A prepared statement, finalized when it goes. Every value goes in as a
 // bound parameter.
 class Statement {
