@@ -54,6 +54,21 @@ int open_regular_file(const QString& path, FileHandle& file) {
     return kFileOk;
 }
 
+bool same_file(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    if (fa.absoluteFilePath() == fb.absoluteFilePath()) return true;
+    // A link names its target even when the target is not there yet.
+    if (fa.isSymLink() && QFileInfo(fa.symLinkTarget()).absoluteFilePath() == fb.absoluteFilePath())
+        return true;
+    if (fb.isSymLink() && QFileInfo(fb.symLinkTarget()).absoluteFilePath() == fa.absoluteFilePath())
+        return true;
+    struct stat sa {
+    }, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 bool clear_nonblocking(int fd) {
     const int flags = ::fcntl(fd, F_GETFL);
     return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
@@ -91,11 +106,64 @@ int read_file(const QString& path, QByteArray& bytes, qint64 max_bytes, bool* to
     return kFileOk;
 }
 
+QString size_text(qint64 bytes) {
+    constexpr qint64 kKB = 1024, kMB = 1024 * 1024;
+    if (bytes >= kMB && bytes % kMB == 0) return QStringLiteral("%1 MB").arg(bytes / kMB);
+    if (bytes >= kKB && bytes % kKB == 0) return QStringLiteral("%1 KB").arg(bytes / kKB);
+    return QStringLiteral("%1 バイト").arg(bytes);
+}
+
 QString read_file_problem(int rc, bool too_large, qint64 max_bytes) {
-    if (too_large) return QStringLiteral("larger than %1 bytes").arg(max_bytes);
-    if (rc == kErrNotFound) return QStringLiteral("no such file");
-    if (rc == kErrPermission) return QStringLiteral("permission denied");
-    return QStringLiteral("not a regular file that can be read");
+    if (too_large) return QStringLiteral("ファイルが大きすぎます。上限は %1 です").arg(size_text(max_bytes));
+    if (rc == kErrNotFound) return QStringLiteral("ファイルがありません");
+    if (rc == kErrPermission) return QStringLiteral("読む権限がありません");
+    return QStringLiteral("普通のファイルではありません (フォルダー、パイプ、装置など)");
+}
+
+QString system_error_reason(int err) {
+    switch (err) {
+    case ENOSPC:
+        return QStringLiteral("ディスクに空きがありません");
+    case EDQUOT:
+        return QStringLiteral("ディスクの使用量の上限を超えます");
+    case EROFS:
+        return QStringLiteral("読み取り専用の場所です");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("権限がありません");
+    case EISDIR:
+        return QStringLiteral("その名前はフォルダーです");
+    case ENOENT:
+        return QStringLiteral("ファイルかフォルダーがありません");
+    case ENOTDIR:
+        return QStringLiteral("途中の名前がフォルダーではありません");
+    case ENAMETOOLONG:
+        return QStringLiteral("名前が長すぎます");
+    case ELOOP:
+        return QStringLiteral("リンクが多すぎるか、循環しています");
+    case EFBIG:
+        return QStringLiteral("ファイルが大きすぎます");
+    case EIO:
+        return QStringLiteral("装置の読み書きに失敗しました");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("他のプログラムが使用中です");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("開いているファイルが多すぎます");
+    case ENOMEM:
+        return QStringLiteral("メモリーが足りません");
+    case EEXIST:
+        return QStringLiteral("同じ名前のものが既にあります");
+    case EXDEV:
+        return QStringLiteral("別の装置へは名前を変えられません");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("装置がありません");
+    default:
+        break;
+    }
+    return QStringLiteral("エラー番号 %1: %2").arg(err).arg(QString::fromLocal8Bit(std::strerror(err)));
 }
 
 qint64 write_all(int fd, const char* data, qint64 size) {
@@ -115,46 +183,70 @@ qint64 write_all(int fd, const char* data, qint64 size) {
     return done;
 }
 
-bool replace_file(const QString& path, const QByteArray& bytes, QString* why) {
-    auto fail = [&](const QString& text) {
-        if (why) *why = text;
-        return false;
-    };
-    auto system_text = [](int err) { return QString::fromLocal8Bit(std::strerror(err)); };
-    const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty()) return fail(QStringLiteral("no file name"));
+FileReplacement::FileReplacement(const QString& path) : target_(QFile::encodeName(path)) {}
+
+FileReplacement::~FileReplacement() {
+    if (out_.is_open() || !temp_.isEmpty()) {
+        out_.reset();
+        if (!temp_.isEmpty()) ::unlink(temp_.constData());
+    }
+}
+
+bool FileReplacement::fail(const QString& text) {
+    if (why_.isEmpty()) why_ = text;
+    failed_ = true;
+    return false;
+}
+
+bool FileReplacement::open() {
+    if (target_.isEmpty()) return fail(QStringLiteral("ファイル名がありません"));
     struct stat st {};
     // A folder under the name cannot be replaced by a rename (a link to one can).
-    if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return fail(QStringLiteral("a folder"));
+    if (::lstat(target_.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return fail(system_error_reason(EISDIR));
 
     // A new file beside the target, under a name nobody else holds; the mode
     // is the usual one for a new file (0666 less the umask).
-    FileHandle out;
-    QByteArray temp;
-    for (int attempt = 0; attempt < 100 && !out.is_open(); ++attempt) {
-        temp = native + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+    for (int attempt = 0; attempt < 100 && !out_.is_open(); ++attempt) {
+        const QByteArray temp =
+            target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
         const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            out.reset(fd);
-        else if (errno != EEXIST)
-            return fail(system_text(errno));
+        if (fd >= 0) {
+            out_.reset(fd);
+            temp_ = temp;
+        } else if (errno != EEXIST) {
+            return fail(system_error_reason(errno));
+        }
     }
-    if (!out.is_open()) return fail(QStringLiteral("no free temporary name"));
+    if (!out_.is_open()) return fail(QStringLiteral("一時ファイルの名前が見つかりません"));
+    return true;
+}
 
+bool FileReplacement::write(const char* data, qint64 size) {
+    if (failed_ || !out_.is_open()) return fail(QStringLiteral("ファイルを開いていません"));
+    if (write_all(out_.fd(), data, size) != size) return fail(system_error_reason(errno));
+    return true;
+}
+
+bool FileReplacement::commit() {
+    if (failed_ || !out_.is_open()) return fail(QStringLiteral("ファイルを開いていません"));
     int err = 0;
-    if (write_all(out.fd(), bytes.constData(), bytes.size()) != bytes.size()) err = errno;
     // The data must be on the disk before the name points at it: a full disk
     // or a failing device can first show here.
-    if (!err && ::fsync(out.fd()) != 0) err = errno;
-    if (!err && ::close(out.release()) != 0) err = errno;
+    if (::fsync(out_.fd()) != 0) err = errno;
+    if (!err && ::close(out_.release()) != 0) err = errno;
     // rename() replaces the name itself: a link there is replaced, not followed.
-    if (!err && ::rename(temp.constData(), native.constData()) != 0) err = errno;
-    if (err) {
-        out.reset();
-        ::unlink(temp.constData());
-        return fail(system_text(err));
-    }
+    if (!err && ::rename(temp_.constData(), target_.constData()) != 0) err = errno;
+    if (err) return fail(system_error_reason(err)); // the destructor removes the new file
+    temp_.clear();
     return true;
+}
+
+bool replace_file(const QString& path, const QByteArray& bytes, QString* why) {
+    FileReplacement file(path);
+    if (file.open() && file.write(bytes.constData(), bytes.size()) && file.commit()) return true;
+    if (why) *why = file.why();
+    return false;
 }
 
 } // namespace ruvo

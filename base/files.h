@@ -52,9 +52,23 @@ int open_regular_file(const QString& path, FileHandle& file);
 // set, and nothing of it is kept.
 int read_file(const QString& path, QByteArray& bytes, qint64 max_bytes, bool* too_large = nullptr);
 
-// What a failed read_file() of a cap of `max_bytes` met, in words for a
-// message: its error number `rc` and its `too_large`.
+// What a failed read_file() of a cap of `max_bytes` met, in Japanese words
+// for a message: its error number `rc` and its `too_large`.
 QString read_file_problem(int rc, bool too_large, qint64 max_bytes);
+
+// What the system's error number `err` (errno) of a failed open, write,
+// rename or flush means, in Japanese words for a message: a full disk, a
+// read-only place, no permission, a folder where a file should be... An
+// unusual number is named with the system's own text.
+QString system_error_reason(int err);
+
+// A size cap in words: "64 MB", "64 KB", "1000 バイト".
+QString size_text(qint64 bytes);
+
+// Whether `a` and `b` name one file: the same path once made absolute, a
+// link to the other, or another name of it (a hard link, a path through a
+// linked folder).
+bool same_file(const QString& a, const QString& b);
 
 // Plain blocking reads and writes from here on: clears O_NONBLOCK on `fd`,
 // opened with it so that a pipe or a device could not hold the open. False
@@ -64,8 +78,37 @@ bool clear_nonblocking(int fd);
 // Replaces `path` with a file holding `bytes`: written to a new file in the
 // same folder, every write, the flush to disk and the close checked, then
 // renamed over `path`. True on success; on failure `path` is unchanged, the
-// new file is removed and `why` (when given) says what failed.
+// new file is removed and `why` (when given) says what failed, in Japanese.
 bool replace_file(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+// replace_file() for a file written piece by piece (a large export):
+//   FileReplacement out(path);
+//   ok = out.open() && out.write(...) && ... && out.commit();   // else out.why()
+// Nothing shows under `path` until commit() has succeeded; the new file is
+// removed when the object goes without a commit (a failed write, an error of
+// the caller). After the first failure every call fails with its reason.
+class FileReplacement {
+  public:
+    explicit FileReplacement(const QString& path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    bool open();
+    bool write(const char* data, qint64 size);
+    bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+    bool commit();
+    // What failed first, in Japanese; empty while nothing has.
+    const QString& why() const { return why_; }
+
+  private:
+    bool fail(const QString& text);
+
+    QByteArray target_, temp_;
+    FileHandle out_;
+    QString why_;
+    bool failed_ = false;
+};
 
 // Writes all of `bytes` at the descriptor's position, going on after short
 // writes and interrupts. The number of bytes written: less than bytes.size()

@@ -1,20 +1,20 @@
 // The experiment log's costs at the end of a run: recording a tick, and
-// keeping a run in a log that already holds a lesson's worth of long runs
-// (read the file, add the run, write the whole file and rename it). The
-// trace timer asks for a tick every 10 ms, and the end of a run should feel
-// immediate: a tick's recording is to cost well under a microsecond, a kept
-// run under 0.2 s even with 40 runs of full series (a 12.6 MB log; a
-// lesson's runs with shorter coasts are a fraction of that). Measured on a
-// 2-core machine: 37 ns a tick; 38 ms with 10 runs, 148 ms with 40, most of
-// it turning the numbers into text. A change reads the file again only when
-// another program changed it.
-#include "sim/flight/run.h"
+// keeping a run (one transaction of the log's database: the run's head and
+// its series written, the next number counted on). The trace timer asks for
+// a tick every 10 ms, and a kept run goes to the log's own thread: a tick's
+// recording is to cost well under a microsecond, and a keep is to cost the
+// same with a thousand full runs in the log as with none (within 1.5 times,
+// the same run kept), since a keep reads none of the runs there.
+//
+// Measured on a 2-core machine shared with other builds (load 12): 42 ns of
+// CPU a tick; a keep of the largest run (2052 samples) 8.7 ms in an empty
+// log and 8.1 ms in a log of 1000 such runs (133 MB), medians of three, most
+// of it the flush to the disk.
+#include "record_runs.h"
 #include "sim/record/experiment_log.h"
-#include "sim/record/recorder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -22,33 +22,9 @@ namespace {
 
 using namespace ruvo;
 
-sim::SimState default_launch() {
-    sim::SimState s;
-    s.LaunchLat = 35, s.LaunchLon = 137, s.Mass = 20000, s.MassRatio = 0.1, s.MassFlow = 50;
-    s.ExhaustVelocity = 5550, s.Azimuth = 30, s.Elevation = 85;
-    return s;
-}
-
-// The default launch flown to burnout and `coast` coast ticks, recorded.
-record::RunRecord flown(int coast) {
-    sim::SimState s = default_launch();
-    sim::Screen screen;
-    flight::TrajectoryFile file(QStringLiteral("/dev/null"));
-    flight::commit_run(s);
-    record::Recorder rec(record::RunKind::Trace, s.committed, s);
-    for (int i = 0; i < 100000 && !rec.ended(); ++i) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
-        rec.tick(s, o);
-        if (o.result == flight::TickResult::BurnedOut && --coast < 0) break;
-        if (o.coast && --coast < 0) break;
-    }
-    rec.close();
-    return rec.run();
-}
-
 // One coast tick's recording (the tick itself not counted).
 void RecordCoastTick(benchmark::State& st) {
-    sim::SimState s = default_launch();
+    sim::SimState s = bench::default_launch();
     sim::Screen screen;
     flight::TrajectoryFile file(QStringLiteral("/dev/null"));
     flight::commit_run(s);
@@ -64,33 +40,29 @@ void RecordCoastTick(benchmark::State& st) {
 }
 BENCHMARK(RecordCoastTick);
 
-// Keeping one run in a log of `runs` runs, each with a full coast
-// (kMaxSamples coast samples): the work after every run.
+// Keeping a new full run (a long coast: kMaxSamples coast samples) in a log
+// that holds `runs` such runs already: the work after every run.
 void KeepRunInLog(benchmark::State& st) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ruvo_log.json"));
-    const record::RunRecord run = flown(static_cast<int>(record::kMaxSamples));
-    std::vector<record::RunRecord> runs;
-    for (std::int64_t i = 0; i < st.range(0); ++i) {
-        runs.push_back(run);
-        runs.back().id = i + 1;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(record::log_bytes(runs)) < 0) {
-        st.SkipWithError("the log could not be written");
+    const QString path = dir.filePath(record::kLogFileName);
+    const record::RunRecord run = bench::full_run();
+    record::ExperimentLog log(path);
+    if (!bench::fill_log(log, run, st.range(0))) {
+        st.SkipWithError("the log could not be filled");
         return;
     }
-    f.close();
-    record::ExperimentLog log(path);
-    log.load();
-    record::RunRecord kept = run;
-    kept.id = st.range(0) + 1;
     for (auto _ : st) {
+        record::RunRecord kept = run;
         if (!log.put(kept).ok) st.SkipWithError("put failed");
+        // The log stays at its size.
+        st.PauseTiming();
+        log.remove({kept.id});
+        st.ResumeTiming();
     }
+    st.counters["samples"] = static_cast<double>(run.series.size());
     st.counters["log_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
 }
-BENCHMARK(KeepRunInLog)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeepRunInLog)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 

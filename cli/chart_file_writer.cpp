@@ -29,4 +29,9 @@ bool ChartFileWriter::write(const QString& chart, const std::vector<record::RunR
     return record::write_chart(*kind, runs, map_, size, path, &why);
 }
 
+QSize ChartFileWriter::minimum_size(const QString& chart) const {
+    const std::optional<record::ChartKind> kind = record::chart_kind(chart);
+    return kind ? record::chart_minimum_size(*kind) : QSize(1, 1);
+}
+
 } // namespace ruvo::cli

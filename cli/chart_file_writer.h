@@ -19,6 +19,7 @@ class ChartFileWriter : public ChartWriter {
     explicit ChartFileWriter(QImage map) : map_(std::move(map)) {}
     bool write(const QString& chart, const std::vector<record::RunRecord>& runs, QSize size,
                const QString& path, QString& why) override;
+    QSize minimum_size(const QString& chart) const override;
 
   private:
     QImage map_;

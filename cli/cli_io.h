@@ -28,6 +28,9 @@ class ChartWriter {
     // `path`, a PNG or an SVG by its suffix. False with the reason in `why`.
     virtual bool write(const QString& chart, const std::vector<record::RunRecord>& runs, QSize size,
                        const QString& path, QString& why) = 0;
+    // The smallest picture of the chart `chart` that write() draws at the
+    // size asked, pixels.
+    virtual QSize minimum_size(const QString& chart) const = 0;
 };
 
 struct CliIo {
@@ -57,5 +60,10 @@ class PrintMessages : public Messages {
 
 // A text as UTF-8, CR LF turned into plain line ends.
 std::string terminal_text(const QString& text);
+// A name (of a run, from a log anyone may have written) as UTF-8 for one
+// line of a terminal: control characters, which could move the cursor,
+// recolour or clear the terminal, and the marks that turn the direction of
+// text are shown as escapes (\x1b, \t, \u202e) instead.
+std::string terminal_name(const QString& name);
 
 } // namespace ruvo::cli

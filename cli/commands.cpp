@@ -18,6 +18,9 @@ const Command kCommands[] = {
      "グラフ: 打上げ (カンマ区切りの値ですべての組合せ) や実験記録の記録を飛ばして重ね、PNG か SVG "
      "に描きます。",
      kPlotUsage, kPlotHelp, run_plot},
+    {"log",
+     "実験記録: 記録の一覧を書き、JSON か CSV に書き出し、ほかの実験記録 (クラスの記録など) を取り込みます。",
+     kLogUsage, kLogHelp, run_log},
     {"search", "推力パラメーター探索: vexaro と同じ格子で、噴射中に最も高く上がる設定を探します。",
      kSearchUsage, kSearchHelp, run_search},
 };
@@ -59,6 +62,30 @@ std::string terminal_text(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t.toStdString();
+}
+
+std::string terminal_name(const QString& name) {
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 || (u >= 0x7f && u <= 0x9f);
+        const bool direction = u == 0x061c || u == 0x200e || u == 0x200f || (u >= 0x202a && u <= 0x202e) ||
+                               (u >= 0x2066 && u <= 0x2069);
+        if (u == '\t')
+            shown += QStringLiteral("\\t");
+        else if (u == '\n')
+            shown += QStringLiteral("\\n");
+        else if (u == '\r')
+            shown += QStringLiteral("\\r");
+        else if (control)
+            shown += QStringLiteral("\\x%1").arg(static_cast<uint>(u), 2, 16, QLatin1Char('0'));
+        else if (direction)
+            shown += QStringLiteral("\\u%1").arg(static_cast<uint>(u), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown.toStdString();
 }
 
 int run_cli(const QStringList& args, CliIo& io) {

@@ -28,12 +28,15 @@ int run_jet(const QStringList& args, CliIo& io);
 int run_fly(const QStringList& args, CliIo& io);
 // The runs are drawn through io.charts (cli_io.h: ChartWriter).
 int run_plot(const QStringList& args, CliIo& io);
+int run_log(const QStringList& args, CliIo& io);
 extern const char* const kJetUsage;
 extern const char* const kFlyUsage;
 extern const char* const kPlotUsage;
+extern const char* const kLogUsage;
 extern const char* const kJetHelp;
 extern const char* const kFlyHelp;
 extern const char* const kPlotHelp;
+extern const char* const kLogHelp;
 
 std::span<const Command> commands();
 

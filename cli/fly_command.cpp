@@ -3,7 +3,11 @@
 #include "fly_flight.h"
 #include "launch_options.h"
 #include "sim/flight/presenter.h"
+#include "sim/record/experiment_log.h"
 #include "sim/record/run_record.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +21,7 @@ namespace ruvo::cli {
 
 const char* const kFlyUsage =
     "       ruvo fly  [the options of jet] [--longitude DEG] [--coast-elevation 0|5|10|15|20|burnout]\n"
-    "                 [--coast-ticks N] [--data FILE] [--json]\n";
+    "                 [--coast-ticks N] [--data FILE] [--json] [--log FILE]\n";
 
 const char* const kFlyHelp =
     "オプション (--name VALUE または --name=VALUE、負の数はそのまま値です):\n" RUVO_LAUNCH_OPTIONS_HELP
@@ -30,6 +34,8 @@ const char* const kFlyHelp =
     "  --json            結果を JSON で標準出力に書き、通知は標準エラーに書きます。既定値 なし (文字で書く)\n"
     "                    JSON の慣性飛行の各ティック (coast) には、比力学的エネルギー energy\n"
     "                    (v^2/2 - μ/r、km^2/s^2 = MJ/kg) も書きます。\n"
+    "  --log FILE        飛行を実験記録のデータベース (ruvo_log.db など、なければ作ります) に、\n"
+    "                    窓のプログラムと同じく 1 件の記録として保存します。既定値 なし (保存しない)\n"
     "\n"
     "燃焼終了時の値と軌道要素、最後の慣性飛行ティックの値を書きます。計算値が発散したとき、\n"
     "またはステップ数が上限に達したときは、その旨を標準エラーに書いて終了コード 1 で終わります。\n"
@@ -145,6 +151,7 @@ int run_fly(const QStringList& args, CliIo& io) {
     specs.push_back({"coast-ticks", true});
     specs.push_back({"data", true});
     specs.push_back({"json", false});
+    specs.push_back({"log", true});
     std::map<QString, QString> values;
     QString error;
     if (!parse_options(args, specs, values, error)) {
@@ -178,6 +185,18 @@ int run_fly(const QStringList& args, CliIo& io) {
         return kExitUsage;
     }
     screen.options.chkOrbitData = data;
+    const bool keep = values.count(QStringLiteral("log")) > 0;
+    const QString log_path = values[QStringLiteral("log")];
+    if (keep && log_path.trimmed().isEmpty()) {
+        io.err << "ruvo fly: --log のファイル名がありません。\n";
+        return kExitUsage;
+    }
+    if (keep && QFileInfo(log_path).size() > 0 && !record::is_database_file(log_path)) {
+        io.err << "ruvo fly: --log は実験記録のデータベース (ruvo_log.db など) です。JSON の記録は "
+                  "ruvo log import で取り込めます: "
+               << log_path.toStdString() << '\n';
+        return kExitUsage;
+    }
 
     LaunchTexts texts;
     take_launch_options(values, texts);
@@ -200,15 +219,30 @@ int run_fly(const QStringList& args, CliIo& io) {
     } print;
     if (!json) print.out = &io.out;
     PrintMessages messages(json ? io.err : io.out, &io.err);
+    RecordFlight record(&print);
     const FlyRun run = fly_launch(
         s, screen, coast_ticks, data ? std::optional<QString>(values[QStringLiteral("data")]) : std::nullopt,
-        messages, &print);
+        messages, keep ? static_cast<FlyObserver*>(&record) : &print);
     if (!json && !run.coast.empty())
         print_coast(io.out, run.coast.back(), static_cast<int>(run.coast.size()));
     if (json) {
         io.out << QJsonDocument(to_json(run)).toJson(QJsonDocument::Indented).toStdString();
     }
-    return run.data_failed || run.failure ? kExitFailed : kExitOk;
+    bool kept = true;
+    if (keep) {
+        // As the windows keep it: the next number, the default name; an old
+        // ruvo_log.json beside the log is imported at its opening.
+        record::RunRecord flown = record.run();
+        record::ExperimentLog log(log_path, QFileInfo(log_path).dir().filePath(record::kOldLogFileName));
+        const record::LogResult r = log.put(flown);
+        std::ostream& to = json || !r.ok ? io.err : io.out;
+        if (!r.notice.isEmpty()) to << terminal_text(r.notice) << '\n';
+        kept = r.ok;
+        if (kept)
+            to << "実験記録 " << log_path.toStdString() << " に番号 " << flown.id
+               << " で保存しました: " << terminal_name(flown.name) << '\n';
+    }
+    return run.data_failed || run.failure || !kept ? kExitFailed : kExitOk;
 }
 
 } // namespace ruvo::cli

@@ -5,12 +5,14 @@
 #include "base/ports.h"
 #include "sim/flight/burnout.h"
 #include "sim/flight/trace_tick.h"
+#include "sim/record/recorder.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,6 +38,23 @@ class FlyObserver {
     virtual void ticked(const sim::SimState&, const flight::TickOutcome&) {}
     // At the burnout, after its tick's notices and before the coast.
     virtual void burned_out(const flight::BurnoutState&) {}
+};
+
+// Records the flight into a run of the experiment log, as the trace window
+// does (`ruvo plot`, `ruvo fly --log`), and passes every call on to `also`.
+struct RecordFlight : FlyObserver {
+    explicit RecordFlight(FlyObserver* also = nullptr) : also_(also) {}
+    void started(const sim::SimState& s) override;
+    void ticked(const sim::SimState& s, const flight::TickOutcome& o) override;
+    void burned_out(const flight::BurnoutState& b) override;
+    // The run as flown, ended (closed as by the close button when the
+    // flight did not end itself).
+    record::RunRecord run();
+
+    std::unique_ptr<record::Recorder> recorder;
+
+  private:
+    FlyObserver* also_;
 };
 
 // --coast-elevation: "0", "5", "10", "15" or "20" ticks the trace window's

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "fly_flight.h"
 #include "launch_options.h"
+#include "log_files.h"
 #include "sim/flight/presenter.h"
 #include "sim/record/experiment_log.h"
 #include "sim/record/recorder.h"
@@ -34,15 +35,18 @@ const char* const kPlotHelp =
     "                    仰角)。既定値 0\n"
     "  --coast-ticks N   燃焼終了後に慣性飛行させるティック数 (1 ティック 7.18 s、0～100000)。\n"
     "                    既定値 1000 (約 2 時間。既定の打上げでは軌道のおよそ 4 分の 1)\n"
-    "  --log FILE        打上げの代わりに、実験記録のファイル (ruvo_log.json、実験記録画面で保存した\n"
-    "                    JSON) の記録を描きます。ファイルは読むだけです。打上げの値とは一緒に使えません。\n"
-    "                    既定値 なし (打上げの値で飛ばす)\n"
-    "  --runs ID,...     --log のファイルから描く記録の番号。既定値 すべての記録\n"
+    "  --log FILE        打上げの代わりに、実験記録のファイル (ruvo_log.db、実験記録画面で保存した\n"
+    "                    JSON、以前の ruvo_log.json) の記録を描きます。ファイルは読むだけです。\n"
+    "                    打上げの値とは一緒に使えません。既定値 なし (打上げの値で飛ばす)\n"
+    "  --runs ID,...     --log のファイルから描く記録の番号。既定値 すべての記録 (一度に描くのは\n"
+    "                    50 件までで、それより多いときは初めの 50 件)\n"
     "  --chart NAME      all (5 つのグラフ)、altitude (高度)、speed (速度)、energy (比力学的エネルギー)、\n"
     "                    profile (高度と地上距離)、track (地上軌跡)。既定値 all\n"
-    "  --size WxH        図の大きさ (ピクセル、幅も高さも 200～10000)。既定値 all は 1800x1100、\n"
-    "                    ほかは 1000x650\n"
-    "  --out FILE        書く図のファイル (.png か .svg)。既定値 なし (必ず与えます)\n"
+    "  --size WxH        図の大きさ (ピクセル、幅も高さも 200～10000)。軸や凡例が入らないほど小さい\n"
+    "                    大きさは、そのグラフの最小の大きさを添えて断ります (all は 5 つのグラフが\n"
+    "                    並ぶので大きめです)。既定値 all は 1800x1100、ほかは 1000x650\n"
+    "  --out FILE        書く図のファイル (.png か .svg)。読む --log のファイルには書きません。\n"
+    "                    既定値 なし (必ず与えます)\n"
     "\n"
     "各打上げを fly と同じ刻みで飛ばし、記録して、重ねたグラフを書きます。打上げの名前は実験記録の\n"
     "初期の名前です。図を書けなかったとき、計算値が発散したとき、ステップ数が上限に達したときは\n"
@@ -79,7 +83,7 @@ std::optional<QSize> parse_size(const QString& text) {
     if (parts.size() != 2) return std::nullopt;
     bool ok_w = false, ok_h = false;
     const int w = parts[0].toInt(&ok_w), h = parts[1].toInt(&ok_h);
-    if (!ok_w || !ok_h || w < kMinSide || w > kMaxSide || h < kMinSide || h > kMaxSide) return std::nullopt;
+    if (!ok_w || !ok_h || w < 1 || w > kMaxSide || h < 1 || h > kMaxSide) return std::nullopt;
     return QSize(w, h);
 }
 
@@ -92,15 +96,6 @@ std::optional<QStringList> list_items(const QString& text) {
     }
     return items;
 }
-
-// Records the flight into a run of the log, as the trace window does.
-struct RecordFlight : FlyObserver {
-    std::unique_ptr<record::Recorder> recorder;
-    void started(const sim::SimState& s) override {
-        recorder = std::make_unique<record::Recorder>(record::RunKind::Trace, s.committed, s);
-    }
-    void ticked(const sim::SimState& s, const flight::TickOutcome& o) override { recorder->tick(s, o); }
-};
 
 // The notices of a run, each on its own line under the run's line.
 class IndentedMessages : public Messages {
@@ -122,7 +117,7 @@ class IndentedMessages : public Messages {
 // ended when not as asked (a collision, a flight that diverged).
 std::string run_line(const record::RunRecord& run, const FlyRun& flown) {
     std::ostringstream line;
-    line << "  " << run.name.toStdString() << ": ";
+    line << "  " << terminal_name(run.name) << ": ";
     if (flown.burnout) {
         const flight::ReachedTexts r = flight::reached_texts(*flown.burnout);
         line << "到達速度 " << r.txtAttainV.toStdString() << " km/s、到達高度 " << r.txtAttainA.toStdString()
@@ -182,44 +177,6 @@ std::optional<Launches> combinations(const std::map<QString, QString>& values, Q
     return out;
 }
 
-// The runs of the log file `path` with the ids `ids` (all when empty).
-std::optional<std::vector<record::RunRecord>> log_runs(const QString& path, const QList<qint64>& ids,
-                                                       QString& error) {
-    QByteArray bytes;
-    bool too_large = false;
-    if (const int rc = read_file(path, bytes, record::kMaxLogBytes, &too_large); rc != 0) {
-        error = QStringLiteral("記録のファイルを読めません: %1 (%2)")
-                    .arg(path, read_file_problem(rc, too_large, record::kMaxLogBytes));
-        return std::nullopt;
-    }
-    QString why;
-    std::optional<std::vector<record::RunRecord>> runs = record::parse_log(bytes, &why);
-    if (!runs) {
-        error = QStringLiteral("実験記録のファイルではありません: %1 (%2)").arg(path, why);
-        return std::nullopt;
-    }
-    if (runs->empty()) {
-        error = QStringLiteral("記録がありません: ") + path;
-        return std::nullopt;
-    }
-    if (ids.isEmpty()) return runs;
-    std::vector<record::RunRecord> picked;
-    for (const qint64 id : ids) {
-        const auto it = std::find_if(runs->begin(), runs->end(), [&](const auto& r) { return r.id == id; });
-        if (it == runs->end()) {
-            QStringList have;
-            for (const record::RunRecord& r : *runs)
-                have << QString::number(r.id);
-            error = QStringLiteral("記録 %1 はありません (%2 にある番号: %3)")
-                        .arg(id)
-                        .arg(path, have.join(QStringLiteral(",")));
-            return std::nullopt;
-        }
-        picked.push_back(*it);
-    }
-    return picked;
-}
-
 } // namespace
 
 int run_plot(const QStringList& args, CliIo& io) {
@@ -250,16 +207,33 @@ int run_plot(const QStringList& args, CliIo& io) {
                                               "のどれかです: ") +
                                    chart);
     QSize size = chart == QStringLiteral("all") ? QSize(1800, 1100) : QSize(1000, 650);
+    // The chart's own smallest picture, which its axes and legends need.
+    const QSize least = io.charts ? io.charts->minimum_size(chart).expandedTo(QSize(kMinSide, kMinSide))
+                                  : QSize(kMinSide, kMinSide);
     if (given("size")) {
         const std::optional<QSize> s = parse_size(value("size"));
         if (!s)
-            return usage_error(io,
-                               QStringLiteral("--size は 幅x高さ (ピクセル、%1～%2、例 1800x1100) です: %3")
-                                   .arg(kMinSide)
-                                   .arg(kMaxSide)
-                                   .arg(value("size")));
+            return usage_error(
+                io, QStringLiteral("--size は 幅x高さ (ピクセル、%1x%2～%3x%3、例 1800x1100) です: %4")
+                        .arg(least.width())
+                        .arg(least.height())
+                        .arg(kMaxSide)
+                        .arg(value("size")));
+        if (s->width() < least.width() || s->height() < least.height())
+            return usage_error(io, QStringLiteral("--size は %1 の図では %2x%3 以上です: %4")
+                                       .arg(chart)
+                                       .arg(least.width())
+                                       .arg(least.height())
+                                       .arg(value("size")));
         size = *s;
     }
+    // Never over a file it reads, and never a flight for a folder that is not there.
+    if (given("log") && same_file(out, value("log")))
+        return usage_error(
+            io, QStringLiteral("--out が --log のファイルと同じです。別の名前を与えてください: ") + out);
+    if (!QFileInfo(QFileInfo(out).absolutePath()).isDir())
+        return usage_error(io, QStringLiteral("--out のフォルダーがありません: ") +
+                                   QFileInfo(out).absolutePath());
 
     std::vector<record::RunRecord> runs;
     bool failed = false;
@@ -271,25 +245,35 @@ int run_plot(const QStringList& args, CliIo& io) {
                 return usage_error(io, QStringLiteral("--log は打上げの値と一緒に使えません: --") + name);
         }
         QList<qint64> ids; // in the order given, each once
-        if (given("runs")) {
-            const QString bad =
-                QStringLiteral("--runs は記録の番号 (1 以上の整数) をカンマで区切った並びです: ") +
-                value("runs");
-            const std::optional<QStringList> items = list_items(value("runs"));
-            if (!items) return usage_error(io, bad);
-            for (const QString& item : *items) {
-                bool ok = false;
-                const qint64 id = item.toLongLong(&ok);
-                if (!ok || id < 1) return usage_error(io, bad);
-                if (!ids.contains(id)) ids << id;
-            }
-        }
-        std::optional<std::vector<record::RunRecord>> read = log_runs(value("log"), ids, error);
-        if (!read) return refuse(io, error);
-        runs = std::move(*read);
+        if (given("runs") && !parse_run_ids(value("runs"), ids, error)) return usage_error(io, error);
+        LogFileReader reader(value("log"));
+        if (!reader.read(error)) return refuse(io, error);
+        if (reader.heads().empty()) return refuse(io, QStringLiteral("記録がありません: ") + value("log"));
+        if (!reader.check_ids(ids, error)) return refuse(io, error);
+        // The first kMaxChartRuns of those asked for (all: the log's order).
+        std::vector<std::int64_t> drawn(ids.begin(), ids.end());
+        if (drawn.empty())
+            for (const record::RunRecord& r : reader.heads())
+                drawn.push_back(r.id);
+        const std::size_t left_out =
+            drawn.size() > record::kMaxChartRuns ? drawn.size() - record::kMaxChartRuns : 0;
+        drawn.resize(drawn.size() - left_out);
+        QString why;
+        const std::size_t points = 2 * static_cast<std::size_t>(size.width());
+        if (!reader.source(drawn)(
+                [&](record::RunRecord&& run) {
+                    run.series = record::thinned(run.series, points);
+                    runs.push_back(std::move(run));
+                    return true;
+                },
+                why))
+            return refuse(io, why);
         io.out << "記録 (" << value("log").toStdString() << "):\n";
         for (const record::RunRecord& run : runs)
-            io.out << "  " << run.id << ". " << run.name.toStdString() << '\n';
+            io.out << "  " << run.id << ". " << terminal_name(run.name) << '\n';
+        if (left_out > 0)
+            io.out << "  ほかの " << left_out << " 件は描きません (一度に描くのは " << record::kMaxChartRuns
+                   << " 件まで。--runs で選べます)。\n";
     } else {
         if (given("runs")) return usage_error(io, QStringLiteral("--runs は --log と一緒に使います。"));
         sim::Screen screen;
@@ -329,8 +313,7 @@ int run_plot(const QStringList& args, CliIo& io) {
             std::ostringstream notices;
             IndentedMessages messages(notices, io.err);
             const FlyRun flown = fly_launch(states[i], screen, coast_ticks, std::nullopt, messages, &record);
-            if (!record.recorder->ended()) record.recorder->close();
-            record::RunRecord run = record.recorder->run();
+            record::RunRecord run = record.run();
             run.id = static_cast<std::int64_t>(i) + 1;
             run.name = record::default_name(record::RunKind::Trace, run.id, run.launch);
             io.out << run_line(run, flown) << '\n' << notices.str();

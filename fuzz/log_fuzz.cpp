@@ -1,6 +1,6 @@
-// The experiment log ruvo_log.json: any bytes are parsed as a log; a log
-// that parses is written again and must parse to the same runs, and its CSV
-// is made.
+// The experiment log's JSON (an export, the old ruvo_log.json): any bytes
+// are read as a log by its structure; a log that reads is written again and
+// must read to the same runs, and its CSV is made.
 #include "sim/record/experiment_log.h"
 
 #include <cstddef>

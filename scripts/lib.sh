@@ -4,6 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev qt6-pdf-dev
           qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n
+          libsqlite3-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils
           xdg-utils

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -140,8 +141,101 @@ TEST(ReplaceFile, ReplacesTheWholeFileAndAPlantedLink) {
     // A folder under the name, or no folder for it: refused, nothing left behind.
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.csv"));
     EXPECT_FALSE(replace_file(dir.filePath("folder.csv"), "x", &why));
+    EXPECT_EQ(why, QStringLiteral("その名前はフォルダーです"));
     EXPECT_FALSE(replace_file(dir.filePath("no/such/folder/dim.csv"), "x", &why));
+    EXPECT_EQ(why, QStringLiteral("ファイルかフォルダーがありません"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 3);
+}
+
+// Written piece by piece: nothing under the name until the commit; a
+// replacement dropped (an error of the caller) leaves no file of its own.
+TEST(ReplaceFile, PieceByPieceShowsOnlyAtTheCommit) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("runs.json");
+    write_bytes(target, "old");
+    {
+        FileReplacement out(target);
+        ASSERT_TRUE(out.open());
+        ASSERT_TRUE(out.write("new, "));
+        EXPECT_EQ(read_all(target), "old");
+    }
+    EXPECT_EQ(read_all(target), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    FileReplacement out(target);
+    ASSERT_TRUE(out.open() && out.write("new, ") && out.write("whole"));
+    ASSERT_TRUE(out.commit()) << out.why().toStdString();
+    EXPECT_EQ(read_all(target), "new, whole");
+    EXPECT_FALSE(out.write("more"));
+    EXPECT_FALSE(out.why().isEmpty());
+}
+
+// The reasons inside messages are Japanese and name the cause: a full disk is
+// not a program using the file.
+TEST(FileReasons, InJapaneseAndTrueToTheCause) {
+    const struct {
+        int err;
+        const char* says;
+    } cases[] = {
+        {ENOSPC, "ディスクに空きがありません"},
+        {EDQUOT, "使用量の上限"},
+        {EROFS, "読み取り専用"},
+        {EACCES, "権限がありません"},
+        {EPERM, "権限がありません"},
+        {EISDIR, "フォルダーです"},
+        {ENOENT, "ありません"},
+        {EFBIG, "大きすぎます"},
+        {EIO, "装置の読み書き"},
+        {EBUSY, "他のプログラムが使用中"},
+        {ENAMETOOLONG, "長すぎます"},
+        {EXDEV, "別の装置"},
+    };
+    for (const auto& c : cases) {
+        const QString reason = system_error_reason(c.err);
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.says))) << c.err << ": " << reason.toStdString();
+        if (c.err != EBUSY) {
+            EXPECT_FALSE(reason.contains(QStringLiteral("使用中"))) << c.err;
+        }
+    }
+    // An unusual number is named with the system's own text.
+    EXPECT_TRUE(
+        system_error_reason(EOWNERDEAD).startsWith(QStringLiteral("エラー番号 %1: ").arg(EOWNERDEAD)));
+
+    EXPECT_EQ(read_file_problem(kErrPathAccess, true, 64 * 1024 * 1024),
+              QStringLiteral("ファイルが大きすぎます。上限は 64 MB です"));
+    EXPECT_EQ(read_file_problem(kErrPathAccess, true, 1000),
+              QStringLiteral("ファイルが大きすぎます。上限は 1000 バイト です"));
+    EXPECT_EQ(read_file_problem(kErrNotFound, false, 10), QStringLiteral("ファイルがありません"));
+    EXPECT_EQ(read_file_problem(kErrPermission, false, 10), QStringLiteral("読む権限がありません"));
+    EXPECT_TRUE(read_file_problem(kErrPathAccess, false, 10).contains(QStringLiteral("フォルダー")));
+}
+
+// One file under two names: the same path written two ways, a link, a hard
+// link; two files are two, even with equal bytes.
+TEST(SameFile, ByNameLinkOrInode) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath("ruvo_log.db");
+    write_bytes(log, "x");
+    write_bytes(dir.filePath("other.db"), "x");
+    ASSERT_TRUE(QFile::link(log, dir.filePath("link.png")));
+    ASSERT_TRUE(QFile::link(dir.filePath("later.db"), dir.filePath("dangling.png")));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(log).constData(), QFile::encodeName(dir.filePath("hard.db")).constData()),
+        0);
+    const struct {
+        QString a, b;
+        bool same;
+    } cases[] = {
+        {log, log, true},
+        {dir.filePath("./ruvo_log.db"), log, true},
+        {dir.filePath("link.png"), log, true},
+        {log, dir.filePath("link.png"), true},
+        {dir.filePath("hard.db"), log, true},
+        {dir.filePath("dangling.png"), dir.filePath("later.db"), true},
+        {dir.filePath("other.db"), log, false},
+        {dir.filePath("missing.png"), log, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(same_file(c.a, c.b), c.same) << c.a.toStdString() << " / " << c.b.toStdString();
 }
 
 // A disk that fills during the write: every write and the final flush are

@@ -1,5 +1,6 @@
 #include "base/testing/recorders.h"
 #include "cli/commands.h"
+#include "cli/tests/cli_run.h"
 #include "sim/flight/trajectory_file.h"
 #include "sim/state/sim_state.h"
 
@@ -17,17 +18,8 @@
 namespace ruvo::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result run(const QStringList& args) {
-    std::ostringstream out, err;
-    CliIo io{out, err};
-    const int status = run_cli(args, io);
-    return {status, out.str(), err.str()};
-}
+using tests::Result;
+using tests::run;
 
 TEST(Cli, DefaultJetPrintsTheReport) {
     const Result r = run({"jet"});
@@ -285,7 +277,7 @@ TEST(Cli, OptionValuesAreNeverOptions) {
 TEST(Cli, HelpTellsEveryOptionWithItsDefault) {
     const Result top = run({"--help"});
     for (const char* line : {"\n  jet     噴射実験", "\n  fly     飛行", "\n  plot    グラフ",
-                             "\n  search  推力パラメーター探索", "例: ruvo "})
+                             "\n  log     実験記録", "\n  search  推力パラメーター探索", "例: ruvo "})
         EXPECT_NE(top.out.find(line), std::string::npos) << line;
     struct Case {
         const char* command;
@@ -295,7 +287,8 @@ TEST(Cli, HelpTellsEveryOptionWithItsDefault) {
         "--latitude DEG", "--altitude KM", "--velocity KM/S", "--azimuth DEG", "--elevation DEG",
         "--mass KG",      "--ratio R",     "--flow KG/S",     "--exhaust M/S", "--max-steps N"};
     std::vector<std::string> fly = launch;
-    for (const char* o : {"--longitude DEG", "--coast-elevation", "--coast-ticks N", "--data FILE", "--json"})
+    for (const char* o :
+         {"--longitude DEG", "--coast-elevation", "--coast-ticks N", "--data FILE", "--json", "--log FILE"})
         fly.push_back(o);
     std::vector<std::string> plot = launch;
     for (const char* o : {"--longitude DEG", "--coast-elevation", "--coast-ticks N", "--log FILE",
@@ -306,6 +299,7 @@ TEST(Cli, HelpTellsEveryOptionWithItsDefault) {
         {"fly", fly},
         {"plot", plot},
         {"search", {"--mass KG", "--elevation DEG", "--from DEG", "--to DEG", "--threads N"}},
+        {"log", {"--log FILE", "--runs ID", "--out FILE"}},
     };
     for (const Case& c : cases) {
         const Result r = run({c.command, "--help"});

@@ -12,6 +12,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDir>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QTemporaryDir>
@@ -83,15 +84,44 @@ class PlotChartsTest : public QObject {
         QVERIFY(f.readAll().contains("<svg"));
     }
 
+    // A folder where the picture should go: flown, then not written, told in
+    // Japanese (status 1); a folder that is not there: refused before any
+    // flight (status 2).
     void aFileThatCannotBeWritten() {
         QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.png")));
         ChartFileWriter charts{QImage()};
         std::ostringstream out, err;
         CliIo io{out, err, &charts};
         QCOMPARE(
-            run_cli({"plot", "--coast-ticks", "1", "--out", dir.filePath(QStringLiteral("no/such.png"))}, io),
+            run_cli({"plot", "--coast-ticks", "1", "--out", dir.filePath(QStringLiteral("taken.png"))}, io),
             1);
-        QVERIFY(QString::fromStdString(err.str()).contains(QStringLiteral("書けません")));
+        QVERIFY2(QString::fromStdString(err.str()).contains(QStringLiteral("書けません")), err.str().c_str());
+        QVERIFY2(QString::fromStdString(err.str()).contains(QStringLiteral("フォルダーです")),
+                 err.str().c_str());
+        std::ostringstream out2, err2;
+        CliIo io2{out2, err2, &charts};
+        QCOMPARE(run_cli({"plot", "--coast-ticks", "1", "--out", dir.filePath(QStringLiteral("no/such.png"))},
+                         io2),
+                 2);
+        QCOMPARE(out2.str(), std::string());
+        QVERIFY(QString::fromStdString(err2.str()).contains(QStringLiteral("フォルダーがありません")));
+    }
+
+    // The picture has the size asked for, down to the chart's smallest.
+    void thePictureHasTheSizeAsked() {
+        QTemporaryDir dir;
+        ChartFileWriter charts{QImage()};
+        const QSize least = charts.minimum_size(QStringLiteral("all"));
+        const QString png = dir.filePath(QStringLiteral("least.png"));
+        std::ostringstream out, err;
+        CliIo io{out, err, &charts};
+        const QString size = QStringLiteral("%1x%2").arg(least.width()).arg(least.height());
+        QCOMPARE(run_cli({"plot", "--coast-ticks", "1", "--size", size, "--out", png}, io), 0);
+        QImage img;
+        QVERIFY(img.load(png));
+        QCOMPARE(img.size(), least);
+        QVERIFY2(out.str().find(size.toStdString()) != std::string::npos, out.str().c_str());
     }
 };
 

@@ -2,11 +2,14 @@
 // chart writer, and what it refuses before anything flies.
 #include "cli/commands.h"
 #include "sim/record/experiment_log.h"
+#include "sim/record/log_exchange.h"
 #include "sim/record/run_record.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,6 +36,10 @@ struct RecordingCharts : ChartWriter {
         calls.push_back({chart, runs, size, path});
         why = refuse;
         return refuse.isEmpty();
+    }
+    // As the charts of the 実験記録 window have them: five charts need more room.
+    QSize minimum_size(const QString& chart) const override {
+        return chart == QStringLiteral("all") ? QSize(736, 372) : QSize(240, 180);
     }
 };
 
@@ -118,13 +125,13 @@ TEST(Plot, ListsCombineIntoAProductOfAtMostTwelve) {
     }
 
     charts.calls.clear();
-    r = plot({"--elevation", "80,81,82,83", "--azimuth", "0,30,60", "--coast-ticks", "0", "--size", "640x480",
+    r = plot({"--elevation", "80,81,82,83", "--azimuth", "0,30,60", "--coast-ticks", "0", "--size", "800x480",
               "--out", "x.png"},
              charts);
     EXPECT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(charts.calls.size(), 1u);
     EXPECT_EQ(charts.calls[0].runs.size(), 12u);
-    EXPECT_EQ(charts.calls[0].size, QSize(640, 480));
+    EXPECT_EQ(charts.calls[0].size, QSize(800, 480));
 
     charts.calls.clear();
     r = plot({"--elevation", "80,81,82,83,84", "--azimuth", "0,30,60", "--out", "x.png"}, charts);
@@ -147,6 +154,11 @@ TEST(Plot, UsageErrors) {
         {{"--out", "x"}, ".png か .svg"},
         {{"--out", "x.png", "--chart", "bars"}, "--chart は"},
         {{"--out", "x.png", "--size", "100x100"}, "--size は"},
+        {{"--out", "x.png", "--size", "200x200"}, "736x372 以上"},
+        {{"--out", "x.png", "--size", "735x1000"}, "736x372 以上"},
+        {{"--out", "x.png", "--chart", "speed", "--size", "239x500"}, "240x200 以上"},
+        {{"--out", "x.png", "--size", "10001x500"}, "--size は"},
+        {{"--out", "no/such/folder/x.png"}, "フォルダーがありません"},
         {{"--out", "x.png", "--size", "1800"}, "--size は"},
         {{"--out", "x.png", "--elevation", "80,,90"}, "空の値"},
         {{"--out", "x.png", "--elevation", "80,"}, "空の値"},
@@ -202,10 +214,11 @@ TEST(Plot, ARefusedLaunchNamesItsValues) {
 
 TEST(Plot, AChartThatCannotBeWrittenIsStatusOne) {
     RecordingCharts charts;
-    charts.refuse = QStringLiteral("ファイルに書けません: /x/y.png");
-    const Result r = plot({"--coast-ticks", "1", "--out", "/x/y.png"}, charts);
+    charts.refuse = QStringLiteral("ファイルに書けません: /tmp/y.png (ディスクに空きがありません)");
+    const Result r = plot({"--coast-ticks", "1", "--out", "/tmp/y.png"}, charts);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("ファイルに書けません: /x/y.png"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ファイルに書けません: /tmp/y.png (ディスクに空きがありません)"), std::string::npos)
+        << r.err;
     // Without a writer (a build that cannot draw) nothing is pretended.
     std::ostringstream out, err;
     CliIo io{out, err};
@@ -298,6 +311,52 @@ TEST(Plot, RunsOfALogFileReadAndLeftAsTheyWere) {
     EXPECT_NE(r.err.find("--runs は"), std::string::npos) << r.err;
     EXPECT_TRUE(charts.calls.empty());
     EXPECT_EQ(file_bytes(), bytes);
+}
+
+// A picture never goes over the log it reads, by its name or a link to it;
+// a log of many runs draws its first kMaxChartRuns and says so; a database
+// log reads as a JSON log does, and names are printed with their control
+// characters made visible.
+TEST(Plot, ALogIsReadNeverWrittenOver) {
+    QTemporaryDir dir;
+    // A JSON log under a picture's name, where a slip of --out finds it.
+    const QString json = dir.filePath(QStringLiteral("runs.svg"));
+    const QString db = dir.filePath(QStringLiteral("ruvo_log.db"));
+    std::vector<record::RunRecord> many;
+    for (int i = 1; i <= int(record::kMaxChartRuns) + 3; ++i)
+        many.push_back(log_run(i, QStringLiteral("run %1").arg(i), 100 + i));
+    many[1].name = QStringLiteral("\x1b[2J赤\t\u202e");
+    {
+        QFile f(json);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(record::log_bytes(many));
+        record::ExperimentLog log(db);
+        record::ImportCount count;
+        ASSERT_TRUE(log.import_file(json, count).ok);
+    }
+    for (const QString& log : {json, db}) {
+        SCOPED_TRACE(log.toStdString());
+        const QString link = log + QStringLiteral(".link.png");
+        ASSERT_TRUE(QFile::link(log, link));
+        QStringList outs = {link};
+        if (log == json) outs << log << dir.filePath(QStringLiteral("./runs.svg"));
+        RecordingCharts charts;
+        for (const QString& out : outs) {
+            const Result r = plot({"--log", log, "--out", out}, charts);
+            EXPECT_EQ(r.status, 2) << out.toStdString();
+            EXPECT_NE(r.err.find("--log のファイルと同じ"), std::string::npos) << r.err;
+        }
+        EXPECT_TRUE(charts.calls.empty());
+        const Result r =
+            plot({"--log", log, "--chart", "speed", "--out", dir.filePath(QStringLiteral("s.png"))}, charts);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(charts.calls.size(), 1u);
+        ASSERT_EQ(charts.calls[0].runs.size(), record::kMaxChartRuns);
+        EXPECT_EQ(charts.calls[0].runs[2].series.altitude, many[2].series.altitude);
+        EXPECT_NE(r.out.find("ほかの 3 件は描きません"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("2. \\x1b[2J赤\\t\\u202e\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+    }
 }
 
 TEST(Plot, ALogFileThatIsMissingOrNotALog) {

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QLocale>
 #include <QStringList>
+#include <QtEndian>
 
 #include <cmath>
 #include <utility>
@@ -167,6 +168,77 @@ flight::BurnoutState burnout_state(const RunRecord& run) {
         s.elements.TrueAnomaly = e->true_anomaly;
     }
     return s;
+}
+
+RunRecord head_of(const RunRecord& run) {
+    RunRecord head;
+    head.id = run.id;
+    head.name = run.name;
+    head.kind = run.kind;
+    head.started = run.started;
+    head.end = run.end;
+    head.launch = run.launch;
+    head.burnout = run.burnout;
+    head.elements = run.elements;
+    return head;
+}
+
+QByteArray series_bytes(const Series& series) {
+    const std::size_t n = series.size();
+    QByteArray bytes(static_cast<qsizetype>(n * std::size(kSeriesFields) * sizeof(double)),
+                     Qt::Uninitialized);
+    char* at = bytes.data();
+    for (const SeriesField& f : kSeriesFields) {
+        const std::vector<double>& values = series.*(f.values);
+        for (std::size_t i = 0; i < n; ++i, at += sizeof(double))
+            qToLittleEndian(i < values.size() ? values[i] : 0.0, at);
+    }
+    return bytes;
+}
+
+std::optional<Series> series_from_bytes(QByteArrayView bytes, std::size_t samples, std::size_t powered) {
+    if (powered > samples ||
+        static_cast<std::size_t>(bytes.size()) != samples * std::size(kSeriesFields) * sizeof(double))
+        return std::nullopt;
+    Series series;
+    const char* at = bytes.data();
+    for (const SeriesField& f : kSeriesFields) {
+        std::vector<double>& values = series.*(f.values);
+        values.resize(samples);
+        for (std::size_t i = 0; i < samples; ++i, at += sizeof(double)) {
+            values[i] = qFromLittleEndian<double>(at);
+            if (!std::isfinite(values[i])) return std::nullopt;
+        }
+    }
+    series.powered = powered;
+    return series;
+}
+
+Series thinned(const Series& series, std::size_t max_points) {
+    const std::size_t n = series.size();
+    max_points = std::max<std::size_t>(max_points, 4);
+    if (n <= max_points) return series;
+    // Room for the kept ends: the stride leaves two places free.
+    const std::size_t stride = (n + max_points - 3) / (max_points - 2);
+    Series out;
+    const auto take = [&](std::size_t i) {
+        for (const SeriesField& f : kSeriesFields)
+            (out.*(f.values)).push_back((series.*(f.values))[i]);
+        if (i < series.powered) ++out.powered;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool burnout = series.powered > 0 && i == series.powered - 1;
+        if (i % stride == 0 || burnout || i == n - 1) take(i);
+    }
+    return out;
+}
+
+QString capped_name(const QString& name) {
+    if (name.size() <= kMaxNameLength) return name;
+    // Cut between characters, never inside a surrogate pair.
+    qsizetype cut = kMaxNameLength;
+    if (name.at(cut - 1).isHighSurrogate()) --cut;
+    return name.left(cut);
 }
 
 QJsonObject to_json(const RunRecord& run) {

@@ -7,6 +7,7 @@
 #include "sim/flight/burnout.h"
 #include "sim/state/sim_state.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -92,6 +93,35 @@ struct RunRecord {
     std::optional<ElementValues> elements;
     Series series;
 };
+
+// The run without its series: what the log lists (experiment_log.h).
+RunRecord head_of(const RunRecord& run);
+
+// The series as bytes, as the log's database keeps them: each series of
+// Series in turn (time, altitude, speed, flight path angle, ground distance,
+// latitude, longitude, energy), size() doubles each, IEEE 754 little-endian.
+// And back: nothing when the bytes are not `samples` finite samples of each
+// or `powered` is more than `samples`.
+QByteArray series_bytes(const Series& series);
+std::optional<Series> series_from_bytes(QByteArrayView bytes, std::size_t samples, std::size_t powered);
+
+// `series` cut to at most `max_points` samples (a chart a few hundred
+// pixels wide draws no more): every k-th sample, with the launch, the
+// burnout (the last powered sample) and the last sample always kept, so
+// that the cut series starts, turns to the coast and ends where the whole
+// one does.
+Series thinned(const Series& series, std::size_t max_points);
+
+// The most runs a chart draws at once (the 実験記録 window, `ruvo plot`).
+// Ten colours repeat after ten; beyond some dozens the lines are a band, and
+// each run drawn costs a legend entry and the memory of its series.
+inline constexpr std::size_t kMaxChartRuns = 50;
+
+// The longest name a run keeps, characters: a longer name (pasted into the
+// table, read from a file) is cut there. A name is a label in a table and a
+// chart's legend; a name of a whole page only slows them down.
+inline constexpr qsizetype kMaxNameLength = 200;
+QString capped_name(const QString& name);
 
 // The run as one JSON object, and back. from_json checks every field (types,
 // finite numbers, series of equal lengths, powered within them) and returns

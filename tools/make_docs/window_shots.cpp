@@ -195,12 +195,14 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         }
         sim.parameter.ui().txtElevation->setText(QStringLiteral("85"));
         sim.parameter.ui().cmdRecord->click();
+        sim.wiring->record_book().wait();
         record::FrmRecord* log = sim.wiring->record_book().window();
         if (!log || log->ui().table->rowCount() != 3) {
             error = QStringLiteral("実験記録 does not show the three runs");
             return false;
         }
         log->tick_all(true);
+        sim.wiring->record_book().wait();
         log->ui().tabs->setCurrentIndex(
             static_cast<int>(std::find(record::FrmRecord::kTabs.begin(), record::FrmRecord::kTabs.end(),
                                        record::ChartKind::Energy) -

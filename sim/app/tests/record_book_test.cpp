@@ -1,6 +1,8 @@
 // Runs into the experiment log, wired as ruvo_sat wires them: a launch of the
 // trace window and a jet experiment of the thrust window each end up as one
 // run in the log; the 実験記録 button opens the window, which follows the log.
+// The log is written on its keeper's thread: each look at it waits for the
+// keeper first (RecordBook::wait).
 #include "base/testing/recorders.h"
 #include "sim/app/wiring/simulator.h"
 #include "sim/flight/ui/frm_trace.h"
@@ -49,10 +51,18 @@ struct Fixture {
             t->trace_tick();
     }
     void flush_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    std::vector<record::RunRecord> file_runs() const {
+    void wait() {
+        if (wiring) wiring->record_book().wait();
+    }
+    std::vector<record::RunRecord> file_runs() {
+        wait();
         record::ExperimentLog log(simulator.log_path);
-        log.load();
-        return log.runs();
+        std::vector<record::RunRecord> runs;
+        log.read_all([&](record::RunRecord&& run) {
+            runs.push_back(std::move(run));
+            return true;
+        });
+        return runs;
     }
 
     QTemporaryDir dir;
@@ -110,6 +120,7 @@ class RecordBookTest : public QObject {
             Fixture f;
             QPointer<flight::FrmTrace> t = f.launch();
             f.fly_to_burnout(t, f.simulator.state);
+            f.wait();
             record::ExperimentLog other(f.simulator.log_path);
             other.load();
             QCOMPARE(other.runs().size(), size_t(1));
@@ -168,6 +179,7 @@ class RecordBookTest : public QObject {
         Fixture f;
         QTest::mouseClick(f.parameter.ui().cmdRecord, Qt::LeftButton);
         record::FrmRecord* w = f.wiring->record_book().window();
+        f.wait();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("実験記録"));
@@ -175,10 +187,12 @@ class RecordBookTest : public QObject {
 
         QPointer<flight::FrmTrace> t = f.launch();
         f.fly_to_burnout(t, f.simulator.state);
+        f.wait();
         QCOMPARE(w->ui().table->rowCount(), 1);
         w->set_ticked(1, true);
         t->ui().cmdClose->click();
         f.flush_deletions();
+        f.wait();
         QCOMPARE(w->ui().table->rowCount(), 1);
         QCOMPARE(w->ticked(), (std::vector<std::int64_t>{1}));
         QCOMPARE(w->ui().table->item(0, record::FrmRecord::ColEnd)->text(),
@@ -189,18 +203,50 @@ class RecordBookTest : public QObject {
         QCOMPARE(f.wiring->record_book().window(), w);
     }
 
-    // A log that cannot be written is told once per hand-out, the run goes on.
+    // A log that cannot be written is told once per hand-out, with its
+    // reason; the run goes on.
     void aLogThatCannotBeWrittenIsTold() {
         Fixture f;
         f.wiring.reset();
-        f.simulator.log_path = f.dir.filePath(QStringLiteral("no/such/folder/ruvo_log.json"));
+        f.simulator.log_path = f.dir.filePath(QStringLiteral("no/such/folder/ruvo_log.db"));
         f.wiring = std::make_unique<app::ParameterWiring>(f.simulator, f.parameter, f.launcher, &f.messages);
         QPointer<flight::FrmTrace> t = f.launch();
         f.fly_to_burnout(t, f.simulator.state);
-        QVERIFY(f.messages.shown.size() >= 2);
-        QCOMPARE(f.messages.shown.back().text, QStringLiteral("噴射が終了しました。"));
+        f.wait();
+        QCOMPARE(f.messages.shown.size(), size_t(2));
+        QCOMPARE(f.messages.shown[0].text, QStringLiteral("噴射が終了しました。"));
+        QVERIFY2(f.messages.shown[1].text.contains(QStringLiteral("ありません")),
+                 qPrintable(f.messages.shown[1].text));
         QVERIFY(!t.isNull());
         t->ui().cmdClose->click();
+        f.flush_deletions();
+        f.wait();
+        QCOMPARE(f.messages.shown.size(), size_t(3));
+    }
+
+    // An old log of an earlier version beside the new one's place: its runs
+    // show in the window, and the user is told where the old file went.
+    void theOldJsonLogShowsInTheWindow() {
+        Fixture f;
+        f.wiring.reset();
+        QFile old(f.dir.filePath(record::kOldLogFileName));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        record::RunRecord run;
+        run.id = 4;
+        run.name = QStringLiteral("去年の打上げ");
+        run.started = QDateTime(QDate(2025, 12, 13), QTime(10, 0));
+        old.write(record::log_bytes({run}));
+        old.close();
+        f.wiring = std::make_unique<app::ParameterWiring>(f.simulator, f.parameter, f.launcher, &f.messages);
+        QTest::mouseClick(f.parameter.ui().cmdRecord, Qt::LeftButton);
+        f.wait();
+        record::FrmRecord* w = f.wiring->record_book().window();
+        QCOMPARE(w->ui().table->rowCount(), 1);
+        QCOMPARE(w->ui().table->item(0, record::FrmRecord::ColName)->text(), QStringLiteral("去年の打上げ"));
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QCOMPARE(f.messages.shown[0].icon, MsgIcon::Information);
+        QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("ruvo_log.imported-")));
+        QVERIFY(!QFile::exists(f.dir.filePath(record::kOldLogFileName)));
     }
 };
 

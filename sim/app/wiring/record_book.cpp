@@ -5,12 +5,15 @@
 
 #include "base/ui/window_places.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 namespace ruvo::app {
 
 RecordBook::RecordBook(params::FrmParameter& parameter, const QString& log_path, Messages* messages)
-    : parameter_(parameter), messages_(messages), log_(log_path) {
+    : parameter_(parameter), messages_(messages),
+      keeper_(log_path, QFileInfo(log_path).dir().filePath(record::kOldLogFileName)) {
     parameter_.on_record = [this] { open_window(); };
 }
 
@@ -25,24 +28,10 @@ Messages& RecordBook::messages() {
 }
 
 void RecordBook::keep(record::RunRecord& run) {
-    if (run.id != 0) {
-        // The run is in the log already (its burn ended): what the user did
-        // to it since, in this window or another program's, is read first.
-        const record::LogResult now = log_.load();
-        if (!now.notice.isEmpty())
-            messages().show(now.notice, MsgIcon::Exclamation, QStringLiteral("実験記録"));
-        const record::RunRecord* kept = log_.find(run.id);
-        if (kept)
-            run.name = kept->name;
-        else if (now.ok && now.aside.isEmpty())
-            return; // deleted by the user: not brought back
-    }
-    const std::int64_t id = run.id;
-    // A new run is named after the number the log gives it.
-    const record::LogResult r = log_.put(run);
-    if (!r.ok) run.id = id; // not written: the next hand-out adds the run afresh
-    if (!r.notice.isEmpty()) messages().show(r.notice, MsgIcon::Exclamation, QStringLiteral("実験記録"));
-    if (window_) window_->reload();
+    keeper_.keep(run, [this](const record::LogResult& r) {
+        if (!r.notice.isEmpty()) messages().show(r.notice, r.icon, QStringLiteral("実験記録"));
+        if (window_) window_->reload();
+    });
 }
 
 record::FrmRecord* RecordBook::open_window() {
@@ -51,8 +40,8 @@ record::FrmRecord* RecordBook::open_window() {
         window_->activateWindow();
         return window_;
     }
-    auto* w =
-        new record::FrmRecord(log_, messages(), QImage(QStringLiteral(":/ruvo/worldmap.png")), &parameter_);
+    auto* w = new record::FrmRecord(keeper_, messages(), QImage(QStringLiteral(":/ruvo/worldmap.png")),
+                                    &parameter_);
     w->setWindowFlag(Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     window_ = w;

@@ -1,8 +1,11 @@
 // The 実験記録 window over a log in a temporary folder: one row per run,
-// names edited into the file, ticked rows deleted from it, the ticked runs'
-// charts overlaid, CSV and JSON of the ticked runs (or all), a damaged log.
+// names edited into the log, ticked rows deleted from it, the ticked runs'
+// charts overlaid (at most kMaxChartRuns), CSV and JSON of the ticked runs
+// (or all), a damaged log. The log is read and written on its keeper's
+// thread: each step waits for the keeper (LogKeeper::wait) before looking.
 #include "base/testing/recorders.h"
 #include "sim/record/experiment_log.h"
+#include "sim/record/log_keeper.h"
 #include "sim/record/ui/frm_record.h"
 
 #include <QChart>
@@ -77,10 +80,12 @@ RunRecord made_run(double elevation) {
 // window over it.
 struct Fixture {
     explicit Fixture(std::initializer_list<double> elevations) : log(dir.filePath(kLogFileName)) {
-        ExperimentLog writer(log.path());
-        for (double el : elevations) {
-            RunRecord r = made_run(el);
-            writer.put(r);
+        {
+            ExperimentLog writer(log.path());
+            for (double el : elevations) {
+                RunRecord r = made_run(el);
+                writer.put(r);
+            }
         }
         window = std::make_unique<FrmRecord>(log, messages);
         window->ask_yes_no = [this](const QString& text) {
@@ -89,17 +94,24 @@ struct Fixture {
         };
         window->ask_save_path = [this](const QString&, const QString&, const QString&) { return save_path; };
         window->reload();
+        log.wait();
     }
-    // The runs in the file as it stands.
-    std::vector<RunRecord> file_runs() const {
+    ~Fixture() { window.reset(); }
+    // The runs in the log as it stands, whole.
+    std::vector<RunRecord> file_runs() {
+        log.wait();
         ExperimentLog reader(log.path());
-        reader.load();
-        return reader.runs();
+        std::vector<RunRecord> runs;
+        reader.read_all([&](RunRecord&& r) {
+            runs.push_back(std::move(r));
+            return true;
+        });
+        return runs;
     }
     QString cell(int row, int column) const { return window->ui().table->item(row, column)->text(); }
 
     QTemporaryDir dir;
-    ExperimentLog log;
+    LogKeeper log;
     testing::RecordingMessages messages;
     std::unique_ptr<FrmRecord> window;
     QStringList questions;
@@ -144,15 +156,19 @@ class FrmRecordTest : public QObject {
 
     void aRunWithoutBurnoutLeavesItsCellsEmpty() {
         QTemporaryDir dir;
-        ExperimentLog log(dir.filePath(kLogFileName));
-        RunRecord r = made_run(85);
-        r.burnout.reset();
-        r.elements.reset();
-        r.series.powered = r.series.size();
-        QVERIFY(log.put(r).ok);
+        {
+            ExperimentLog log(dir.filePath(kLogFileName));
+            RunRecord r = made_run(85);
+            r.burnout.reset();
+            r.elements.reset();
+            r.series.powered = r.series.size();
+            QVERIFY(log.put(r).ok);
+        }
+        LogKeeper keeper(dir.filePath(kLogFileName));
         testing::RecordingMessages messages;
-        FrmRecord w(log, messages);
+        FrmRecord w(keeper, messages);
         w.reload();
+        keeper.wait();
         QCOMPARE(w.ui().table->rowCount(), 1);
         for (int c : {FrmRecord::ColAttainV, FrmRecord::ColAttainA, FrmRecord::ColE, FrmRecord::ColPeriod})
             QVERIFY(w.ui().table->item(0, c)->text().isEmpty());
@@ -169,6 +185,12 @@ class FrmRecordTest : public QObject {
         f.window->ui().table->item(1, FrmRecord::ColName)->setText(QStringLiteral(" "));
         QCOMPARE(f.file_runs()[1].name, QStringLiteral("重いロケット"));
         QTRY_COMPARE(f.cell(1, FrmRecord::ColName), QStringLiteral("重いロケット"));
+
+        // A name of a whole page is kept to its first kMaxNameLength characters.
+        f.window->ui().table->item(2, FrmRecord::ColName)->setText(QString(100000, QLatin1Char('x')));
+        QCOMPARE(f.file_runs()[2].name, QString(kMaxNameLength, QLatin1Char('x')));
+        QTRY_COMPARE(f.cell(2, FrmRecord::ColName), QString(kMaxNameLength, QLatin1Char('x')));
+        QVERIFY(f.messages.shown.empty());
     }
 
     void tickedRowsAreDeletedAfterTheQuestion() {
@@ -204,6 +226,7 @@ class FrmRecordTest : public QObject {
         QVERIFY(f.window->current_chart() == nullptr);
         f.window->ui().cmdAll->click();
         QCOMPARE(f.window->ticked().size(), size_t(3));
+        f.log.wait();
         QVERIFY(f.window->current_chart() != nullptr);
         for (ChartKind k : {ChartKind::Altitude, ChartKind::Energy}) {
             const auto tab =
@@ -217,6 +240,7 @@ class FrmRecordTest : public QObject {
         }
         // One unticked: two runs; none: no chart.
         f.window->set_ticked(2, false);
+        f.log.wait();
         QTRY_COMPARE(legend_names(f.window->current_chart()),
                      QStringList({QStringLiteral("仰角 80"), QStringLiteral("仰角 90")}));
         f.window->ui().cmdNone->click();
@@ -225,10 +249,44 @@ class FrmRecordTest : public QObject {
         QCOMPARE(f.messages.shown.size(), size_t(1));
     }
 
+    // Ticking more runs than the charts draw: the first kMaxChartRuns are
+    // drawn, the hint says how many are left out, and unticking brings the
+    // hint back.
+    void tickingManyRunsDrawsTheFirstAndSaysSo() {
+        QTemporaryDir dir;
+        const int count = static_cast<int>(kMaxChartRuns) + 7;
+        {
+            ExperimentLog log(dir.filePath(kLogFileName));
+            for (int i = 0; i < count; ++i) {
+                RunRecord r = made_run(30 + i);
+                QVERIFY(log.put(r).ok);
+            }
+        }
+        LogKeeper keeper(dir.filePath(kLogFileName));
+        testing::RecordingMessages messages;
+        FrmRecord w(keeper, messages);
+        const QString hint = w.ui().lblHint->text();
+        w.show();
+        w.reload();
+        keeper.wait();
+        w.ui().tabs->setCurrentIndex(1); // the altitude chart alone
+        w.tick_all(true);
+        keeper.wait();
+        QVERIFY2(w.ui().lblHint->text().contains(
+                     QStringLiteral("%1 件のうち、初めの %2 件").arg(count).arg(kMaxChartRuns)),
+                 qPrintable(w.ui().lblHint->text()));
+        QTRY_COMPARE(legend_names(w.current_chart()).size(), qsizetype(kMaxChartRuns));
+        QCOMPARE(legend_names(w.current_chart()).first(), QStringLiteral("仰角 30"));
+        w.tick_all(false);
+        QCOMPARE(w.ui().lblHint->text(), hint);
+        QVERIFY(messages.shown.empty());
+    }
+
     void theShownChartIsSavedAsPngAndSvg() {
         Fixture f({80, 85});
         f.window->show();
         f.window->tick_all(true);
+        f.log.wait();
         for (const char* suffix : {"png", "svg"}) {
             f.save_path = f.dir.filePath(QStringLiteral("chart"));
             f.window->save_chart(QLatin1String(suffix) == QLatin1String("svg"));
@@ -239,53 +297,62 @@ class FrmRecordTest : public QObject {
         QVERIFY(f.messages.shown.empty());
     }
 
-    // CSV and JSON: the ticked runs, or all when none is ticked.
+    // CSV (with the series CSV beside it) and JSON: the ticked runs, or all
+    // when none is ticked.
     void csvAndJsonHoldTheTickedRunsOrAll() {
         Fixture f({80, 85, 90});
         QVERIFY(f.window->ui().lblRule->text().contains(QStringLiteral("なければ全部")));
         f.save_path = f.dir.filePath(QStringLiteral("all"));
         f.window->ui().cmdCsv->click();
+        f.log.wait();
         QFile all(f.dir.filePath(QStringLiteral("all.csv")));
         QVERIFY(all.open(QIODevice::ReadOnly));
         const QByteArray bytes = all.readAll();
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        const QList<QByteArray> lines = bytes.mid(3).split('\n');
-        const QString header = QString::fromUtf8(lines[0]);
-        QVERIFY2(header.contains(QStringLiteral("番号")) && header.contains(QStringLiteral("名前")),
-                 qPrintable(header));
-        QCOMPARE(bytes.count("\r\n"), 4); // the header and three runs
         QVERIFY(bytes == csv_bytes(f.file_runs()));
+        QFile series(f.dir.filePath(QStringLiteral("all_series.csv")));
+        QVERIFY(series.open(QIODevice::ReadOnly));
+        QCOMPARE(series.readAll().count("\r\n"), qsizetype(1 + 3 * 5)); // the header, five samples a run
+        // The user is told where the second file went.
+        QCOMPARE(f.messages.shown.size(), size_t(1));
+        QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("all_series.csv")));
+        f.messages.shown.clear();
 
         f.window->set_ticked(2, true);
         f.save_path = f.dir.filePath(QStringLiteral("one.json"));
         f.window->ui().cmdJson->click();
+        f.log.wait();
         QFile one(f.save_path);
         QVERIFY(one.open(QIODevice::ReadOnly));
-        const auto runs = parse_log(one.readAll());
-        QVERIFY(runs);
-        QCOMPARE(runs->size(), size_t(1));
-        QCOMPARE((*runs)[0].name, QStringLiteral("仰角 85"));
-        QCOMPARE((*runs)[0].series.altitude, f.file_runs()[1].series.altitude);
+        const QByteArray json = one.readAll();
+        QCOMPARE(json, log_bytes({f.file_runs()[1]}));
+        QVERIFY(f.messages.shown.empty());
 
         // A dialog cancelled writes nothing; a folder that is not there is told.
         f.save_path.clear();
         f.window->save_csv();
+        f.log.wait();
         QVERIFY(f.messages.shown.empty());
         f.save_path = f.dir.filePath(QStringLiteral("no/such/folder/x.csv"));
         f.window->save_csv();
+        f.log.wait();
         QCOMPARE(f.messages.shown.size(), size_t(1));
         QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("保存できませんでした")));
+        QVERIFY2(f.messages.shown[0].text.contains(QStringLiteral("ありません")),
+                 qPrintable(f.messages.shown[0].text));
 
-        // Saving the ticked run over the log itself, by its name or without
-        // the suffix, is refused and the log keeps all three runs.
+        // Saving over the log itself, or under the old log's name beside it
+        // (which the next start would import), is refused; the log keeps
+        // all three runs.
         for (const QString& name : {QStringLiteral("ruvo_log.json"), QStringLiteral("ruvo_log")}) {
             f.messages.shown.clear();
             f.save_path = f.dir.filePath(name);
             f.window->save_json();
+            f.log.wait();
             QCOMPARE(f.messages.shown.size(), size_t(1));
             QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("実験記録のファイルです")));
             QCOMPARE(f.file_runs().size(), size_t(3));
         }
+        QVERIFY(!QFile::exists(f.dir.filePath(kOldLogFileName)));
     }
 
     // CSV, JSON, PNG and SVG never land on a file the programs read: the
@@ -352,20 +419,21 @@ class FrmRecordTest : public QObject {
         const QString path = dir.filePath(kLogFileName);
         QFile bad(path);
         QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write("{\"runs\": [ this is not JSON");
+        bad.write("{\"runs\": [ this is not a database");
         bad.close();
-        ExperimentLog log(path);
+        LogKeeper keeper(path);
         testing::RecordingMessages messages;
-        FrmRecord w(log, messages);
+        FrmRecord w(keeper, messages);
         w.reload();
+        keeper.wait();
         QCOMPARE(messages.shown.size(), size_t(1));
-        QVERIFY(!messages.shown[0].text.isEmpty());
+        QVERIFY(messages.shown[0].text.contains(QStringLiteral("壊れている")));
         QCOMPARE(w.ui().table->rowCount(), 0);
         // The damaged bytes are kept under another name.
         bool kept = false;
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
             QFile f(dir.filePath(name));
-            if (name != kLogFileName && f.open(QIODevice::ReadOnly) && f.readAll().contains("not JSON"))
+            if (name != kLogFileName && f.open(QIODevice::ReadOnly) && f.readAll().contains("not a database"))
                 kept = true;
         }
         QVERIFY(kept);
@@ -406,13 +474,26 @@ class FrmRecordTest : public QObject {
     void reloadingKeepsTheTicks() {
         Fixture f({80, 85});
         f.window->set_ticked(2, true);
-        ExperimentLog other(f.log.path());
-        RunRecord r = made_run(90);
-        QVERIFY(other.put(r).ok);
+        {
+            ExperimentLog other(f.log.path());
+            RunRecord r = made_run(90);
+            QVERIFY(other.put(r).ok);
+        }
         f.window->reload();
+        f.log.wait();
         QCOMPARE(f.window->ui().table->rowCount(), 3);
         QCOMPARE(f.window->ticked(), (std::vector<std::int64_t>{2}));
         QCOMPARE(f.window->ui().table->item(1, FrmRecord::ColTick)->checkState(), Qt::Checked);
+    }
+
+    // A window closed while the log is read: the answer is dropped.
+    void anAnswerForAClosedWindowIsDropped() {
+        Fixture f({80});
+        f.window->tick_all(true);
+        f.window->reload();
+        f.window.reset();
+        f.log.wait();
+        QVERIFY(f.messages.shown.empty());
     }
 };
 

@@ -6,6 +6,8 @@
 #include "sim/flight/tests/flight_fixture.h"
 #include "sim/record/recorder.h"
 
+#include <QFile>
+
 #include <functional>
 
 namespace ruvo::record::testing {
@@ -33,6 +35,12 @@ inline RunRecord fly_default(int coast_ticks, const std::function<void(sim::SimS
     sim::SimState s = flight::testing::default_launch();
     if (change) change(s);
     return fly(s, coast_ticks);
+}
+
+// The bytes of a file as it stands (empty when it cannot be read).
+inline QByteArray file_bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A run of three samples with every field set, for the file's tests.

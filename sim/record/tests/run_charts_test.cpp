@@ -306,6 +306,37 @@ class RunChartsTest : public QObject {
         }
     }
 
+    // The picture is the size asked for, down to the chart's smallest,
+    // and below it refused with that size named: never drawn larger.
+    void picturesHaveTheSizeAskedOrAreRefused_data() {
+        QTest::addColumn<int>("kind");
+        for (ChartKind k : {ChartKind::All, ChartKind::Speed, ChartKind::Track})
+            QTest::newRow(qPrintable(chart_name(k))) << static_cast<int>(k);
+    }
+    void picturesHaveTheSizeAskedOrAreRefused() {
+        QFETCH(int, kind);
+        const auto k = static_cast<ChartKind>(kind);
+        const QSize least = chart_minimum_size(k);
+        QVERIFY(least.width() >= 200 && least.height() >= 150);
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("c.png"));
+        QString why;
+        for (const QSize size : {least, least + QSize(1, 3)}) {
+            QVERIFY2(write_chart(k, three_runs(), QImage(), size, png, &why), qPrintable(why));
+            QImage img;
+            QVERIFY(img.load(png));
+            QCOMPARE(img.size(), size);
+        }
+        QFile::remove(png);
+        for (const QSize size : {QSize(200, 200), least - QSize(1, 0), least - QSize(0, 1)}) {
+            if (size.width() >= least.width() && size.height() >= least.height()) continue;
+            QVERIFY(!write_chart(k, three_runs(), QImage(), size, png, &why));
+            QVERIFY2(why.contains(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())),
+                     qPrintable(why));
+            QVERIFY(!QFile::exists(png));
+        }
+    }
+
     void refusesWhatItCannotWrite_data() {
         QTest::addColumn<QString>("name"); // in a fresh folder; "{missing}" is a folder that is not there
         QTest::addColumn<QString>("reason");

@@ -5,6 +5,9 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace ruvo::record {
@@ -153,6 +156,74 @@ TEST(RunEnergy, IsHalfTheSquaredSpeedLessMuOverR) {
     const double r = 7000, v = std::sqrt(sim::kEarthMu / r);
     EXPECT_NEAR(specific_energy(v, r), -sim::kEarthMu / (2 * r), 1e-12);
     EXPECT_NEAR(specific_energy(0, sim::kEarthRadius), -62.5, 0.1);
+}
+
+// The series as the log's database keeps them: every bit back, and bytes
+// that do not hold the samples said are refused.
+TEST(RunSeriesBytes, RoundTripAndRefusals) {
+    const RunRecord flown = testing::fly_default(30);
+    const Series& s = flown.series;
+    const QByteArray bytes = series_bytes(s);
+    const auto back = series_from_bytes(bytes, s.size(), s.powered);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->time, s.time);
+    EXPECT_EQ(back->latitude, s.latitude);
+    EXPECT_EQ(back->energy, s.energy);
+    EXPECT_EQ(back->powered, s.powered);
+
+    QByteArray with_nan = bytes;
+    const double nan = std::nan("");
+    std::memcpy(with_nan.data() + 8, &nan, sizeof nan);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::size_t samples, powered;
+    } refused[] = {
+        {"one byte short", bytes.chopped(1), s.size(), s.powered},
+        {"a sample more said", bytes, s.size() + 1, s.powered},
+        {"more powered than samples", bytes, s.size(), s.size() + 1},
+        {"not a number", with_nan, s.size(), s.powered},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(series_from_bytes(c.bytes, c.samples, c.powered).has_value()) << c.what;
+    EXPECT_TRUE(series_from_bytes({}, 0, 0).has_value()); // a run of no samples
+}
+
+// Thinned for a chart: never more than asked, the launch, the burnout and
+// the last sample kept, the powered part still the powered part.
+TEST(RunSeriesThinned, AtMostTheSamplesAskedWithTheTurningPointsKept) {
+    const RunRecord flown = testing::fly_default(1500);
+    const Series& s = flown.series;
+    ASSERT_GT(s.size(), 1000u);
+    for (const std::size_t most : {std::size_t(4), std::size_t(5), std::size_t(97), std::size_t(1000),
+                                   s.size() - 1, s.size(), s.size() + 10}) {
+        SCOPED_TRACE(most);
+        const Series t = thinned(s, most);
+        EXPECT_LE(t.size(), std::max<std::size_t>(most, 4));
+        EXPECT_EQ(t.altitude.size(), t.size());
+        EXPECT_EQ(t.time.front(), s.time.front());
+        EXPECT_EQ(t.time.back(), s.time.back());
+        ASSERT_GT(t.powered, 0u);
+        // The last powered sample is the burnout's, the next the coast's.
+        EXPECT_EQ(t.time[t.powered - 1], s.time[s.powered - 1]);
+        EXPECT_TRUE(std::is_sorted(t.time.begin(), t.time.end()));
+        if (most >= s.size()) {
+            EXPECT_EQ(t.time, s.time);
+        }
+    }
+}
+
+TEST(RunNames, CappedBetweenCharacters) {
+    EXPECT_EQ(capped_name(QStringLiteral("仰角 80")), QStringLiteral("仰角 80"));
+    const QString long_name(100000, QLatin1Char('x'));
+    EXPECT_EQ(capped_name(long_name).size(), kMaxNameLength);
+    // A character outside the basic plane (two UTF-16 units) across the cut
+    // is dropped whole, never split.
+    const QString rocket = QString::fromUtf8("\xF0\x9F\x9A\x80");
+    const QString across = QString(kMaxNameLength - 1, QLatin1Char('a')) + rocket;
+    EXPECT_EQ(capped_name(across), QString(kMaxNameLength - 1, QLatin1Char('a')));
+    const QString within = QString(kMaxNameLength - 2, QLatin1Char('a')) + rocket;
+    EXPECT_EQ(capped_name(within), within);
 }
 
 } // namespace

@@ -169,14 +169,14 @@ QPushButton* make_button(QWidget* parent, const QString& caption, const QString&
 
 } // namespace
 
-FrmRecord::FrmRecord(ExperimentLog& log, Messages& messages, QImage map_image, QWidget* parent)
-    : QWidget(parent, Qt::Window), log_(log), messages_(messages), map_(std::move(map_image)) {
+FrmRecord::FrmRecord(LogKeeper& keeper, Messages& messages, QImage map_image, QWidget* parent)
+    : QWidget(parent, Qt::Window), keeper_(keeper), messages_(messages), map_(std::move(map_image)) {
     ask_yes_no = [this](const QString& text) {
         return QMessageBox::question(this, kTitle, text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No) == QMessageBox::Yes;
     };
     ask_save_path = [this](const QString& title, const QString& filter, const QString& suggested) {
-        return ask_save_file(this, title, filter, suggested, {log_.path()});
+        return ask_save_file(this, title, filter, suggested, {keeper_.path()});
     };
     stale_.fill(true);
     build();
@@ -219,7 +219,9 @@ void FrmRecord::build() {
     ui_.cmdDelete =
         make_button(top, QStringLiteral("削除"), QStringLiteral("チェックした実験を記録から削除します"));
     const QString rule = QStringLiteral("チェックした実験を保存します（チェックがなければ全部）");
-    ui_.cmdCsv = make_button(top, QStringLiteral("CSV保存"), rule + QStringLiteral("：表計算ソフト用"));
+    ui_.cmdCsv = make_button(top, QStringLiteral("CSV保存"),
+                             rule + QStringLiteral("：表計算ソフト用。時間ごとの値は、名前に _series を付けた"
+                                                   "もう一つのファイルに保存します"));
     ui_.cmdJson = make_button(top, QStringLiteral("JSON保存"), rule + QStringLiteral("：全データ"));
     ui_.lblRule = new QLabel(QStringLiteral("保存：チェックした実験（なければ全部）"), top);
     ui_.lblRule->setToolTip(rule);
@@ -250,8 +252,8 @@ void FrmRecord::build() {
         ui_.tabs->addTab(page, chart_title(k));
     }
     connect(ui_.tabs, &QTabWidget::currentChanged, this, &FrmRecord::show_tab);
-    ui_.lblHint =
-        new QLabel(QStringLiteral("表の「選択」にチェックを入れた実験のグラフを重ねて表示します。"), bottom);
+    hint_ = QStringLiteral("表の「選択」にチェックを入れた実験のグラフを重ねて表示します。");
+    ui_.lblHint = new QLabel(hint_, bottom);
     ui_.cmdPng = make_button(bottom, QStringLiteral("PNG保存"),
                              QStringLiteral("表示中のグラフを PNG 画像で保存します"));
     ui_.cmdSvg = make_button(bottom, QStringLiteral("SVG保存"),
@@ -286,16 +288,30 @@ void FrmRecord::reload() {
         return;
     }
     reload_waiting_ = false;
-    show_result(log_.load());
-    fill_table();
+    keeper_.load(this, [this](const LogResult& r, std::vector<RunRecord> runs) {
+        show_result(r);
+        // An edit begun while the log was read: the table is filled after it.
+        if (static_cast<RunTable*>(ui_.table)->editing()) {
+            reload_waiting_ = true;
+            return;
+        }
+        runs_ = std::move(runs);
+        fill_table();
+    });
 }
 
 void FrmRecord::show_result(const LogResult& r) {
-    if (!r.notice.isEmpty()) messages_.show(r.notice, MsgIcon::Exclamation, kTitle);
+    if (!r.notice.isEmpty()) messages_.show(r.notice, r.icon, kTitle);
+}
+
+const RunRecord* FrmRecord::find(std::int64_t id) const {
+    for (const RunRecord& r : runs_)
+        if (r.id == id) return &r;
+    return nullptr;
 }
 
 void FrmRecord::fill_table() {
-    const std::vector<RunRecord>& runs = log_.runs();
+    const std::vector<RunRecord>& runs = runs_;
     // Ticks of runs no longer in the log go.
     std::set<std::int64_t> kept;
     for (const RunRecord& r : runs)
@@ -343,7 +359,7 @@ void FrmRecord::item_changed(QTableWidgetItem* item) {
         return;
     }
     if (item->column() != ColName) return;
-    const RunRecord* run = log_.find(id);
+    const RunRecord* run = find(id);
     const QString name = item->text().trimmed();
     // An empty name is not taken: the old one comes back. The table is
     // filled again from the event loop, outside the edit that called here.
@@ -351,9 +367,10 @@ void FrmRecord::item_changed(QTableWidgetItem* item) {
         if (!run || item->text() != run->name) QTimer::singleShot(0, this, [this] { fill_table(); });
         return;
     }
-    const LogResult r = log_.rename(id, name);
-    show_result(r);
-    QTimer::singleShot(0, this, [this] { fill_table(); });
+    keeper_.rename(id, name, this, [this](const LogResult& r) {
+        show_result(r);
+        reload();
+    });
 }
 
 void FrmRecord::editor_closed() {
@@ -384,15 +401,8 @@ void FrmRecord::tick_all(bool on) {
     charts_changed();
 }
 
-std::vector<RunRecord> FrmRecord::ticked_runs() const {
-    std::vector<RunRecord> runs;
-    for (const RunRecord& r : log_.runs())
-        if (ticked_.count(r.id)) runs.push_back(r);
-    return runs;
-}
-
-std::vector<RunRecord> FrmRecord::export_runs() const {
-    return ticked_.empty() ? log_.runs() : ticked_runs();
+std::vector<std::int64_t> FrmRecord::export_ids() const {
+    return ticked();
 }
 
 void FrmRecord::delete_ticked() {
@@ -404,8 +414,10 @@ void FrmRecord::delete_ticked() {
     }
     if (!ask_yes_no(QStringLiteral("チェックした %1 件の実験を記録から削除しますか？").arg(ids.size())))
         return;
-    show_result(log_.remove(ids));
-    fill_table();
+    keeper_.remove(ids, this, [this](const LogResult& r) {
+        show_result(r);
+        reload();
+    });
 }
 
 // ---------------------------------------------------------------- saving
@@ -415,11 +427,16 @@ QString FrmRecord::choose_path(const QString& title, const QString& filter, cons
     QString path = ask_save_path(title, filter, suggested);
     if (path.isEmpty()) return path;
     if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += QLatin1Char('.') + suffix;
-    // Never over the log itself: a save of some runs (or of a picture) there
-    // would drop every other run the log keeps.
-    if (QFileInfo(path).absoluteFilePath() == QFileInfo(log_.path()).absoluteFilePath() ||
-        (QFileInfo::exists(path) &&
-         QFileInfo(path).canonicalFilePath() == QFileInfo(log_.path()).canonicalFilePath())) {
+    // Never over the log itself (a save there would drop every run the log
+    // keeps), nor under the old log's name beside it, which the next start
+    // would import and rename aside.
+    const QFileInfo log(keeper_.path());
+    const QFileInfo old_log(log.dir().filePath(kOldLogFileName));
+    const auto same = [&](const QFileInfo& file) {
+        return QFileInfo(path).absoluteFilePath() == file.absoluteFilePath() ||
+               (QFileInfo::exists(path) && QFileInfo(path).canonicalFilePath() == file.canonicalFilePath());
+    };
+    if (same(log) || same(old_log)) {
         messages_.show(QStringLiteral("%1 は実験記録のファイルです。別の名前で保存してください。")
                            .arg(QDir::toNativeSeparators(path)),
                        MsgIcon::Exclamation, kTitle);
@@ -427,43 +444,48 @@ QString FrmRecord::choose_path(const QString& title, const QString& filter, cons
     }
     // Nor over a file the programs read (the presets, the mesh, the map...),
     // wherever the dialog went.
-    if (is_program_file(path, {log_.path()})) {
+    if (is_program_file(path, {keeper_.path()})) {
         messages_.show(program_file_refusal(path), MsgIcon::Exclamation, kTitle);
         return {};
     }
     return path;
 }
 
-bool FrmRecord::save_bytes(const QString& title, const QString& filter, const QString& suggested,
-                           const QString& suffix, const QByteArray& bytes) {
-    const QString path = choose_path(title, filter, suggested, suffix);
-    if (path.isEmpty()) return false;
-    QString why;
-    if (replace_file(path, bytes, &why)) return true;
-    messages_.show(QStringLiteral("%1 を保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), why),
-                   MsgIcon::Exclamation, kTitle);
-    return false;
+void FrmRecord::saved(const LogResult& r, const QString& path, const QString& also) {
+    if (!r.ok) {
+        messages_.show(
+            QStringLiteral("%1 を保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), r.notice),
+            MsgIcon::Exclamation, kTitle);
+    } else if (!also.isEmpty()) {
+        messages_.show(QStringLiteral("実験ごとの値を %1 に、時間ごとの値 (1 行が 1 ティック) を %2 に"
+                                      "保存しました。")
+                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(also)),
+                       MsgIcon::Information, kTitle);
+    }
 }
 
 void FrmRecord::save_csv() {
-    const std::vector<RunRecord> runs = export_runs();
-    if (runs.empty()) {
+    if (runs_.empty()) {
         messages_.show(QStringLiteral("保存する実験がありません。"), MsgIcon::Information, kTitle);
         return;
     }
-    save_bytes(QStringLiteral("CSV保存"), QStringLiteral("CSV (*.csv)"), QStringLiteral("ruvo_log.csv"),
-               QStringLiteral("csv"), csv_bytes(runs));
+    const QString path = choose_path(QStringLiteral("CSV保存"), QStringLiteral("CSV (*.csv)"),
+                                     QStringLiteral("ruvo_log.csv"), QStringLiteral("csv"));
+    if (path.isEmpty()) return;
+    keeper_.export_csv(export_ids(), path, this,
+                       [this, path](const LogResult& r) { saved(r, path, series_csv_path(path)); });
 }
 
 void FrmRecord::save_json() {
-    const std::vector<RunRecord> runs = export_runs();
-    if (runs.empty()) {
+    if (runs_.empty()) {
         messages_.show(QStringLiteral("保存する実験がありません。"), MsgIcon::Information, kTitle);
         return;
     }
-    // Not ruvo_log.json: a save over the log itself would drop the runs not ticked.
-    save_bytes(QStringLiteral("JSON保存"), QStringLiteral("JSON (*.json)"), QStringLiteral("ruvo_runs.json"),
-               QStringLiteral("json"), log_bytes(runs));
+    // Not ruvo_log.json: the next start would take that for an old log.
+    const QString path = choose_path(QStringLiteral("JSON保存"), QStringLiteral("JSON (*.json)"),
+                                     QStringLiteral("ruvo_runs.json"), QStringLiteral("json"));
+    if (path.isEmpty()) return;
+    keeper_.export_json(export_ids(), path, this, [this, path](const LogResult& r) { saved(r, path, {}); });
 }
 
 void FrmRecord::save_chart(bool svg) {
@@ -490,6 +512,31 @@ void FrmRecord::save_chart(bool svg) {
 // ---------------------------------------------------------------- charts
 
 void FrmRecord::charts_changed() {
+    const int asked = ++charts_asked_;
+    const std::vector<std::int64_t> ids = ticked();
+    ui_.lblHint->setText(
+        ids.size() > kMaxChartRuns
+            ? QStringLiteral("チェックした %1 件のうち、初めの %2 件のグラフを表示しています。")
+                  .arg(ids.size())
+                  .arg(kMaxChartRuns)
+            : hint_);
+    if (ids.empty()) {
+        charts_came({});
+        return;
+    }
+    // Two samples a pixel of the widest chart, the whole tab, are as many as
+    // a line can show.
+    const auto points = static_cast<std::size_t>(2 * std::max(ui_.tabs->width(), 600));
+    keeper_.chart_runs(ids, kMaxChartRuns, points, this,
+                       [this, asked](const LogResult& r, std::vector<RunRecord> runs) {
+                           show_result(r);
+                           // Ticks changed since: a newer answer comes.
+                           if (asked == charts_asked_) charts_came(std::move(runs));
+                       });
+}
+
+void FrmRecord::charts_came(std::vector<RunRecord> runs) {
+    chart_runs_ = std::move(runs);
     stale_.fill(true);
     show_tab(ui_.tabs->currentIndex());
 }
@@ -501,9 +548,8 @@ void FrmRecord::show_tab(int index) {
     stale_[i] = false;
     delete charts_[i].data();
     QWidget* page = ui_.tabs->widget(index);
-    const std::vector<RunRecord> runs = ticked_runs();
-    if (runs.empty()) return;
-    QWidget* chart = make_chart_widget(kTabs[i], runs, map_, page);
+    if (chart_runs_.empty()) return;
+    QWidget* chart = make_chart_widget(kTabs[i], chart_runs_, map_, page);
     charts_[i] = chart;
     page->layout()->addWidget(chart);
 }

@@ -523,6 +523,12 @@ QWidget* make_chart_widget(ChartKind kind, const std::vector<RunRecord>& runs, c
     return chart_view(kind, runs, map_image, parent);
 }
 
+QSize chart_minimum_size(ChartKind kind) {
+    std::unique_ptr<QWidget> widget(make_chart_widget(kind, {}, {}));
+    if (QLayout* layout = widget->layout()) layout->activate();
+    return widget->minimumSize().expandedTo(QSize(1, 1));
+}
+
 bool write_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImage& map_image, QSize size,
                  const QString& path, QString* why) {
     const std::optional<FileType> type = file_type(path, why);
@@ -534,6 +540,14 @@ bool write_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImag
     std::unique_ptr<QWidget> widget(make_chart_widget(kind, runs, map_image));
     widget->resize(size);
     settle(*widget);
+    if (widget->size() != size) {
+        const QSize least = chart_minimum_size(kind);
+        if (why)
+            *why = QStringLiteral("図が小さすぎます。このグラフの図は %1x%2 ピクセル以上です。")
+                       .arg(least.width())
+                       .arg(least.height());
+        return false;
+    }
     return render_to(*widget, *type, path, why);
 }
 

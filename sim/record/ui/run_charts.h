@@ -43,9 +43,14 @@ QWidget* make_chart_widget(ChartKind kind, const std::vector<RunRecord>& runs, c
 // whole (the burnout marks and the pieces of a split track are not named).
 QStringList legend_names(const QChart& chart);
 
+// The smallest picture of the chart `kind`, pixels: its charts' axes,
+// titles and legends need that room.
+QSize chart_minimum_size(ChartKind kind);
+
 // Writes the chart `kind` of `runs` at `size` pixels to `path`, a PNG or an
 // SVG by its suffix (.png, .svg). True on success; false with the reason in
-// `why`. Needs a QApplication (offscreen will do).
+// `why` (a size below chart_minimum_size() is refused, never drawn larger).
+// Needs a QApplication (offscreen will do).
 bool write_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImage& map_image, QSize size,
                  const QString& path, QString* why = nullptr);
 // Writes a chart widget made above as shown, to a PNG or an SVG.
