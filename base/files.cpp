@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,9 +135,13 @@ bool replace_file(const QString& path, const QByteArray& bytes, QString* why) {
     for (int attempt = 0; attempt < 100 && !out.is_open(); ++attempt) {
         temp = native + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
         const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0)
+        if (fd >= 0) {
             out.reset(fd);
-        else if (errno != EEXIST)
+            // Held while the file is written: the next start of a program
+            // removes a temporary file of ours only when no writer holds it
+            // (working_folder.h, remove_stale_temporaries).
+            ::flock(fd, LOCK_EX | LOCK_NB);
+        } else if (errno != EEXIST)
             return fail(system_text(errno));
     }
     if (!out.is_open()) return fail(QStringLiteral("no free temporary name"));

@@ -62,9 +62,10 @@ QString read_file_problem(int rc, bool too_large, qint64 max_bytes);
 bool clear_nonblocking(int fd);
 
 // Replaces `path` with a file holding `bytes`: written to a new file in the
-// same folder, every write, the flush to disk and the close checked, then
-// renamed over `path`. True on success; on failure `path` is unchanged, the
-// new file is removed and `why` (when given) says what failed.
+// same folder ("<path>.<random>.tmp", the random part a 64-bit number in
+// base 36, locked with flock() while it is written), every write, the flush
+// to disk and the close checked, then renamed over `path`. True on success; on failure `path` is unchanged,
+// the new file is removed and `why` (when given) says what failed.
 bool replace_file(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
 // Writes all of `bytes` at the descriptor's position, going on after short

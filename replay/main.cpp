@@ -11,9 +11,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The folder ruvo_sat writes orb_data.csv into.
-    ruvo::enter_working_folder();
-    ruvo::replay::ReplayState state;
     ruvo::QtMessages messages;
+    ruvo::enter_working_folder(&messages);
+    ruvo::replay::ReplayState state;
     ruvo::replay::FrmOrbit window(state, messages);
     if (!window.load(ruvo::replay::kOrbitFileName)) return 1;
     window.show();

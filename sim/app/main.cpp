@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Presets, mesh, orb_data.csv and dim.csv are read and written here.
-    ruvo::enter_working_folder();
+    ruvo::QtMessages folder_messages;
+    ruvo::enter_working_folder(&folder_messages);
     // The parameter window is the program: quit (or closing it) ends it, even
     // while a hidden window is still around.
     app.setQuitOnLastWindowClosed(false);

@@ -19,11 +19,11 @@ int main(int argc, char** argv) {
                                             .arg(ruvo::lab::kVersionMinor)
                                             .arg(ruvo::lab::kVersionRevision));
     // The manual vexaro.txt is read here; Multi Task copies inherit the folder.
-    ruvo::enter_working_folder();
+    ruvo::QtMessages messages;
+    ruvo::enter_working_folder(&messages);
 
     ruvo::lab::LabState state;
     ruvo::lab::set_constants(state);
-    ruvo::QtMessages messages;
     ruvo::QtLauncher launcher;
     const QString command = ruvo::lab::command_text(QApplication::arguments().mid(1));
     if (ruvo::lab::read_command_line(state, command, messages) == ruvo::lab::StartMode::Refused) return 2;
