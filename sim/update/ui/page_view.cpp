@@ -22,8 +22,8 @@ constexpr qreal kReadingLine = 0.4;
 constexpr int kViewMargin = 8;
 
 // The marks: every hit lightly, the current one stronger and outlined.
-const QColor kMarkFill(255, 220, 0, 80);
-const QColor kCurrentFill(255, 140, 0, 90);
+const QColor kMarkFill(255, 220, 0, 70);
+const QColor kCurrentFill(255, 200, 0, 70);
 const QColor kCurrentEdge(230, 90, 0);
 
 } // namespace
@@ -190,14 +190,25 @@ void PageView::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     p.setRenderHint(QPainter::Antialiasing);
     auto draw = [&](const Mark& m, bool current) {
+        // The library gives a hit as pieces of text (a word or even a
+        // letter each): one box a line, so that the words stay readable.
+        std::vector<QRectF> lines;
         for (const QRectF& r : m.rects) {
             const QRectF box =
-                QRectF(view_point({m.page, r.topLeft()}), view_point({m.page, r.bottomRight()}))
-                    .normalized()
-                    .adjusted(-1, -1, 1, 1);
+                QRectF(view_point({m.page, r.topLeft()}), view_point({m.page, r.bottomRight()})).normalized();
+            const auto same_line = [&](const QRectF& l) {
+                const qreal overlap = std::min(l.bottom(), box.bottom()) - std::max(l.top(), box.top());
+                return overlap > 0.5 * std::min(l.height(), box.height());
+            };
+            if (auto it = std::find_if(lines.begin(), lines.end(), same_line); it != lines.end())
+                *it = it->united(box);
+            else
+                lines.push_back(box);
+        }
+        for (const QRectF& line : lines) {
             p.setPen(current ? QPen(kCurrentEdge, 2) : Qt::NoPen);
             p.setBrush(current ? kCurrentFill : kMarkFill);
-            p.drawRect(box);
+            p.drawRoundedRect(line.adjusted(-2, -2, 2, 2), 2, 2);
         }
     };
     for (int i = 0; i < marks_.size(); ++i)
