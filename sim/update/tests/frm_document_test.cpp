@@ -29,6 +29,15 @@ bool wait_ready(FrmDocument& w) {
            w.state() == FrmDocument::State::Ready;
 }
 
+// Loads `path` and shows the window at `size`; false when either fails.
+bool show_document(FrmDocument& w, const QString& path, QSize size) {
+    w.load(path);
+    if (!wait_ready(w)) return false;
+    w.resize(size);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
 void choose_zoom(FrmDocument& w, int index) {
     QComboBox* zoom = w.ui().cmbZoom;
     zoom->setCurrentIndex(index);
@@ -140,11 +149,7 @@ class FrmDocumentTest : public QObject {
     // The steps go from the zoom the reader sees, fitting modes included.
     void zoomSteps() {
         FrmDocument w;
-        w.load(pdf_);
-        QVERIFY(wait_ready(w));
-        w.resize(600, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(show_document(w, pdf_, {600, 800}));
         choose_zoom(w, k100);
         QCOMPARE(w.zoom_factor(), 1.0);
         w.zoom_in();
@@ -172,11 +177,7 @@ class FrmDocumentTest : public QObject {
     // its own scroll to a page's top and its scroll range agree.
     void pageRectanglesAgreeWithTheView() {
         FrmDocument w;
-        w.load(manual_);
-        QVERIFY(wait_ready(w));
-        w.resize(700, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(show_document(w, manual_, {700, 800}));
         PageView* view = w.ui().view;
         for (const int zoom : {kFitWidth, kFitPage, k75, k200}) {
             choose_zoom(w, zoom);
@@ -199,12 +200,8 @@ class FrmDocumentTest : public QObject {
     // it under the reading line, and the page counter with them.
     void zoomKeepsThePageAndThePointUnderView() {
         FrmDocument w;
-        w.load(manual_);
-        QVERIFY(wait_ready(w));
+        QVERIFY(show_document(w, manual_, {700, 800}));
         QVERIFY(w.page_count() >= 14);
-        w.resize(700, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
         PageView* view = w.ui().view;
         w.go_to_page(11);
         // A third of the way down the page.
@@ -245,11 +242,7 @@ class FrmDocumentTest : public QObject {
 
     void searchFindsTheTextAndGoesToItsPage() {
         FrmDocument w;
-        w.load(pdf_);
-        QVERIFY(wait_ready(w));
-        w.resize(600, 500);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(show_document(w, pdf_, {600, 500}));
         w.search(QStringLiteral("Kepler"));
         QTRY_VERIFY(!w.searching());
         QCOMPARE(w.hit_count(), 1);
@@ -300,11 +293,7 @@ class FrmDocumentTest : public QObject {
     // page: the mark is drawn over the page where the words are.
     void aHitIsScrolledIntoViewAndMarked() {
         FrmDocument w;
-        w.load(twelve_);
-        QVERIFY(wait_ready(w));
-        w.resize(600, 500);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(show_document(w, twelve_, {600, 500}));
         choose_zoom(w, k200);
         w.search(QStringLiteral("apogee"));
         QTRY_VERIFY(!w.searching());
