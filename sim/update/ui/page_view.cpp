@@ -196,9 +196,10 @@ void PageView::paintEvent(QPaintEvent* event) {
         for (const QRectF& r : m.rects) {
             const QRectF box =
                 QRectF(view_point({m.page, r.topLeft()}), view_point({m.page, r.bottomRight()})).normalized();
+            // Lines of text do not overlap; a piece that reaches into a box
+            // (an underscore below the letters) is of its line.
             const auto same_line = [&](const QRectF& l) {
-                const qreal overlap = std::min(l.bottom(), box.bottom()) - std::max(l.top(), box.top());
-                return overlap > 0.5 * std::min(l.height(), box.height());
+                return std::min(l.bottom(), box.bottom()) > std::max(l.top(), box.top());
             };
             if (auto it = std::find_if(lines.begin(), lines.end(), same_line); it != lines.end())
                 *it = it->united(box);
