@@ -13,12 +13,15 @@ namespace ruvo {
 // checked for existence.
 QString shared_data_dir();
 
-// The per-user folder of the windowed programs: QStandardPaths'
-// AppDataLocation of the application "ruvo" with no organization, so
-// ~/.local/share/ruvo (or $XDG_DATA_HOME/ruvo) for ruvo_sat, vexaro and
-// ruvo_obt alike, whatever name each program gives itself. Empty when the
-// platform knows no such place (no home folder). Needs a QCoreApplication;
-// nothing is created.
+// The per-user folder of the windowed programs, the same for ruvo_sat,
+// vexaro and ruvo_obt whatever name each gives itself: "ruvo" in the user's
+// data folder of the XDG rule, $XDG_DATA_HOME when that is an absolute path
+// (a relative one is ignored, as the rule asks), else ~/.local/share. The
+// home folder is $HOME when it is an absolute path, else the account's entry
+// in the password database (a session started with HOME empty). "/" counts
+// as none, as either folder, so that no folder is ever made at the root:
+// with no home and no usable $XDG_DATA_HOME the answer is empty. Nothing is
+// created; the path is cleaned.
 QString user_data_dir();
 
 } // namespace ruvo

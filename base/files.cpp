@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,6 +215,10 @@ bool FileReplacement::open() {
         if (fd >= 0) {
             out_.reset(fd);
             temp_ = temp;
+            // Held while the file is written: the next start of a program
+            // removes a temporary file of ours only when no writer holds it
+            // (working_folder.h, remove_stale_temporaries).
+            ::flock(fd, LOCK_EX | LOCK_NB);
         } else if (errno != EEXIST) {
             return fail(system_error_reason(errno));
         }

@@ -76,9 +76,11 @@ bool same_file(const QString& a, const QString& b);
 bool clear_nonblocking(int fd);
 
 // Replaces `path` with a file holding `bytes`: written to a new file in the
-// same folder, every write, the flush to disk and the close checked, then
-// renamed over `path`. True on success; on failure `path` is unchanged, the
-// new file is removed and `why` (when given) says what failed, in Japanese.
+// same folder ("<path>.<random>.tmp", the random part a 64-bit number in
+// base 36, locked with flock() while it is written), every write, the flush
+// to disk and the close checked, then renamed over `path`. True on success;
+// on failure `path` is unchanged, the new file is removed and `why` (when
+// given) says what failed, in Japanese.
 bool replace_file(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
 // replace_file() for a file written piece by piece (a large export):

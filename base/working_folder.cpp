@@ -7,8 +7,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ruvo {
 
@@ -30,6 +37,12 @@ bool copy_whole(const QString& from, const QString& to, QString& why) {
     return replace_file(to, bytes, &why);
 }
 
+QString user_folder_notice(const QString& user, const QString& used) {
+    return QStringLiteral("利用者用フォルダー %1 を作れませんでした。\r\n"
+                          "ファイルは %2 で読み書きします。")
+        .arg(user, used);
+}
+
 } // namespace
 
 WorkingFolder choose_working_folder(const QString& current, const QString& shared, const QString& user) {
@@ -39,12 +52,17 @@ WorkingFolder choose_working_folder(const QString& current, const QString& share
 
     if (user.isEmpty()) {
         w.problems << QStringLiteral("no per-user folder is known (is HOME set?); working in %1").arg(w.path);
+        w.notice = QStringLiteral("利用者用フォルダーの場所がわかりません"
+                                  "(ホームフォルダーが設定されていません)。\r\n"
+                                  "ファイルは %1 で読み書きします。")
+                       .arg(w.path);
         return w;
     }
     const QDir dir(user);
     if (!QDir().mkpath(dir.absolutePath()) || !QFileInfo(dir.absolutePath()).isDir()) {
         w.problems
             << QStringLiteral("cannot create the folder %1; working in %2").arg(dir.absolutePath(), w.path);
+        w.notice = user_folder_notice(dir.absolutePath(), w.path);
         return w;
     }
     w.path = dir.absolutePath();
@@ -70,15 +88,47 @@ WorkingFolder choose_working_folder(const QString& current, const QString& share
     return w;
 }
 
-QString enter_working_folder() {
+QStringList remove_stale_temporaries(const QString& folder, qint64 min_age_seconds) {
+    static const QRegularExpression ours(QStringLiteral("^.+\\.[0-9a-z]{11,13}\\.tmp$"));
+    QStringList removed;
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    const time_t now = ::time(nullptr);
+    for (const QString& name : names) {
+        if (!ours.match(name).hasMatch()) continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        // Opened without following a link or waiting on a pipe, so that what
+        // is checked is what is removed.
+        FileHandle file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat st {};
+        if (!file.is_open() || ::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        if (now - st.st_mtime < min_age_seconds) continue;
+        if (::flock(file.fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+        // Still the same file under the name.
+        struct stat named {};
+        if (::lstat(path.constData(), &named) != 0 || named.st_dev != st.st_dev || named.st_ino != st.st_ino)
+            continue;
+        if (::unlink(path.constData()) == 0) removed << name;
+    }
+    return removed;
+}
+
+QString enter_working_folder(Messages* messages) {
     WorkingFolder w = choose_working_folder(QDir::currentPath(), shared_data_dir(), user_data_dir());
     if (w.per_user && !QDir::setCurrent(w.path)) {
         w.problems << QStringLiteral("cannot change into %1; working in %2").arg(w.path, QDir::currentPath());
+        w.notice = user_folder_notice(w.path, QDir::currentPath());
         w.path = QDir::currentPath();
     }
+    remove_stale_temporaries(w.path);
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     for (const QString& p : w.problems)
         std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(p));
+    if (messages && !w.notice.isEmpty())
+        messages->show(w.notice, MsgIcon::Exclamation, QStringLiteral("exclamation"));
     return w.path;
 }
 

@@ -3,6 +3,8 @@
 // files (orbit_p7.csv, planets2.csv, orb_data.csv, dim.csv, vexaro.txt).
 // The three programs share it: ruvo_obt replays the orb_data.csv that
 // ruvo_sat wrote, and the programs they start inherit it.
+#include "ports.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,9 @@ struct WorkingFolder {
     bool per_user = false; // the per-user folder (else the current one)
     QStringList copied;    // names of the files copied into the per-user folder
     QStringList problems;  // one line for each thing that failed, for stderr
+    // For a message box: why the per-user folder is not used and where the
+    // program works instead, in Japanese; empty when nothing needs saying.
+    QString notice;
 };
 
 // The rule, without changing the process's current folder:
@@ -34,10 +39,28 @@ struct WorkingFolder {
 // A file that cannot be copied is a problem line; the folder is still used.
 WorkingFolder choose_working_folder(const QString& current, const QString& shared, const QString& user);
 
+// Temporary files of ours that a write stopped midway (a program killed
+// between the write and the rename of replace_file, a power cut) left in
+// `folder`. Only a file that is certainly ours and certainly abandoned is
+// removed, never a user's:
+// - its name is "<name>.<r>.tmp", <name> not empty and <r> 11 to 13 of the
+//   characters 0-9 a-z: replace_file's random 64-bit number in base 36 (a
+//   number that happens to be shorter, one in five thousand, is left);
+// - it lies in `folder` itself, not below it;
+// - a regular file, not a link, owned by the user running the program;
+// - unchanged for at least `min_age_seconds` (a writer changes its file as
+//   it writes, and renames it the moment it is done);
+// - no writer holds its lock (replace_file holds one while it writes); on a
+//   file system without locks the age alone decides.
+// Returns the names removed.
+QStringList remove_stale_temporaries(const QString& folder, qint64 min_age_seconds = 60);
+
 // At the start of ruvo_sat, vexaro and ruvo_obt, before any file is read:
 // applies the rule to the current folder, shared_data_dir() and
-// user_data_dir(), changes into the chosen folder and writes any problem to
-// stderr. Returns the folder worked in. Needs a QCoreApplication.
-QString enter_working_folder();
+// user_data_dir(), changes into the chosen folder, removes the stale
+// temporary files there and writes any problem to stderr. When the per-user
+// folder cannot be used, `messages` (when given) also tells the user in an
+// exclamation box. Returns the folder worked in. Needs a QCoreApplication.
+QString enter_working_folder(Messages* messages = nullptr);
 
 } // namespace ruvo

@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // A file named on the command line is found from where the program was started.
     const QString start_folder = QDir::currentPath();
-    // Qt's own texts in Japanese; the folder ruvo_sat writes orb_data.csv into.
-    const QString working_folder = ruvo::begin_windowed_program(app);
-    ruvo::replay::ReplayState state;
     ruvo::QtMessages messages;
+    // Qt's own texts in Japanese; the folder ruvo_sat writes orb_data.csv into.
+    const QString working_folder = ruvo::begin_windowed_program(app, &messages);
+    ruvo::replay::ReplayState state;
     ruvo::replay::FrmOrbit window(state, messages);
     const QString file =
         ruvo::replay::orbit_file_to_replay(QApplication::arguments().mid(1), start_folder, working_folder);

@@ -29,9 +29,9 @@ bool install_qt_japanese(QCoreApplication& app) {
     return false;
 }
 
-QString begin_windowed_program(QCoreApplication& app) {
+QString begin_windowed_program(QCoreApplication& app, Messages* messages) {
     install_qt_japanese(app);
-    return enter_working_folder();
+    return enter_working_folder(messages);
 }
 
 } // namespace ruvo

@@ -6,6 +6,8 @@ class QCoreApplication;
 
 namespace ruvo {
 
+class Messages;
+
 // Qt's own texts in Japanese: the file dialogs (Look in, File name, Save,
 // Cancel), the overwrite question, the Yes and No buttons of message boxes
 // and the entries' right-click menu. The programs speak Japanese whatever the
@@ -17,7 +19,8 @@ namespace ruvo {
 bool install_qt_japanese(QCoreApplication& app);
 
 // The start of each windowed program: Qt's Japanese texts, then the working
-// folder (base/working_folder.h). Returns the folder worked in.
-QString begin_windowed_program(QCoreApplication& app);
+// folder (base/working_folder.h), whose problems `messages` shows (in a box
+// whose buttons already speak Japanese). Returns the folder worked in.
+QString begin_windowed_program(QCoreApplication& app, Messages* messages = nullptr);
 
 } // namespace ruvo

@@ -3,8 +3,10 @@
 # Installs the build into a temporary prefix and checks that it holds what a
 # user's machine needs: every program (runnable from there), every shipped
 # data file as in assets/, the three desktop entries with their icons, the
-# AppStream metainfo, and the man page of `ruvo` covering what `ruvo --help`
-# lists, and the five documents in share/ruvo/docs.
+# AppStream metainfo, a man page for every program in English and Japanese
+# (compressed, formatting without a warning; those of `ruvo` covering what
+# `ruvo --help` lists), the copyright and changelog, and the five documents in
+# share/ruvo/docs.
 set -uo pipefail
 build="$1" source="$2" programs=($3)
 tmp="$(mktemp -d)"
@@ -76,19 +78,41 @@ for m in "${metainfo[@]}"; do
     done
 done
 
-man="$share/man/man1/ruvo.1"
-check "man page of ruvo" test -s "$man"
-# Every command and option that `ruvo --help` lists is in the man page.
-words="$("$prefix/bin/ruvo" --help | grep -oE -- '--[a-z-]+|^ +ruvo [a-z]+' | sed 's/^ *ruvo //' | sort -u)"
-for w in $words; do
-    check "man page mentions $w" grep -qF -- "$(printf '%s' "$w" | sed 's/-/\\-/g')" "$man"
-done
-# Each subcommand's own options as well.
-for c in $("$prefix/bin/ruvo" --help | sed -n 's/^ *ruvo \([a-z]\+\).*/\1/p' | sort -u); do
-    for w in $("$prefix/bin/ruvo" "$c" --help | grep -oE -- '--[a-z-]+' | sort -u); do
-        check "man page mentions $c $w" grep -qF -- "$(printf '%s' "$w" | sed 's/-/\\-/g')" "$man"
+# gzip -9n: no file name and no time in the header (bytes 3 and 4-7), so
+# that a rebuild gives the same package.
+plain_gzip() { # plain_gzip FILE
+    gzip -t "$1" && [ "$(od -An -tx1 -j3 -N5 "$1" | tr -d ' \n')" = 0000000000 ]
+}
+for p in "${programs[@]}"; do
+    for page in "$share/man/man1/$p.1.gz" "$share/man/ja/man1/$p.1.gz"; do
+        check "man page ${page#$share/man/}" test -s "$page"
+        check "${page#$share/man/} compressed without name or time" plain_gzip "$page"
+        check "${page#$share/man/} formats without a warning" \
+            bash -c "out=\$(MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '$page' 2>&1 >/dev/null); echo \"\$out\"; [ -z \"\$out\" ]"
     done
 done
+# Every command and option that `ruvo --help` lists is in both man pages.
+for man in "$share/man/man1/ruvo.1.gz" "$share/man/ja/man1/ruvo.1.gz"; do
+    text="$tmp/$(basename "$(dirname "$(dirname "$man")")")-ruvo.1"
+    zcat "$man" >"$text" 2>/dev/null
+    words="$("$prefix/bin/ruvo" --help | grep -oE -- '--[a-z-]+|^ +ruvo [a-z]+' | sed 's/^ *ruvo //' | sort -u)"
+    for w in $words; do
+        check "${man#$share/man/} mentions $w" grep -qF -- "$(printf '%s' "$w" | sed 's/-/\\-/g')" "$text"
+    done
+    # Each subcommand's own options as well.
+    for c in $("$prefix/bin/ruvo" --help | sed -n 's/^ *ruvo \([a-z]\+\).*/\1/p' | sort -u); do
+        for w in $("$prefix/bin/ruvo" "$c" --help | grep -oE -- '--[a-z-]+' | sort -u); do
+            check "${man#$share/man/} mentions $c $w" grep -qF -- "$(printf '%s' "$w" | sed 's/-/\\-/g')" "$text"
+        done
+    done
+done
+
+doc="$share/doc/ruvo"
+check "copyright file" grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright"
+check "changelog compressed without name or time" plain_gzip "$doc/changelog.gz"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+check "changelog's first entry is version $version" \
+    bash -c "zcat '$doc/changelog.gz' | head -1 | grep -qF 'ruvo ($version)'"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

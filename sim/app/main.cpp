@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt's own texts in Japanese; presets, mesh, orb_data.csv and dim.csv
     // are read and written in the working folder.
-    ruvo::begin_windowed_program(app);
+    ruvo::QtMessages folder_messages;
+    ruvo::begin_windowed_program(app, &folder_messages);
     // The parameter window is the program: quit (or closing it) ends it, even
     // while a hidden window is still around.
     app.setQuitOnLastWindowClosed(false);

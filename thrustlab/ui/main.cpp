@@ -21,11 +21,11 @@ int main(int argc, char** argv) {
                                             .arg(ruvo::lab::kVersionRevision));
     // Qt's own texts in Japanese; the manual vexaro.txt is read in the
     // working folder, which Multi Task copies inherit.
-    ruvo::begin_windowed_program(app);
+    ruvo::QtMessages messages;
+    ruvo::begin_windowed_program(app, &messages);
 
     ruvo::lab::LabState state;
     ruvo::lab::set_constants(state);
-    ruvo::QtMessages messages;
     ruvo::QtLauncher launcher;
     const QString command = ruvo::lab::command_text(QApplication::arguments().mid(1));
     if (ruvo::lab::read_command_line(state, command, messages) == ruvo::lab::StartMode::Refused) return 2;

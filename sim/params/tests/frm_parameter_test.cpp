@@ -393,7 +393,7 @@ class FrmParameterTest : public QObject {
         QVERIFY(f.messages.shown.empty());
         QCOMPARE(viewer.windows().size(), 4);
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(viewer.windows()[i]->windowTitle(), names[i] + " title");
+            QTRY_COMPARE(viewer.windows()[i]->windowTitle(), names[i] + " title"); // once read
             QVERIFY(viewer.windows()[i]->isVisible());
         }
         for (auto* w : viewer.windows())

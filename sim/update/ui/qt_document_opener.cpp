@@ -20,14 +20,16 @@ constexpr int kCascadeDepth = 4;
 OpenResult QtDocumentOpener::open(const QString& address) {
     if (is_web_address(address))
         return QDesktopServices::openUrl(QUrl(address)) ? OpenResult::Opened : OpenResult::Unreadable;
-    const QFileInfo file(address);
-    if (!file.exists()) return OpenResult::Missing;
-    if (!file.isFile() || !file.isReadable()) return OpenResult::Unreadable;
+    if (const OpenResult checked = check_local_document(address); checked != OpenResult::Opened)
+        return checked;
     auto* window = new FrmDocument;
-    if (!window->load(file.absoluteFilePath())) {
-        delete window;
-        return OpenResult::Unreadable;
-    }
+    window->on_loaded = [this, window, address](bool ok) {
+        if (ok) return;
+        window->close(); // and deleted
+        messages_->show(document_problem(OpenResult::Unreadable, address), MsgIcon::Information,
+                        QStringLiteral("information"));
+    };
+    window->load(QFileInfo(address).absoluteFilePath());
     // Each window a little lower and to the right of the one before, so
     // that help and the four of explan can all be seen: the windows are made
     // small enough for the whole cascade to stay on the screen, beside the
@@ -61,6 +63,11 @@ OpenResult QtDocumentOpener::open(const QString& address) {
     window->show();
     windows_.append(window);
     return OpenResult::Opened;
+}
+
+QtDocumentOpener::~QtDocumentOpener() {
+    for (const auto& w : windows_)
+        if (w) w->on_loaded = nullptr;
 }
 
 QList<FrmDocument*> QtDocumentOpener::windows() const {
