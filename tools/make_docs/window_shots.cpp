@@ -28,11 +28,15 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace ruvo::docs {
 
 namespace {
+
+// The 実験記録 window's width for its picture, px.
+constexpr int kRecordShotWidth = 640;
 
 // A grab in a simple window frame: a caption bar with the window's title.
 // Drawn at kShotScale pixels to one of the window.
@@ -163,6 +167,14 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         t->ui().cmdSatView->click();
         for (int i = 0; i < 240 && t; ++i)
             t->trace_tick();
+        // On to where the satellite is on the near side of the 3D zoom's
+        // globe, so that its radio range (drawn on the near side only)
+        // shows, as the manual's caption says.
+        const auto& view = sim.simulator.state.ViewPos;
+        for (int i = 0; i < 4000 && sim.wiring->run_commit().trace() &&
+                        view[2] < 0.5 * std::hypot(view[0], view[1], view[2]);
+             ++i)
+            t->trace_tick();
         if (!sim.wiring->run_commit().trace()) {
             error = QStringLiteral("the default run ended before mid-coast");
             return false;
@@ -201,6 +213,9 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
             return false;
         }
         log->tick_all(true);
+        // About the width of the page's column, so that its texts print at
+        // the size they have on the screen; the table scrolls sideways.
+        log->resize(kRecordShotWidth, log->height() * 6 / 7);
         log->ui().tabs->setCurrentIndex(
             static_cast<int>(std::find(record::FrmRecord::kTabs.begin(), record::FrmRecord::kTabs.end(),
                                        record::ChartKind::Energy) -
