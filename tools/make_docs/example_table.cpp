@@ -5,6 +5,8 @@
 // (examples.h); a row no document uses stops the build too.
 #include "examples.h"
 
+#include "cli/launch_options.h"
+
 #include <cmath>
 
 namespace ruvo::docs {
@@ -97,7 +99,9 @@ const std::vector<Example>& examples() {
          from_tanegashima("0"),
          Outcome::Orbit,
          {claim("傾斜角は発射地点の緯度とほぼ同じ",
-                [](const Flown& f) { return std::abs(f.inclination - 30.4) < 1; })}},
+                [](const Flown& f) {
+                    return std::abs(f.inclination - f.values.value("opt_latitude").toDouble()) < 1;
+                })}},
         {"az30", 0, from_tanegashima("30"), Outcome::Orbit, {}},
         {"azm30", 0, from_tanegashima("-30"), Outcome::Orbit, {}},
         {"az60", 0, from_tanegashima("60"), Outcome::Orbit, {}},
@@ -117,8 +121,9 @@ const std::vector<Example>& examples() {
          0,
          {"--azimuth", "0"},
          Outcome::Orbit,
-         {claim("傾斜角が発射地点の緯度 35 度を下回らない",
-                [](const Flown& f) { return f.inclination >= 35 - 0.05; })}},
+         {claim(
+             "傾斜角は発射地点の緯度を下回らない",
+             [](const Flown& f) { return f.inclination >= cli::LaunchTexts().latitude.toDouble() - 0.05; })}},
 
         // The explanation of orbit shapes.
         {"near_parabola",
@@ -160,7 +165,7 @@ const std::vector<Example>& examples() {
          6,
          {"--mass", "20000", "--flow", "9998"},
          Outcome::Orbit,
-         {{"周期と離心率が質量 10000 kg のときと同じ",
+         {{"周期と離心率がもとの質量のときと同じ",
            [](const Flown& f, const All& all) {
                const Flown& light = all.value(QStringLiteral("p6"));
                return std::abs(f.period - light.period) < 0.05 && std::abs(f.e - light.e) < 1e-5;

@@ -125,6 +125,7 @@ void put_values(const flight::BurnoutState& b, QHash<QString, QString>& v) {
     v["period"] = e.txtPeriod;
     v["fpa"] = e.txtFPA;
     v["azm"] = e.txtAZM;
+    v["lat"] = f(b.latitude, "0.0");
 }
 
 } // namespace

@@ -374,6 +374,7 @@ bool compute_lesson_facts(const FlownExamples& flown, EngineFacts& out,
 
     // A satellite 400 km up: gravity there, its speed and period on a circle.
     const double r400 = kR + 400;
+    v["iss.r"] = f(r400, "0");
     v["iss.g"] = f(sim::kSurfaceGravity * (kR / r400) * (kR / r400), "0.00");
     v["iss.g_share"] = f((kR / r400) * (kR / r400), "0%");
     v["iss.v"] = f(std::sqrt(kMu / r400), "0.00");
