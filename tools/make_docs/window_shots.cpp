@@ -167,20 +167,11 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         t->ui().cmdSatView->click();
         for (int i = 0; i < 240 && t; ++i)
             t->trace_tick();
-        // On to where the satellite is on the near side of the 3D zoom's
-        // globe, so that its radio range (drawn on the near side only)
-        // shows, as the manual's caption says.
-        const auto& view = sim.simulator.state.ViewPos;
-        for (int i = 0; i < 4000 && sim.wiring->run_commit().trace() &&
-                        view[2] < 0.5 * std::hypot(view[0], view[1], view[2]);
-             ++i)
-            t->trace_tick();
         if (!sim.wiring->run_commit().trace()) {
             error = QStringLiteral("the default run ended before mid-coast");
             return false;
         }
         shots["trace"] = framed(t);
-        shots["zoom"] = framed(t->zoom());
         shots["satview"] = framed(t->sat_view());
         t->ui().cmdClose->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -222,6 +213,36 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
                              record::FrmRecord::kTabs.begin()));
         shots["record"] = framed(log);
         log->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // 3D zoom: a fourth default run (after the log's picture, which shows
+        // three), flown on to where the satellite is on the near side of the
+        // zoom's globe, so that its radio range (drawn on the near side only)
+        // shows, as the manual's caption says.
+        sim.parameter.ui().cmdOK->click();
+        flight::FrmTrace* z = sim.wiring->run_commit().trace();
+        if (!z) {
+            error = QStringLiteral("OK opened no trace window for the 3D zoom");
+            return false;
+        }
+        z->ui().chkRange->setChecked(true);
+        z->start_clicked();
+        for (int i = 0; i < 4; ++i)
+            z->count_down_tick();
+        for (int i = 0; i < 100000 && sim.simulator.state.BurnOver == 0; ++i)
+            z->trace_tick();
+        z->ui().cmd3DZoom->click();
+        const auto& view = sim.simulator.state.ViewPos;
+        for (int i = 0; i < 4000 && sim.wiring->run_commit().trace() &&
+                        (i < 240 || view[2] < 0.5 * std::hypot(view[0], view[1], view[2]));
+             ++i)
+            z->trace_tick();
+        if (!sim.wiring->run_commit().trace()) {
+            error = QStringLiteral("the run for the 3D zoom ended before its satellite faced the viewer");
+            return false;
+        }
+        shots["zoom"] = framed(z->zoom());
+        z->ui().cmdClose->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         sim.parameter.hide();
         QStringList shown;
