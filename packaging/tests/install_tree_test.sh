@@ -41,7 +41,7 @@ for f in "$source"/assets/*; do
     [ -f "$f" ] || continue
     check "data file $(basename "$f")" cmp "$f" "$share/ruvo/$(basename "$f")"
 done
-for d in manual/ruvosat.pdf R_range.pdf orbit2.pdf orbit.pdf rocket.pdf; do
+for d in manual/ruvosat.pdf R_range.pdf orbit2.pdf orbit.pdf rocket.pdf guide.pdf; do
     check "document $d" bash -c "head -c 5 '$share/ruvo/docs/$d' | grep -q '%PDF-'"
 done
 # Nothing but the data files and the documents' folder.

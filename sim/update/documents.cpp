@@ -94,6 +94,10 @@ QString document_problem(OpenResult result, const QString& address) {
     return {};
 }
 
+QStringList guide_addresses(const QString& base) {
+    return {document_address(base, QStringLiteral("guide.pdf"))};
+}
+
 // The viewer's own trouble with a web page is the desktop's to show; a local
 // document that is missing or unreadable is named here, so that the user
 // knows which file to look for.

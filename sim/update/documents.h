@@ -1,8 +1,8 @@
 #pragma once
 // The documents behind help and explan, and the version box.
 //
-// The documents are the manual and the four explanations shipped with the
-// program (built from docs/ into share/ruvo/docs). Where they are opened
+// The documents are the manual, the four explanations and the teacher's
+// guide shipped with the program (built from docs/ into share/ruvo/docs). Where they are opened
 // from is the document base: the environment variable RUVO_DOCUMENT_BASE (a
 // folder, a file URL or an http(s) URL) when set, else the shipped folder.
 #include "base/ports.h"
@@ -27,6 +27,9 @@ QStringList help_addresses(const QString& base = document_base());
 // explan: the four explanatory documents, in the order they are opened:
 // R_range, orbit2, orbit, rocket.
 QStringList explan_addresses(const QString& base = document_base());
+// The teacher's guide (指導の手引き), offered on the help button's menu
+// beside the manual.
+QStringList guide_addresses(const QString& base = document_base());
 
 enum class OpenResult {
     Opened,     // a viewer shows it (or the desktop took the web address)

@@ -1,5 +1,7 @@
 #include "engine_facts.h"
 
+#include "doc_table.h"
+
 #include "base/numfmt.h"
 #include "base/testing/recorders.h"
 #include "cli/cli_io.h"
@@ -152,55 +154,6 @@ void put_elements(EngineFacts& out, const QString& prefix, const sim::SimState& 
     }
     v[prefix + "escape"] = f(std::sqrt(2 * sim::kEarthMu / r), "##0.000");
     v[prefix + "circular"] = f(std::sqrt(sim::kEarthMu / r), "##0.000");
-}
-
-// A table of the documents. Column widths follow the longest entry of each
-// column, so that numbers stay on one line and names wrap instead.
-struct Table {
-    QStringList head;
-    QList<QStringList> rows;
-
-    QString html() const {
-        const qsizetype n = head.size();
-        std::vector<double> weight(size_t(n), 4);
-        for (const QStringList& r : rows)
-            for (qsizetype i = 0; i < n && i < r.size(); ++i) {
-                // A wide (CJK) character takes about two narrow ones; a
-                // number gets room for its padding, a name wraps beyond 14.
-                double w = 0;
-                for (QChar ch : r[i])
-                    w += ch.unicode() >= 0x2E80 ? 2 : 1;
-                w = w <= 10 ? w + 4 : 14.0;
-                weight[size_t(i)] = std::max(weight[size_t(i)], w);
-            }
-        double sum = 0;
-        for (double w : weight)
-            sum += w;
-        auto cell = [](const QString& text) {
-            return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
-        };
-        QString h = QStringLiteral("<table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                                   "cellpadding=\"4\" align=\"center\"><thead><tr>");
-        for (qsizetype i = 0; i < n; ++i)
-            h += QStringLiteral("<th width=\"%1%\">%2</th>")
-                     .arg(int(100 * weight[size_t(i)] / sum))
-                     .arg(cell(head[i]));
-        h += QStringLiteral("</tr></thead>");
-        for (const QStringList& r : rows) {
-            h += QStringLiteral("<tr>");
-            for (const QString& c : r)
-                h += QStringLiteral("<td>%1</td>").arg(cell(c));
-            h += QStringLiteral("</tr>");
-        }
-        return h + QStringLiteral("</table>");
-    }
-};
-
-QString pre(const QStringList& lines) {
-    QStringList esc;
-    for (const QString& l : lines)
-        esc << l.toHtmlEscaped();
-    return QStringLiteral("<pre>") + esc.join(u'\n') + QStringLiteral("</pre>");
 }
 
 void constants(EngineFacts& out) {
@@ -423,47 +376,6 @@ void radio_range(EngineFacts& out) {
     out.tables["range"] = rows.html();
 }
 
-// Inclination and node from the launch azimuth: the low-orbit preset's rocket
-// launched from its site in several directions.
-bool inclinations(EngineFacts& out, QString& error) {
-    auto& v = out.values;
-    Table rows;
-    rows.head = QStringList({QStringLiteral("方位角 (度)"), QStringLiteral("進む向き"),
-                             QStringLiteral("cos i = cos φ × cos(方位角) による i (度)"),
-                             QStringLiteral("シミュレーターの傾斜角 i (度)"),
-                             QStringLiteral("昇交点経度 (度)"), QStringLiteral("離心率")});
-    const struct {
-        double az;
-        const char* dir;
-    } cases[] = {{0, "真東"}, {30, "東北東"}, {60, "北北東"}, {90, "真北"}, {103, "北北西"}, {180, "真西"}};
-    for (const auto& c : cases) {
-        sim::SimState s = fresh();
-        // The low-orbit rocket from Tanegashima (30°24'N): the second preset's values.
-        s.LaunchLat = 30 + 24.0 / 60;
-        s.LaunchLon = 130 + 58.0 / 60;
-        s.Mass = 20000, s.MassRatio = 0.2, s.MassFlow = 80, s.ExhaustVelocity = 5450, s.Elevation = 47;
-        s.Azimuth = c.az;
-        params::accelerationset(s, s, nullptr);
-        Flight fl = fly(s, 0);
-        if (!fl.burned_out) {
-            error = QStringLiteral("the inclination flight at azimuth %1 did not burn out").arg(c.az);
-            return false;
-        }
-        const double lat = s.LaunchLat;
-        const double i_formula = geo::deg(geo::Acos(std::cos(geo::rad(lat)) * std::cos(geo::rad(c.az))));
-        const QString k = "inc." + f(c.az, "0") + ".";
-        v[k + "formula"] = f(i_formula, "0.0");
-        v[k + "engine"] = fl.texts.txtINC;
-        v[k + "lan"] = fl.texts.txtLAN;
-        v[k + "e"] = fl.texts.txtE;
-        rows.rows.append({f(c.az, "0"), QString::fromUtf8(c.dir), v[k + "formula"], fl.texts.txtINC,
-                          fl.texts.txtLAN, fl.texts.txtE});
-    }
-    v["inc.site_lat"] = f(30 + 24.0 / 60, "0.0");
-    out.tables["inclinations"] = rows.html();
-    return true;
-}
-
 // The ground track of the low-orbit preset over about three orbits.
 bool ground_track(EngineFacts& out, QString& error) {
     sim::SimState s = fresh();
@@ -495,62 +407,6 @@ bool ground_track(EngineFacts& out, QString& error) {
     v["track.orbits_per_day"] = f(sim::kSiderealDay / period, "0.0");
     v["track.inc"] = first.texts.txtINC;
     v["track.minutes"] = f(fl.coast.back().time / 60, "0");
-    return true;
-}
-
-// Conics for the orbit figure and table: circular, elliptic, parabolic and
-// hyperbolic flights of the engine.
-bool conics(const params::PresetTable& shipped, EngineFacts& out, QString& error) {
-    auto& v = out.values;
-    struct Case {
-        const char* key;
-        const char* label;
-        int preset;       // the shipped preset flown, 0: the default rocket
-        double elevation; // launch elevation of the default rocket, deg
-        bool horizontal;  // the coast starts horizontally (else at the elevation reached)
-        const char* how;
-    } cases[] = {{"circle", "円に近い楕円", 6, 0, false, "プリセット 6（燃焼終了時の仰角のまま）"},
-                 {"ellipse", "楕円", 0, 85, true, "標準設定（燃焼終了後に水平）"},
-                 {"parabola", "放物線", 0, 90, false, "標準のロケットを真上へ（仰角 90 度）"},
-                 {"hyperbola", "双曲線", 11, 0, false, "プリセット 11（燃焼終了時の仰角のまま）"}};
-    Table rows;
-    rows.head = QStringList({QStringLiteral("軌道"), QStringLiteral("飛ばし方"), QStringLiteral("離心率 e"),
-                             QStringLiteral("半直弦 p (km)"), QStringLiteral("長半径 a (km)"),
-                             QStringLiteral("遠点距離 (km)"), QStringLiteral("周期 (s)"),
-                             QStringLiteral("比エネルギー (km²/s²)")});
-    for (const auto& c : cases) {
-        params::ParameterFields fields;
-        sim::SimState s = fresh(&fields);
-        const QString how = QString::fromUtf8(c.how);
-        if (c.preset > 0) {
-            params::apply_preset(shipped, c.preset, s, s, fields);
-            if (params::check_launch_entries(s, fields)) {
-                error = QStringLiteral("conic preset refused");
-                return false;
-            }
-            params::accelerationset(s, s, nullptr);
-        } else {
-            s.Elevation = c.elevation;
-        }
-        sim::TraceOptions keep;
-        keep.chkOrbitCont = c.horizontal;
-        Flight fl = fly(s, 0, keep);
-        if (!fl.burned_out) {
-            error = QStringLiteral("conic flight %1 did not burn out").arg(c.key);
-            return false;
-        }
-        const QString k = QStringLiteral("conic.") + c.key + ".";
-        put_elements(out, k, fl.at_burnout, fl);
-        v[k + "how"] = how;
-        out.conics.push_back({QString::fromUtf8(c.label), fl.at_burnout.Eccentricity,
-                              fl.at_burnout.SemiLatusRectum, fl.texts.txtE});
-        const bool closed = fl.at_burnout.Eccentricity < 1;
-        rows.rows.append({QString::fromUtf8(c.label), how, fl.texts.txtE, fl.texts.txtL,
-                          closed ? fl.texts.txtA : QStringLiteral("―"),
-                          closed ? v[k + "apogee"] : QStringLiteral("―"),
-                          closed ? fl.texts.txtPeriod : QStringLiteral("―"), v[k + "energy"]});
-    }
-    out.tables["conics"] = rows.html();
     return true;
 }
 
@@ -587,6 +443,12 @@ bool search(EngineFacts& out, QString& error) {
     v["search.speed"] = f(r.best[10], "0.000");
     v["search.burn"] = f(r.best[14], "0.0");
     v["search.thrust_accel"] = f(r.best[6], "0.0");
+    // The specific impulse of the report, at launch and at the best moment:
+    // the exhaust velocity over vexaro's gravity there.
+    v["search.gravity_launch"] = f(r.best[7], "0.0###");
+    v["search.isp_launch"] = f(r.best[8], "0.0");
+    v["search.gravity_best"] = f(r.best[12], "0.00");
+    v["search.isp_best"] = f(r.best[13], "0.0");
     return true;
 }
 
@@ -698,8 +560,7 @@ bool compute_facts(const QString& assets, EngineFacts& out, QString& error) {
     command_lines(out);
     sliders(out);
     return jet(out, error) && default_run(out, error) && presets(shipped, out, error) &&
-           inclinations(out, error) && ground_track(out, error) && conics(shipped, out, error) &&
-           search(out, error) && energy(out, error);
+           ground_track(out, error) && search(out, error) && energy(out, error);
 }
 
 } // namespace ruvo::docs

@@ -2,8 +2,9 @@
 // The figures of the documents, computed by the simulator's own engine when
 // the documents are built: constants, the default rocket's jet experiment,
 // the default run, every shipped preset flown to burnout, the radio range at
-// typical altitudes, inclinations from launch azimuths, a ground track and
-// vexaro's search at one elevation. Nothing here is typed in by hand.
+// typical altitudes, a ground track and vexaro's search at one elevation.
+// Nothing here is typed in by hand. The lessons' figures and the tables
+// made of the documents' examples are added by lesson_facts.h.
 #include "sim/record/run_record.h"
 
 #include <QHash>
@@ -26,7 +27,7 @@ struct EngineFacts {
     QHash<QString, QString> values; // {{key}} -> text
     QHash<QString, QString> tables; // {{table:name}} -> HTML
     // For the figures.
-    std::vector<Conic> conics;                  // circle, ellipse, parabola, hyperbola
+    std::vector<Conic> conics;                  // circle, ellipse, near parabola, hyperbola (lesson_facts.h)
     std::vector<QPointF> ground_track;          // (lon, lat) deg of the coast, in order
     std::vector<QPointF> powered_altitude;      // (t s, altitude km) per tick of the default run
     std::vector<QPointF> powered_speed;         // (t s, speed km/s)

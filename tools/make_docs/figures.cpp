@@ -49,13 +49,21 @@ void arrow(QPainter& p, QPointF a, QPointF b, const QColor& c, double w = 3) {
     p.setBrush(Qt::NoBrush);
 }
 
+// A text at `at`, on a pale backing of its own size, so that a line drawn
+// under it does not cross its strokes.
 void label(QPainter& p, QPointF at, const QString& text, const QColor& c = kInk, double px = 24,
            bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     p.setFont(font(px, bold));
-    p.setPen(c);
     QRectF r(at.x(), at.y() - 40, 600, 80);
     if (align & Qt::AlignHCenter) r.moveLeft(at.x() - 300);
     if (align & Qt::AlignRight) r.moveLeft(at.x() - 600);
+    const QRectF ink = p.boundingRect(r, int(align), text).adjusted(-4, -1, 4, 1);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 215));
+    p.drawRoundedRect(ink, 4, 4);
+    p.restore();
+    p.setPen(c);
     p.drawText(r, int(align), text);
 }
 
@@ -153,7 +161,7 @@ QImage launch_frame() {
     }
     p.setPen(QPen(kBlue, 4));
     p.drawPath(azp);
-    label(p, o + ex * 0.4 + ey * 0.12 + QPointF(8, 12), QStringLiteral("方位角"), kBlue, 26, true);
+    label(p, o + ex * 0.3 + QPointF(0, 32), QStringLiteral("方位角"), kBlue, 26, true);
     QPainterPath elp;
     for (int i = 0; i <= 55; ++i) {
         const double t = rad(i);
@@ -162,7 +170,7 @@ QImage launch_frame() {
     }
     p.setPen(QPen(kGreen, 4));
     p.drawPath(elp);
-    label(p, o + QPointF(112, -66), QStringLiteral("仰角"), kGreen, 26, true);
+    label(p, o + QPointF(105, -100), QStringLiteral("仰角"), kGreen, 26, true);
     label(p, o + QPointF(-30, 40), QStringLiteral("発射地点"), kInk, 24);
     return img;
 }
@@ -212,7 +220,7 @@ QImage inclination() {
     p.setPen(QPen(kGreen, 4));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(c.x() - 140, c.y() - 140, 280, 280), 0, 35 * 16);
-    label(p, c + QPointF(10, -30), QStringLiteral("傾斜角 i"), kGreen, 26, true);
+    label(p, c + QPointF(150, -40), QStringLiteral("傾斜角 i"), kGreen, 26, true);
     return img;
 }
 
@@ -414,20 +422,22 @@ QImage powered(const EngineFacts& f) {
     return img;
 }
 
-// Delta-v in units of the exhaust velocity against the mass ratio m0/m1.
+// Delta-v in units of the exhaust velocity against the mass ratio after the
+// burn r = m1/m0, as the parameter window takes it: ln(1/r).
 QImage rocket_equation(const EngineFacts& f) {
     QImage img = canvas(1200, 640);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(110, 30, 960, 500);
-    const double xmax = 25, ymax = 3.5;
+    const double xmax = 1, ymax = 3.5;
     p.setFont(font(20));
-    for (int i = 0; i <= 5; ++i) {
-        const double x = area.left() + area.width() * i / 5;
+    for (int i = 0; i <= 10; ++i) {
+        const double x = area.left() + area.width() * i / 10;
         p.setPen(QPen(QColor(0xdd, 0xdd, 0xdd), 1));
         p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         p.setPen(kInk);
-        p.drawText(QRectF(x - 40, area.bottom() + 6, 80, 26), Qt::AlignCenter, QString::number(xmax * i / 5));
+        p.drawText(QRectF(x - 40, area.bottom() + 6, 80, 26), Qt::AlignCenter,
+                   QString::number(xmax * i / 10, 'f', 1));
     }
     for (int i = 0; i <= 7; ++i) {
         const double y = area.bottom() - area.height() * i / 7;
@@ -439,26 +449,27 @@ QImage rocket_equation(const EngineFacts& f) {
     }
     p.setPen(QPen(kInk, 2));
     p.drawRect(area);
+    // From r where ln(1/r) leaves the chart to r = 1.
+    const double r0 = std::exp(-ymax);
     QPainterPath path;
-    for (int i = 0; i <= 480; ++i) {
-        const double x = 1 + (xmax - 1) * i / 480.0;
-        const QPointF q(area.left() + x / xmax * area.width(),
-                        area.bottom() - std::log(x) / ymax * area.height());
+    for (int i = 0; i <= 600; ++i) {
+        const double r = r0 + (xmax - r0) * i / 600.0;
+        const QPointF q(area.left() + r / xmax * area.width(),
+                        area.bottom() - std::log(1 / r) / ymax * area.height());
         i == 0 ? path.moveTo(q) : path.lineTo(q);
     }
     p.setPen(QPen(kBlue, 4));
     p.drawPath(path);
-    const double x0 = 1 / f.default_ratio;
-    const QPointF dot(area.left() + x0 / xmax * area.width(),
+    const QPointF dot(area.left() + f.default_ratio / xmax * area.width(),
                       area.bottom() - f.default_dv_over_ve / ymax * area.height());
     p.setBrush(kAccent);
     p.setPen(Qt::NoPen);
     p.drawEllipse(dot, 10, 10);
-    label(p, dot + QPointF(18, 20), QStringLiteral("標準のロケット"), kAccent, 24, true);
-    label(p, {area.left() + 20, area.top() + 30}, QStringLiteral("Δv ÷ 排気速度 = ln(m₀ ÷ m₁)"), kBlue, 26,
-          true);
-    label(p, {area.center().x(), area.bottom() + 60}, QStringLiteral("質量比 m₀ ÷ m₁"), kInk, 22, false,
-          Qt::AlignHCenter | Qt::AlignVCenter);
+    label(p, dot + QPointF(22, 0), QStringLiteral("標準のロケット"), kAccent, 24, true);
+    label(p, {area.center().x() - 40, area.top() + 40}, QStringLiteral("Δv ÷ 排気速度 = ln(1 ÷ r)"), kBlue,
+          26, true);
+    label(p, {area.center().x(), area.bottom() + 60}, QStringLiteral("噴射後質量比 r = m₁ ÷ m₀"), kInk, 22,
+          false, Qt::AlignHCenter | Qt::AlignVCenter);
     return img;
 }
 

@@ -1,5 +1,7 @@
 #include "markup.h"
 
+#include "pdf.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -10,6 +12,12 @@ QString html_escape(const QString& text) {
 }
 
 namespace {
+
+// The label at the end of a heading: {#name}.
+const QRegularExpression& label_re() {
+    static const QRegularExpression re(QStringLiteral("\\{#([A-Za-z0-9_\\-]+)\\}\\s*$"));
+    return re;
+}
 
 class Converter {
   public:
@@ -24,6 +32,11 @@ class Converter {
             const QString t = line.trimmed();
             if (t.isEmpty()) {
                 ++i;
+            } else if (t == QStringLiteral("\\contents") || t.startsWith(QStringLiteral("\\contents "))) {
+                const int depth = t == QStringLiteral("\\contents") ? 2 : t.mid(10).trimmed().toInt();
+                if (depth < 2 || depth > 3) fail(QStringLiteral("\\contents takes 2 or 3"));
+                block(contents_placeholder(depth));
+                ++i;
             } else if (t == QStringLiteral("\\newpage")) {
                 page_break_ = true;
                 ++i;
@@ -37,8 +50,15 @@ class Converter {
                 int level = 0;
                 while (level < t.size() && t[level] == u'#')
                     ++level;
-                const QString text = inline_text(t.mid(level).trimmed());
-                block(QStringLiteral("<h%1>%2</h%1>").arg(level).arg(text));
+                QString title = t.mid(level).trimmed();
+                QString name = QStringLiteral("s%1").arg(++headings_);
+                if (const auto m = label_re().match(title); m.hasMatch()) {
+                    name = m.captured(1);
+                    title = title.left(m.capturedStart()).trimmed();
+                }
+                block(QStringLiteral("<h%1><a name=\"%2\"></a>%3</h%1>")
+                          .arg(level)
+                          .arg(name, inline_text(title)));
                 ++i;
             } else if (t.startsWith(QStringLiteral("{{fig:")) || t.startsWith(QStringLiteral("{{shot:"))) {
                 figure(t);
@@ -97,7 +117,7 @@ class Converter {
                numbered(t) || t.startsWith(u'>') || t.startsWith(QStringLiteral("@ ")) ||
                t.startsWith(QStringLiteral("```")) || t.startsWith(QStringLiteral("{{fig:")) ||
                t.startsWith(QStringLiteral("{{shot:")) || t.startsWith(QStringLiteral("{{table:")) ||
-               t == QStringLiteral("\\newpage");
+               t == QStringLiteral("\\newpage") || t.startsWith(QStringLiteral("\\contents"));
     }
     // Japanese lines join without a blank; a line that ends or starts in
     // Latin text keeps one between the words.
@@ -169,7 +189,11 @@ class Converter {
             html += head ? QStringLiteral("<thead><tr>") : QStringLiteral("<tr>");
             for (const QString& c : cells(row)) {
                 const QString tag = head ? QStringLiteral("th") : QStringLiteral("td");
-                html += QStringLiteral("<%1>%2</%1>").arg(tag, inline_text(c));
+                static const QRegularExpression blank(QStringLiteral("^_{3,}$"));
+                if (!head && blank.match(c).hasMatch())
+                    html += QStringLiteral("<td width=\"22%\">&nbsp;<br>&nbsp;<br>&nbsp;</td>");
+                else
+                    html += QStringLiteral("<%1>%2</%1>").arg(tag, inline_text(c));
             }
             html += head ? QStringLiteral("</tr></thead>") : QStringLiteral("</tr>");
             head = false;
@@ -204,7 +228,8 @@ class Converter {
     QString inline_text(const QString& text) {
         // The values go in after the marks, through stand-ins from the
         // private use area, so that a mark may enclose a value.
-        static const QRegularExpression value(QStringLiteral("\\{\\{([A-Za-z0-9_.]+)\\}\\}"));
+        static const QRegularExpression value(
+            QStringLiteral("\\{\\{(ref:[A-Za-z0-9_./#\\-]+|[A-Za-z0-9_.]+)\\}\\}"));
         QStringList values;
         QString marked;
         qsizetype last = 0;
@@ -213,12 +238,22 @@ class Converter {
             const auto m = it.next();
             marked += text.mid(last, m.capturedStart() - last);
             QString v, why;
-            if (!hooks_.value(m.captured(1), v, why)) {
+            const QString key = m.captured(1);
+            if (key.startsWith(QStringLiteral("ref:"))) {
+                QString href;
+                if (!hooks_.ref || !hooks_.ref(key.mid(4), v, href, why)) {
+                    fail(why.isEmpty() ? QStringLiteral("no reference ") + key : why);
+                    return QString();
+                }
+                v = QStringLiteral("<a href=\"%1\">%2</a>").arg(html_escape(href), html_escape(v));
+            } else if (!hooks_.value(key, v, why)) {
                 fail(why);
                 return QString();
+            } else {
+                v = html_escape(v);
             }
             marked += QChar(0xE000 + int(values.size()));
-            values << html_escape(v);
+            values << v;
             last = m.capturedEnd();
         }
         marked += text.mid(last);
@@ -245,6 +280,7 @@ class Converter {
     QString html_;
     int line_ = 0;
     int figures_ = 0;
+    int headings_ = 0;
     bool page_break_ = false;
 };
 
@@ -256,10 +292,31 @@ QString markup_to_html(const QString& source, const MarkupHooks& hooks, QString&
     return c.run(source);
 }
 
+std::vector<Label> markup_labels(const QString& source) {
+    std::vector<Label> out;
+    for (const QString& line : source.split(u'\n')) {
+        const QString t = line.trimmed();
+        if (!t.startsWith(u'#')) continue;
+        const auto m = label_re().match(t);
+        if (!m.hasMatch()) continue;
+        QString title = t.left(m.capturedStart()).trimmed();
+        while (title.startsWith(u'#'))
+            title.remove(0, 1);
+        static const QRegularExpression marks(QStringLiteral("\\*\\*|`"));
+        out.push_back({m.captured(1), title.trimmed().remove(marks)});
+    }
+    return out;
+}
+
 QString markup_title(const QString& source) {
     for (const QString& line : source.split(u'\n')) {
         const QString t = line.trimmed();
-        if (t.startsWith(QStringLiteral("# "))) return t.mid(2).trimmed();
+        if (t.startsWith(QStringLiteral("# "))) {
+            QString title = t.mid(2).trimmed();
+            if (const auto m = label_re().match(title); m.hasMatch())
+                title = title.left(m.capturedStart()).trimmed();
+            return title;
+        }
     }
     return QString();
 }

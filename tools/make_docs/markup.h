@@ -4,10 +4,15 @@
 //
 // A source is UTF-8 text, one block per paragraph, blocks apart by blank lines:
 //   # Title / ## Section / ### Subsection
+//                        a heading may end in {#label}, the name other
+//                        places link to; every heading is a bookmark
+//   \contents [2|3]      the contents: chapters (2) or chapters and sections
+//                        (3) with their pages, linked
 //   - item               a bulleted list (following lines indented by two
 //   1. item              blanks continue the item); a numbered list
 //   | a | b |            a table; its first row is the heading, a row of
-//                        dashes under it is skipped
+//                        dashes under it is skipped; a cell of underscores
+//                        only (___) is room to write in (a worksheet)
 //   > text               a boxed note ("ポイント" boxes of a handout)
 //   @ formula            a formula, centred on a line of its own
 //   ```                  a block of fixed-pitch lines (command lines, files)
@@ -15,12 +20,15 @@
 //   {{fig:NAME|caption}} a figure drawn by the tool, numbered 図1, 図2, ...
 //   {{shot:NAME|caption}} a picture of a window, numbered with the figures
 //   {{table:NAME}}       a table the tool builds from the engine
-// Inline: **bold**, `code`, x^{2} (superscript), v_{e} (subscript) and
-// {{key}}, a number or text that the engine produced.
+// Inline: **bold**, `code`, x^{2} (superscript), v_{e} (subscript),
+// {{key}}, a number or text that the engine produced, and {{ref:label}} or
+// {{ref:source.md#label}}, a link to a heading of this document or another
+// one, shown as the heading's title.
 #include <QHash>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace ruvo::docs {
 
@@ -36,7 +44,17 @@ struct MarkupHooks {
         image;
     // {{table:NAME}}: the table's HTML.
     std::function<bool(const QString& name, QString& html, QString& error)> table;
+    // {{ref:TARGET}}: the text of the link and its address.
+    std::function<bool(const QString& target, QString& text, QString& href, QString& error)> ref;
 };
+
+// A heading of a source with a label: `## 6. Title {#label}`.
+struct Label {
+    QString name;  // "label"
+    QString title; // "6. Title", without marks
+};
+// The labelled headings of `source`, in order.
+std::vector<Label> markup_labels(const QString& source);
 
 // The HTML of `source`, or an empty string with `error` set (naming the line).
 QString markup_to_html(const QString& source, const MarkupHooks& hooks, QString& error);

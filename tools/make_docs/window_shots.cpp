@@ -28,11 +28,15 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace ruvo::docs {
 
 namespace {
+
+// The 実験記録 window's width for its picture, px.
+constexpr int kRecordShotWidth = 640;
 
 // A grab in a simple window frame: a caption bar with the window's title.
 // Drawn at kShotScale pixels to one of the window.
@@ -168,7 +172,6 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
             return false;
         }
         shots["trace"] = framed(t);
-        shots["zoom"] = framed(t->zoom());
         shots["satview"] = framed(t->sat_view());
         t->ui().cmdClose->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -203,12 +206,45 @@ bool grab_windows(const QString& assets, QHash<QString, QImage>& shots, QHash<QS
         }
         log->tick_all(true);
         sim.wiring->record_book().wait();
+        // About the width of the page's column, so that its texts print at
+        // the size they have on the screen; the table scrolls sideways.
+        log->resize(kRecordShotWidth, log->height() * 6 / 7);
         log->ui().tabs->setCurrentIndex(
             static_cast<int>(std::find(record::FrmRecord::kTabs.begin(), record::FrmRecord::kTabs.end(),
                                        record::ChartKind::Energy) -
                              record::FrmRecord::kTabs.begin()));
         shots["record"] = framed(log);
         log->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // 3D zoom: a fourth default run (after the log's picture, which shows
+        // three), flown on to where the satellite is on the near side of the
+        // zoom's globe, so that its radio range (drawn on the near side only)
+        // shows, as the manual's caption says.
+        sim.parameter.ui().cmdOK->click();
+        flight::FrmTrace* z = sim.wiring->run_commit().trace();
+        if (!z) {
+            error = QStringLiteral("OK opened no trace window for the 3D zoom");
+            return false;
+        }
+        z->ui().chkRange->setChecked(true);
+        z->start_clicked();
+        for (int i = 0; i < 4; ++i)
+            z->count_down_tick();
+        for (int i = 0; i < 100000 && sim.simulator.state.BurnOver == 0; ++i)
+            z->trace_tick();
+        z->ui().cmd3DZoom->click();
+        const auto& view = sim.simulator.state.ViewPos;
+        for (int i = 0; i < 4000 && sim.wiring->run_commit().trace() &&
+                        (i < 240 || view[2] < 0.5 * std::hypot(view[0], view[1], view[2]));
+             ++i)
+            z->trace_tick();
+        if (!sim.wiring->run_commit().trace()) {
+            error = QStringLiteral("the run for the 3D zoom ended before its satellite faced the viewer");
+            return false;
+        }
+        shots["zoom"] = framed(z->zoom());
+        z->ui().cmdClose->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         sim.parameter.hide();
         QStringList shown;

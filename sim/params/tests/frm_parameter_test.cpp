@@ -366,6 +366,12 @@ class FrmParameterTest : public QObject {
         QTest::mouseClick(f.window.ui().cmdHelp, Qt::LeftButton);
         QCOMPARE(f.opener.opened, update::help_addresses());
         f.opener.opened.clear();
+        // help's menu: the manual again, and the teacher's guide.
+        QCOMPARE(f.window.ui().cmdHelp->contextMenuPolicy(), Qt::CustomContextMenu);
+        f.window.ui().actManual->trigger();
+        f.window.ui().actGuide->trigger();
+        QCOMPARE(f.opener.opened, update::help_addresses() + update::guide_addresses());
+        f.opener.opened.clear();
         QTest::mouseClick(f.window.ui().cmdExplan, Qt::LeftButton);
         QCOMPARE(f.opener.opened.size(), 4);
         QVERIFY(f.opener.opened.front().endsWith("R_range.pdf"));

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 
@@ -203,6 +204,15 @@ void FrmParameter::build() {
     connect(ui_.cmdAzimuth, &QPushButton::clicked, this, &FrmParameter::azimuth_clicked);
     connect(ui_.cmdElevation, &QPushButton::clicked, this, &FrmParameter::elevation_clicked);
     connect(ui_.cmdHelp, &QPushButton::clicked, this, &FrmParameter::help_clicked);
+    // A click opens the manual as ever; the right button offers the teacher's
+    // guide beside it.
+    ui_.cmdHelp->setToolTip(QStringLiteral("使用説明書（右クリック：指導の手引き）"));
+    ui_.mnuHelp = new QMenu(ui_.cmdHelp);
+    ui_.actManual = ui_.mnuHelp->addAction(QStringLiteral("使用説明書"), this, &FrmParameter::help_clicked);
+    ui_.actGuide = ui_.mnuHelp->addAction(QStringLiteral("指導の手引き"), this, &FrmParameter::guide_clicked);
+    ui_.cmdHelp->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_.cmdHelp, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ui_.mnuHelp->popup(ui_.cmdHelp->mapToGlobal(at)); });
     connect(ui_.cmdExplan, &QPushButton::clicked, this, &FrmParameter::explan_clicked);
     connect(ui_.cmdVersion, &QPushButton::clicked, this, &FrmParameter::version_clicked);
     connect(ui_.cmdQuit, &QPushButton::clicked, this, &FrmParameter::quit);
@@ -417,6 +427,10 @@ void FrmParameter::help_clicked() {
 
 void FrmParameter::explan_clicked() {
     update::open_documents(update::explan_addresses(), *opener_, *messages_);
+}
+
+void FrmParameter::guide_clicked() {
+    update::open_documents(update::guide_addresses(), *opener_, *messages_);
 }
 
 void FrmParameter::version_clicked() {

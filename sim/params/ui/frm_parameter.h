@@ -18,10 +18,12 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace ruvo::update {
@@ -116,6 +118,9 @@ class FrmParameter : public QWidget, public AccelerationLabels {
                     *cmdExplan = nullptr, *cmdConfirm = nullptr, *cmdReset = nullptr, *cmdOK = nullptr,
                     *cmdHelp = nullptr, *cmdVersion = nullptr, *cmdQuit = nullptr;
         QPushButton* cmdRecord = nullptr; // 実験記録, in the free place between version and quit
+        // help's menu (right click): the manual, as a click opens it, and the teacher's guide.
+        QMenu* mnuHelp = nullptr;
+        QAction *actManual = nullptr, *actGuide = nullptr;
     };
     // For tests: the buttons are enabled and disabled by hold_buttons() only.
     const Ui& ui() const { return ui_; }
@@ -135,6 +140,7 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     void elevation_clicked();
     void help_clicked();
     void explan_clicked();
+    void guide_clicked();
     void version_clicked();
     void quit();
     void fit_preset_list();

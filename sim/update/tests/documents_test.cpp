@@ -53,6 +53,8 @@ TEST(Documents, AddressesUnderEachKindOfBase) {
         EXPECT_TRUE(explan[1].endsWith("/orbit2.pdf"));
         EXPECT_TRUE(explan[2].endsWith("/orbit.pdf"));
         EXPECT_TRUE(explan[3].endsWith("/rocket.pdf"));
+        EXPECT_EQ(guide_addresses(c.base),
+                  QStringList{QString::fromUtf8(c.first_explan).replace("R_range.pdf", "guide.pdf")});
     }
     EXPECT_TRUE(is_web_address("https://example.org/a.pdf"));
     EXPECT_FALSE(is_web_address("/srv/https://a.pdf"));

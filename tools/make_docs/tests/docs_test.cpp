@@ -1,6 +1,8 @@
 // The built documents: each exists, has pages and a title, embeds every font
-// it uses, and carries the engine's own figures (read back with the poppler
-// tools, as a reader's PDF viewer would see them).
+// it uses, carries the engine's own figures, has a contents page, a bookmark
+// for every heading of its source, links and the document language, prints
+// nothing under its running head and ends with the end of its source (read
+// back with the poppler tools, as a reader's PDF viewer would see them).
 #include "sim/display/trace_drawing.h"
 #include "sim/flight/jet.h"
 #include "sim/flight/presenter.h"
@@ -9,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -37,12 +41,20 @@ struct Doc {
     const char* path;
     const char* title_part;
     int min_pages;
+    const char* source; // in docs/
 };
-const Doc kDocuments[] = {{"manual/ruvosat.pdf", "使用説明書", 10},
-                          {"R_range.pdf", "電波", 2},
-                          {"orbit2.pdf", "軌道面", 3},
-                          {"orbit.pdf", "軌道の形", 3},
-                          {"rocket.pdf", "ロケット", 3}};
+const Doc kDocuments[] = {{"manual/ruvosat.pdf", "使用説明書", 10, "ruvosat.md"},
+                          {"R_range.pdf", "電波", 2, "R_range.md"},
+                          {"orbit2.pdf", "軌道面", 3, "orbit2.md"},
+                          {"orbit.pdf", "軌道の形", 3, "orbit.md"},
+                          {"rocket.pdf", "ロケット", 3, "rocket.md"},
+                          {"guide.pdf", "指導の手引き", 6, "guide.md"}};
+
+QString source_of(const Doc& d) {
+    QFile f(QStringLiteral(RUVO_DOC_SOURCES) + "/" + d.source);
+    if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << "cannot read " << d.source;
+    return QString::fromUtf8(f.readAll());
+}
 
 TEST(Documents, EachHasPagesATitleAndEmbeddedFonts) {
     for (const Doc& d : kDocuments) {
@@ -113,6 +125,83 @@ TEST(Documents, CarryTheEnginesFigures) {
     EXPECT_TRUE(manual.contains(speed));
     EXPECT_TRUE(manual.contains(QString::fromUtf8("種子島から極軌道")));
     EXPECT_FALSE(manual.contains("{{")) << "a placeholder was left unfilled";
+}
+
+// Every heading of the source is a bookmark, in order; the first page holds
+// the contents with links into the document; the language is Japanese.
+TEST(Documents, ContentsBookmarksLinksAndLanguage) {
+    for (const Doc& d : kDocuments) {
+        SCOPED_TRACE(d.path);
+        const QString pdf = kDocs + "/" + d.path;
+        QStringList headings;
+        for (const QString& line : source_of(d).split('\n'))
+            if (line.startsWith('#'))
+                headings << line.section(' ', 1).remove(
+                    QRegularExpression(QStringLiteral("\\s*\\{#[^}]*\\}$")));
+        const QString xml = run("pdftohtml", {"-xml", "-i", "-stdout", pdf});
+        QStringList outline;
+        static const QRegularExpression item(QStringLiteral("<item page=\"\\d+\">([^<]*)</item>"));
+        for (auto it = item.globalMatch(xml); it.hasNext();)
+            outline << it.next().captured(1).toHtmlEscaped().replace("&amp;", "&");
+        EXPECT_EQ(outline.size(), headings.size());
+        for (qsizetype i = 0; i < std::min(outline.size(), headings.size()); ++i)
+            EXPECT_EQ(outline[i].toStdString(), headings[i].remove('*').remove('`').toStdString());
+        const QString first = run("pdftotext", {"-f", "1", "-l", "1", "-enc", "UTF-8", pdf, "-"});
+        EXPECT_TRUE(first.contains(QStringLiteral("目次")));
+        const QString stem = QFileInfo(pdf).completeBaseName();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<a href=\"%1.html#").arg(stem)))
+            << "no link inside the document";
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("/Lang (ja)"));
+    }
+}
+
+// Above the text area (22 mm from the top edge) only the running head, below
+// it (22 mm from the bottom) only the page number: a line drawn there as
+// well as on its own page came out twice in copy and search.
+TEST(Documents, NothingUnderTheRunningHeadOrTheFolio) {
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    for (const Doc& d : kDocuments) {
+        SCOPED_TRACE(d.path);
+        const QString pdf = kDocs + "/" + d.path;
+        const QString info = run("pdfinfo", {pdf});
+        const QString title = info.section("Title:", 1).section('\n', 0, 0).trimmed();
+        const QString head = QStringLiteral("Ruvo SAT　") + title;
+        for (auto it = word.globalMatch(run("pdftotext", {"-bbox", pdf, "-"})); it.hasNext();) {
+            const auto m = it.next();
+            const double top = m.captured(1).toDouble(), bottom = m.captured(2).toDouble();
+            // pdftotext gives the horizontal bar of the title and the folio as an em dash.
+            const QString word = QString(m.captured(3)).replace(QStringLiteral("—"), QStringLiteral("―"));
+            const QString text = word.toHtmlEscaped();
+            if (bottom < 60) {
+                EXPECT_TRUE(head.contains(word)) << "under the running head: " << text.toStdString();
+            }
+            if (top > 842 - 60) {
+                EXPECT_TRUE(word.contains(QRegularExpression(QStringLiteral("^[―\\d]+$"))))
+                    << "under the folio: " << text.toStdString();
+            }
+        }
+    }
+}
+
+// The last paragraph of each source is printed: no page of the text was lost.
+TEST(Documents, EndWithTheEndOfTheirSource) {
+    for (const Doc& d : kDocuments) {
+        SCOPED_TRACE(d.path);
+        QStringList lines = source_of(d).split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        // The last line's longest run of plain text, without marks and values.
+        QString last =
+            lines.last().remove(QRegularExpression(QStringLiteral("\\{\\{[^}]*\\}\\}|\\*\\*|`|^>\\s*")));
+        QString run_of;
+        for (const QString& part : last.split(QRegularExpression(QStringLiteral("[、。「」（）\\s]"))))
+            if (part.size() > run_of.size()) run_of = part;
+        ASSERT_GE(run_of.size(), 6) << last.toStdString();
+        const QString text = text_of(kDocs + "/" + d.path).remove('\n');
+        EXPECT_TRUE(text.contains(run_of)) << run_of.toStdString();
+    }
 }
 
 } // namespace
