@@ -362,6 +362,8 @@ class FrmRecordTest : public QObject {
         Fixture f({80, 85});
         f.window->show();
         f.window->tick_all(true);
+        // The charts are prepared on the log's thread.
+        f.log.wait();
         const QDir work(f.dir.path());
         const QByteArray kept = "\"種子島から\",30,0,0\r\n";
         const char* own[] = {"orbit_p7.csv", "planets2.csv", "worldmap.png", "splash_earth.png"};
