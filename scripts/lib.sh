@@ -23,11 +23,16 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build BUILD_DIR BUILD_TYPE [extra cmake args...]
+# configure_and_build BUILD_DIR BUILD_TYPE [extra cmake args...] [--target NAME...]
+# Builds every target, or only the NAMEs after --target.
 configure_and_build() {
-    local dir="$1" type="$2"; shift 2
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    local dir="$1" type="$2" args=() targets=(); shift 2
+    while [ $# -gt 0 ]; do
+        if [ "$1" = "--target" ]; then shift; targets=("$@"); break; fi
+        args+=("$1"); shift
+    done
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${args[@]}" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" ${targets[@]:+--target "${targets[@]}"}
 }
 
 # Every C++ source formatted with the project's .clang-format: lists the files
