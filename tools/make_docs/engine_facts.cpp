@@ -510,6 +510,9 @@ bool energy(EngineFacts& out, QString& error) {
     v["energy.drift_jkg"] = f((hi - lo) * 1e6, "0");
     v["energy.drift_share"] = f((hi - lo) / std::abs(run.burnout->energy), "0.0000%");
     v["record.max_samples"] = QString::number(record::kMaxSamples);
+    // The 実験記録 window's limits: the runs a chart draws, a name's length.
+    v["record.max_chart_runs"] = QString::number(record::kMaxChartRuns);
+    v["record.max_name_length"] = QString::number(record::kMaxNameLength);
     v["energy.circular_7000"] = f(-sim::kEarthMu / (2 * 7000), "0.000");
 
     int id = 1;
