@@ -33,12 +33,23 @@ bool same_file(const QString& a, const QString& b) {
 QStringList program_file_names() {
     // By the programs' own names for them: presets, mesh, index (and the two
     // files the update check dates), trajectory, vexaro's help text, the
-    // experiment log, the map and the splash pictures.
-    return {QStringLiteral("orbit_p7.csv"),     QStringLiteral("planets2.csv"),
-            QStringLiteral("dim.csv"),          QStringLiteral("comet.csv"),
-            QStringLiteral("TLE_comp.txt"),     QStringLiteral("orb_data.csv"),
-            QStringLiteral("vexaro.txt"),       QStringLiteral("ruvo_log.json"),
-            QStringLiteral("worldmap.png"),     QStringLiteral("splash_earth.png"),
+    // experiment log (the database with the files SQLite keeps beside it, and
+    // the JSON log of earlier versions, imported at its first opening), the
+    // map and the splash pictures.
+    return {QStringLiteral("orbit_p7.csv"),
+            QStringLiteral("planets2.csv"),
+            QStringLiteral("dim.csv"),
+            QStringLiteral("comet.csv"),
+            QStringLiteral("TLE_comp.txt"),
+            QStringLiteral("orb_data.csv"),
+            QStringLiteral("vexaro.txt"),
+            QStringLiteral("ruvo_log.db"),
+            QStringLiteral("ruvo_log.db-wal"),
+            QStringLiteral("ruvo_log.db-shm"),
+            QStringLiteral("ruvo_log.db-journal"),
+            QStringLiteral("ruvo_log.json"),
+            QStringLiteral("worldmap.png"),
+            QStringLiteral("splash_earth.png"),
             QStringLiteral("splash_galaxy.png")};
 }
 
