@@ -51,7 +51,9 @@ class PrintMessages : public Messages {
   public:
     explicit PrintMessages(std::ostream& to, std::ostream* failures = nullptr)
         : to_(to), failures_(failures) {}
-    void show(const QString& text, MsgIcon icon, const QString& title) override;
+
+  protected:
+    void show_box(const std::string& text, MsgIcon icon, const std::string& title) override;
 
   private:
     std::ostream& to_;

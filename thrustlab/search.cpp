@@ -258,7 +258,7 @@ bool cannot_pass(const SearchSetup& u, const Combination& c, const Flight& f, do
 } // namespace
 
 FlightPeak fly_peak(const SearchSetup& u, const Combination& c, const std::atomic<double>* record,
-                    std::stop_token stop) {
+                    const std::atomic<bool>* stop) {
     FlightPeak peak;
     peak.altitude = kNoRecord;
     Flight f = launch(u, c);
@@ -272,7 +272,7 @@ FlightPeak fly_peak(const SearchSetup& u, const Combination& c, const std::atomi
         // search and once more to fill the record; the same when also looking
         // after 1, 16 and 64 steps; 32.3 million with the first bound alone.
         if ((step & 0xff) == 0) {
-            if (stop.stop_requested()) return {};
+            if (stop && stop->load(std::memory_order_relaxed)) return {};
             // A flight that cannot pass the record any more is left; it lost
             // (or, if the record is its own, its highest is already taken).
             if (record && cannot_pass(u, c, f, record->load(std::memory_order_relaxed))) {
@@ -345,8 +345,7 @@ SearchRun::SearchRun(SearchSetup setup, int threads) : setup_(std::move(setup)) 
     running_.store(threads, std::memory_order_release);
     workers_.reserve(static_cast<size_t>(threads));
     for (int i = 0; i < threads; ++i)
-        workers_.emplace_back(
-            [this, i](std::stop_token stop) { work(stop, locals_[static_cast<size_t>(i)]); });
+        workers_.emplace_back([this, i] { work(locals_[static_cast<size_t>(i)]); });
 }
 
 SearchRun::~SearchRun() {
@@ -355,15 +354,14 @@ SearchRun::~SearchRun() {
 
 void SearchRun::abort() {
     cancel();
-    for (auto& w : workers_)
-        w.request_stop();
+    stop_.store(true, std::memory_order_relaxed);
     for (auto& w : workers_)
         if (w.joinable()) w.join();
 }
 
-void SearchRun::work(std::stop_token stop, Local& local) {
+void SearchRun::work(Local& local) {
     const std::int64_t n = total();
-    while (!cancelled_.load(std::memory_order_relaxed) && !stop.stop_requested()) {
+    while (!cancelled_.load(std::memory_order_relaxed) && !stop_.load(std::memory_order_relaxed)) {
         if (paused_.load(std::memory_order_relaxed)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
@@ -371,8 +369,8 @@ void SearchRun::work(std::stop_token stop, Local& local) {
         const std::int64_t k = next_.fetch_add(1, std::memory_order_relaxed);
         if (k >= n) break;
         const std::int64_t i = order_[static_cast<size_t>(k)];
-        const FlightPeak peak = fly_peak(setup_, setup_.grid[static_cast<size_t>(i)], &record_, stop);
-        if (stop.stop_requested()) break;
+        const FlightPeak peak = fly_peak(setup_, setup_.grid[static_cast<size_t>(i)], &record_, &stop_);
+        if (stop_.load(std::memory_order_relaxed)) break;
         if (peak.pruned) pruned_.fetch_add(1, std::memory_order_relaxed);
         if (peak.accepted) {
             local.accepted = true;

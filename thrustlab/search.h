@@ -22,7 +22,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -90,9 +89,10 @@ struct FlightPeak {
 // highest moment. With a `record` (an altitude some flight has reached), a
 // flight whose remaining climb provably stays below it is left early: its
 // peak so far is given and the rest cannot matter to the winner. `stop` is
-// looked at now and then within a long flight; a stopped flight gives no peak.
+// looked at now and then within a long flight; once it is set, the flight
+// gives no peak.
 FlightPeak fly_peak(const SearchSetup& setup, const Combination& c,
-                    const std::atomic<double>* record = nullptr, std::stop_token stop = {});
+                    const std::atomic<double>* record = nullptr, const std::atomic<bool>* stop = nullptr);
 
 // Flies combination `index` (1-based) up to step `step` and fills slots 1 to
 // 15 of `best` from that moment (slot 0 is M0).
@@ -132,7 +132,7 @@ class SearchRun {
         double altitude = kNoRecord;
         std::int64_t index = 0, step = 0;
     };
-    void work(std::stop_token stop, Local& local);
+    void work(Local& local);
 
     SearchSetup setup_;
     std::atomic<std::int64_t> next_{0};
@@ -140,11 +140,12 @@ class SearchRun {
     std::atomic<int> running_{0};
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> paused_{false};
+    std::atomic<bool> stop_{false}; // abort(): drop the flights in progress
     std::atomic<double> record_{kNoRecord}; // the highest altitude flown so far, km
     std::atomic<std::int64_t> pruned_{0};
     std::vector<std::int64_t> order_; // grid indices in the order they are flown
     std::vector<Local> locals_;
-    std::vector<std::jthread> workers_;
+    std::vector<std::thread> workers_;
     bool joined_ = false;
 };
 

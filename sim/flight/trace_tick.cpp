@@ -117,7 +117,7 @@ void coast_values(sim::SimState& s) {
     s.CoastAzimuth = geo::azimuthset2(s.PointLat, s.InertialLat, s.Inclination);
 }
 
-TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, TrajectoryFile& trajectory,
+TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& trajectory,
                        TraceDrawing* drawing) {
     TraceDrawing none;
     TraceDrawing& draw = drawing ? *drawing : none;

@@ -9,13 +9,13 @@ namespace ruvo::params {
 namespace {
 
 // Degrees, minutes and seconds fields of a whole-degree default.
-std::array<QString, 3> whole_degrees(double deg) {
+std::array<std::string, 3> whole_degrees(double deg) {
     return {format_number(deg, "##0"), format_number(0, "##0"), format_number(0, "##0")};
 }
 
 } // namespace
 
-QString earth_spin_text(const sim::LaunchDerived& derived) {
+std::string earth_spin_text(const sim::LaunchDerived& derived) {
     return format_number(derived.EarthSpin, "0.000");
 }
 

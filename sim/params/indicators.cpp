@@ -9,11 +9,11 @@ namespace ruvo::params {
 namespace {
 
 // Number test, store, range test: a refused number stays in the state.
-bool check(double& into, const QString& text, double lo, double hi, const QString& refusal, Messages& msg) {
+bool check(double& into, const std::string& text, double lo, double hi, const char* refusal, Messages& msg) {
     const auto v = parse_number(text);
     if (v) into = *v;
     if (!v || into < lo || into > hi) {
-        msg.show(refusal, MsgIcon::Critical, QStringLiteral("error"));
+        msg.show(refusal, MsgIcon::Critical, "error");
         return false;
     }
     return true;
@@ -21,12 +21,12 @@ bool check(double& into, const QString& text, double lo, double hi, const QStrin
 
 } // namespace
 
-bool check_azimuth(sim::LaunchParams& launch, const QString& text, Messages& msg) {
-    return check(launch.Azimuth, text, -360, 360, QStringLiteral("方位角が不正です。"), msg);
+bool check_azimuth(sim::LaunchParams& launch, const std::string& text, Messages& msg) {
+    return check(launch.Azimuth, text, -360, 360, "方位角が不正です。", msg);
 }
 
-bool check_elevation(sim::LaunchParams& launch, const QString& text, Messages& msg) {
-    return check(launch.Elevation, text, 1, 90, QStringLiteral("仰角が不正です。"), msg);
+bool check_elevation(sim::LaunchParams& launch, const std::string& text, Messages& msg) {
+    return check(launch.Elevation, text, 1, 90, "仰角が不正です。", msg);
 }
 
 Needle azimuth_needle(double m, double r, double azimuth) {

@@ -1,6 +1,7 @@
 #include "run_record.h"
 
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -377,9 +378,9 @@ QString dms_text(double degrees) {
     long long total = std::llround(a * 3600); // whole seconds, as the seconds entry rounds
     const long long d = total / 3600, m = total / 60 % 60, sec = total % 60;
     QString t = (degrees < 0 && total > 0 ? QStringLiteral("-") : QString()) +
-                format_number(static_cast<double>(d), "##0") + QStringLiteral("°");
-    if (m != 0 || sec != 0) t += format_number(static_cast<double>(m), "##0") + QStringLiteral("′");
-    if (sec != 0) t += format_number(static_cast<double>(sec), "##0") + QStringLiteral("″");
+                qformat_number(static_cast<double>(d), "##0") + QStringLiteral("°");
+    if (m != 0 || sec != 0) t += qformat_number(static_cast<double>(m), "##0") + QStringLiteral("′");
+    if (sec != 0) t += qformat_number(static_cast<double>(sec), "##0") + QStringLiteral("″");
     return t;
 }
 
@@ -412,7 +413,7 @@ QString default_name(RunKind kind, std::int64_t id, const sim::LaunchParams& lau
     for (const Entry& e : kEntries) {
         const double v = launch.*(e.value);
         if (v == e.default_value) continue;
-        const QString shown = e.pattern ? format_number(v, e.pattern) : dms_text(v);
+        const QString shown = e.pattern ? qformat_number(v, e.pattern) : dms_text(v);
         differ << QString::fromUtf8(e.label) + QLatin1Char(' ') + shown + QString::fromUtf8(e.unit);
     }
     QString what;
