@@ -77,8 +77,7 @@ void take_launch_options(const std::map<QString, QString>& v, LaunchTexts& t) {
 
 sim::SimState fresh_state() {
     sim::SimState s;
-    s.ViewLat = 15;
-    s.ViewLon = 90;
+    static_cast<sim::ViewPoint&>(s) = params::kDefaultView;
     return s;
 }
 

@@ -64,9 +64,30 @@ struct SearchSetup {
 // altitude 0 (the Earth's rotation there the whole initial velocity).
 SearchSetup setup_of(const LabState& s);
 
-// The best record, slots 0 to 15 (see the report for what each holds).
-using BestRecord = std::array<double, 16>;
-constexpr double kNoRecord = -999999; // slot 9 before any flight
+// The slots of the best record: the rocket at launch, then its best moment.
+namespace slot {
+enum : std::size_t {
+    LaunchMass = 0,        // kg, M0
+    Mass = 1,              // kg at the best moment
+    MassRatio = 2,         // -
+    MassFlow = 3,          // kg/s
+    ExhaustVelocity = 4,   // m/s
+    Elevation = 5,         // deg, at launch
+    LaunchThrustAccel = 6, // m/s^2, the first second's vertical gain
+    LaunchGravity = 7,     // m/s^2 at the launch altitude
+    LaunchIsp = 8,         // s, exhaust velocity over launch gravity
+    Altitude = 9,          // km, the highest reached
+    Speed = 10,            // km/s
+    ThrustAccel = 11,      // m/s^2 at the best moment
+    Gravity = 12,          // m/s^2 at the best moment
+    Isp = 13,              // s, exhaust velocity over that gravity
+    BurnTime = 14,         // s
+    Progress = 15,         // winning combination / estimate (shown as %)
+    Count = 16,
+};
+} // namespace slot
+using BestRecord = std::array<double, slot::Count>;
+constexpr double kNoRecord = -999999; // slot::Altitude before any flight
 
 struct SearchResult {
     bool cancelled = false;
@@ -140,7 +161,7 @@ class SearchRun {
     std::atomic<int> running_{0};
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> paused_{false};
-    std::atomic<bool> stop_{false}; // abort(): drop the flights in progress
+    std::atomic<bool> stop_{false};         // abort(): drop the flights in progress
     std::atomic<double> record_{kNoRecord}; // the highest altitude flown so far, km
     std::atomic<std::int64_t> pruned_{0};
     std::vector<std::int64_t> order_; // grid indices in the order they are flown

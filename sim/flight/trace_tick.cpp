@@ -7,6 +7,7 @@
 #include "sim/geometry/elements.h"
 #include "sim/geometry/flight_angles.h"
 #include "sim/geometry/orbit_track.h"
+#include "sim/state/coast_elevations.h"
 
 #include <cmath>
 
@@ -23,8 +24,9 @@ double reduce360(double a) {
 
 double coast_elevation(const sim::FlightState& flight, const sim::TraceOptions& options) {
     if (!options.chkOrbitCont) return flight.FlightElevation;
-    constexpr double degrees[5] = {0, 5, 10, 15, 20};
-    return degrees[options.optEL >= 0 && options.optEL < 5 ? options.optEL : 0];
+    const auto& degrees = sim::kCoastElevations;
+    const bool listed = options.optEL >= 0 && options.optEL < static_cast<int>(degrees.size());
+    return degrees[listed ? static_cast<std::size_t>(options.optEL) : 0];
 }
 
 BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options) {
@@ -117,8 +119,7 @@ void coast_values(sim::SimState& s) {
     s.CoastAzimuth = geo::azimuthset2(s.PointLat, s.InertialLat, s.Inclination);
 }
 
-TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& trajectory,
-                       TraceDrawing* drawing) {
+TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& trajectory, TraceDrawing* drawing) {
     TraceDrawing none;
     TraceDrawing& draw = drawing ? *drawing : none;
     const sim::TraceOptions& options = screen.options;

@@ -1,6 +1,7 @@
 #include "indicators.h"
 
 #include "base/numfmt.h"
+#include "sim/geometry/angles.h"
 
 #include <cmath>
 
@@ -30,12 +31,12 @@ bool check_elevation(sim::LaunchParams& launch, const std::string& text, Message
 }
 
 Needle azimuth_needle(double m, double r, double azimuth) {
-    const double a = azimuth / 180 * kPi;
+    const double a = geo::rad(azimuth);
     return {m, m, m + r * std::cos(a), m - r * std::sin(a)};
 }
 
 Needle elevation_needle(double x0, double y0, double len, double elevation) {
-    const double a = (90 - elevation) / 180 * kPi;
+    const double a = geo::rad(90 - elevation);
     return {x0, y0, x0 + len * std::cos(a), y0 - len * std::sin(a)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/numfmt.h"
 #include "defaults.h"
+#include "sim/geometry/angles.h"
 
 #include <cmath>
 #include <optional>
@@ -37,8 +38,8 @@ void place_site_marker(const sim::LaunchParams& launch, sim::TrackVectors& t) {
     auto& site = t.SiteMarkerVec;
     const auto& origin = t.OriginMarkerVec[0];
     const double x0 = origin[0], y0 = origin[1], z0 = origin[2];
-    const double neg_lat = launch.LaunchLat / (-180) * kPi;
-    const double lon = launch.LaunchLon / 180 * kPi;
+    const double neg_lat = geo::rad(-launch.LaunchLat);
+    const double lon = geo::rad(launch.LaunchLon);
     // About the x axis by minus the latitude.
     const double x1 = x0;
     const double y1 = y0 * std::cos(neg_lat) - z0 * std::sin(neg_lat);
@@ -93,7 +94,7 @@ std::optional<std::string> check_launch_entries(sim::LaunchParams& launch, const
 }
 
 std::optional<std::string> thrust_test(const sim::LaunchParams& launch, sim::LaunchDerived& derived,
-                                   AccelerationLabels* labels) {
+                                       AccelerationLabels* labels) {
     accelerationset(launch, derived, labels);
     if (launch.Altitude == 0 && derived.ThrustAccel <= derived.GravityAccel)
         return "ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。";

@@ -4,6 +4,7 @@
 #include "base/pi.h"
 #include "base/qt_text.h"
 #include "base/twips.h"
+#include "sim/geometry/angles.h"
 
 #include <cmath>
 
@@ -63,7 +64,7 @@ double first_second_q(const Rocket& r) {
 }
 
 double thrust_acceleration(const Rocket& r) {
-    return r.ExhaustVelocity * first_second_q(r) * std::sin(r.Elevation / 180 * kPi);
+    return r.ExhaustVelocity * first_second_q(r) * std::sin(geo::rad(r.Elevation));
 }
 
 double gravity_acceleration(double SurfaceGravity, double EarthRadius, double Altitude) {

@@ -268,11 +268,11 @@ void FrmThrust::finish() {
         messages_.show(QStringLiteral("離陸不可!!!"), MsgIcon::Information, QStringLiteral("information"));
     } else {
         const BestRecord& b = result.best;
-        state_.Mass = b[0];
-        state_.MassRatio = b[2];
-        state_.MassFlow = b[3];
-        state_.ExhaustVelocity = b[4];
-        state_.Elevation = b[5];
+        state_.Mass = b[slot::LaunchMass];
+        state_.MassRatio = b[slot::MassRatio];
+        state_.MassFlow = b[slot::MassFlow];
+        state_.ExhaustVelocity = b[slot::ExhaustVelocity];
+        state_.Elevation = b[slot::Elevation];
         thrustset();
         const std::vector<std::string> lines = report_lines(setup, b);
         // The box names the file under the report, so that a student finds
@@ -285,7 +285,8 @@ void FrmThrust::finish() {
         if (!path.isEmpty()) box += QStringLiteral("\n\n報告ファイル: ") + QDir::toNativeSeparators(path);
         messages_.show(box, MsgIcon::Information, QStringLiteral("information"));
         // The file is written after the box has been closed.
-        const QString error = path.isEmpty() ? why : write_report_file(path, report_file_bytes(to_qstring_list(lines)));
+        const QString error =
+            path.isEmpty() ? why : write_report_file(path, report_file_bytes(to_qstring_list(lines)));
         if (!error.isEmpty())
             messages_.show(QStringLiteral("報告ファイルを書き込めませんでした。\n") +
                                QDir::toNativeSeparators(path.isEmpty() ? name : path) + u'\n' + error,

@@ -339,8 +339,8 @@ bool presets(const params::PresetTable& shipped, EngineFacts& out, QString& erro
         const bool closed = b.Eccentricity < 1;
         rows.rows.append({n, names[i], to_qstring(fl.reached.txtAttainV), to_qstring(fl.texts.txtE),
                           rp < sim::kEarthRadius ? QStringLiteral("（地表下）") : v[prefix + "perigee_alt"],
-                          closed ? v[prefix + "apogee_alt"] : QStringLiteral("―"), to_qstring(fl.texts.txtINC),
-                          result});
+                          closed ? v[prefix + "apogee_alt"] : QStringLiteral("―"),
+                          to_qstring(fl.texts.txtINC), result});
     }
     out.tables["presets"] = rows.html();
     return true;
@@ -430,7 +430,7 @@ bool search(EngineFacts& out, QString& error) {
     // The explanation of the result says why the exhaust velocity ends at the
     // top of its range and the mass ratio at the bottom of its own; a search
     // that no longer finds that needs the text revised.
-    if (r.best[4] != 8000 || std::abs(r.best[2] - 0.05) > 1e-9) {
+    if (r.best[lab::slot::ExhaustVelocity] != 8000 || std::abs(r.best[lab::slot::MassRatio] - 0.05) > 1e-9) {
         error =
             QStringLiteral("vexaro's best setting is no longer at the top exhaust velocity and lowest mass "
                            "ratio: revise the explanation of it in rocket.md");
@@ -440,20 +440,20 @@ bool search(EngineFacts& out, QString& error) {
     out.tables["search_report"] = pre(lines);
     auto& v = out.values;
     v["search.flights"] = QString::number(setup.grid.size());
-    v["search.ratio"] = f(r.best[2], "0.00");
-    v["search.flow"] = f(r.best[3], "0.0");
-    v["search.ve"] = f(r.best[4], "0.0");
-    v["search.el"] = f(r.best[5], "0.0");
-    v["search.altitude"] = f(r.best[9], "0.0");
-    v["search.speed"] = f(r.best[10], "0.000");
-    v["search.burn"] = f(r.best[14], "0.0");
-    v["search.thrust_accel"] = f(r.best[6], "0.0");
+    v["search.ratio"] = f(r.best[lab::slot::MassRatio], "0.00");
+    v["search.flow"] = f(r.best[lab::slot::MassFlow], "0.0");
+    v["search.ve"] = f(r.best[lab::slot::ExhaustVelocity], "0.0");
+    v["search.el"] = f(r.best[lab::slot::Elevation], "0.0");
+    v["search.altitude"] = f(r.best[lab::slot::Altitude], "0.0");
+    v["search.speed"] = f(r.best[lab::slot::Speed], "0.000");
+    v["search.burn"] = f(r.best[lab::slot::BurnTime], "0.0");
+    v["search.thrust_accel"] = f(r.best[lab::slot::LaunchThrustAccel], "0.0");
     // The specific impulse of the report, at launch and at the best moment:
     // the exhaust velocity over vexaro's gravity there.
-    v["search.gravity_launch"] = f(r.best[7], "0.0###");
-    v["search.isp_launch"] = f(r.best[8], "0.0");
-    v["search.gravity_best"] = f(r.best[12], "0.00");
-    v["search.isp_best"] = f(r.best[13], "0.0");
+    v["search.gravity_launch"] = f(r.best[lab::slot::LaunchGravity], "0.0###");
+    v["search.isp_launch"] = f(r.best[lab::slot::LaunchIsp], "0.0");
+    v["search.gravity_best"] = f(r.best[lab::slot::Gravity], "0.00");
+    v["search.isp_best"] = f(r.best[lab::slot::Isp], "0.0");
     return true;
 }
 

@@ -249,11 +249,11 @@ void FrmTrace::build_options() {
     ui_.chkOrbitData = new QCheckBox(QStringLiteral("噴射軌道ﾃﾞｰﾀ出力"), this);
     ui_.chkOrbitData->move(twips_px(2280), twips_px(9600));
 
-    const char* degrees[5] = {"0", "5", "10", "15", "20"};
-    for (int i = 0; i < 5; ++i) {
-        ui_.optEL[i] = new QRadioButton(QString::fromLatin1(degrees[i]), this);
-        ui_.optEL[i]->move(twips_px(600) + 44 * i, twips_px(9840));
-        ui_.optEL[i]->setToolTip(QStringLiteral("仰角%1度").arg(QString::fromLatin1(degrees[i])));
+    for (std::size_t i = 0; i < ui_.optEL.size(); ++i) {
+        const QString degrees = QString::number(sim::kCoastElevations[i]);
+        ui_.optEL[i] = new QRadioButton(degrees, this);
+        ui_.optEL[i]->move(twips_px(600) + 44 * static_cast<int>(i), twips_px(9840));
+        ui_.optEL[i]->setToolTip(QStringLiteral("仰角%1度").arg(degrees));
     }
     ui_.optEL[0]->setChecked(true);
 
@@ -319,8 +319,8 @@ void FrmTrace::sync_options() {
     o.chkOrbitData = ui_.chkOrbitData->isChecked();
     o.chkRange = ui_.chkRange->isChecked();
     o.chkShrink = ui_.chkShrink->isChecked();
-    for (int i = 0; i < 5; ++i)
-        if (ui_.optEL[i]->isChecked()) o.optEL = i;
+    for (std::size_t i = 0; i < ui_.optEL.size(); ++i)
+        if (ui_.optEL[i]->isChecked()) o.optEL = static_cast<int>(i);
 }
 
 // ---------------------------------------------------------------- run control
