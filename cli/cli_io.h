@@ -18,7 +18,7 @@ struct RunRecord;
 namespace ruvo::cli {
 
 // Draws the experiment log's charts into a file: in the program the Qt
-// Charts of the 実験記録 window (cli/chart_file_writer.h), in tests a
+// Charts of the 実験記録 window (cli/ui/chart_file_writer.h), in tests a
 // recorder.
 class ChartWriter {
   public:
