@@ -1,5 +1,6 @@
 #include "trace_tick.h"
 
+#include "powered_advance.h"
 #include "run.h"
 #include "sim/display/track_plot.h"
 #include "sim/flight/powered_step.h"
@@ -182,19 +183,21 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& traject
 
     // A preset chosen during the run may have left no propellant at all.
     for (int i = 0; i < sim::kStepsPerTick && !burn_over(s); ++i) {
-        if (s.BurnSteps >= s.MaxBurnSteps) return ended(TickResult::StepLimit);
-        const StepOut o = powered_step_of(s, dt);
-        if (!is_finite(o)) return ended(TickResult::Diverged);
-        if (s.OrbitRadius <= sim::kEarthRadius) return ended(TickResult::Collision);
-        accept_step(s, o);
-        s.FlightTime += dt;
+        switch (powered_advance(s, dt)) {
+        case AdvanceEnd::StepLimit:
+            return ended(TickResult::StepLimit);
+        case AdvanceEnd::Diverged:
+            return ended(TickResult::Diverged);
+        case AdvanceEnd::Collision:
+            return ended(TickResult::Collision);
+        case AdvanceEnd::Accepted:
+            break;
+        }
         geo::ELAZ_set(s, s, s);
         // The flight angles go into the trajectory row: checked as well.
         if (!all_finite({s.PointLat, s.PointLon, s.Azimuth, s.Elevation})) return ended(TickResult::Diverged);
         if (options.chkOrbitData) trajectory.write_step_row(s);
-        s.BurnTime -= dt;
-        s.Mass -= s.MassFlow * dt;
-        ++s.BurnSteps;
+        spend_step(s, dt);
         ++out.steps;
     }
     if (options.chkOrbitData) trajectory.write_tick_row(s);
