@@ -2,6 +2,7 @@
 // Reading and writing files of items: items separated by commas or line ends
 // (CR LF, LF or CR), each optionally in double quotes that are not part of it.
 #include "files.h"
+#include "item_text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,15 +21,8 @@ enum FileError : int {
                          // device), a file beyond its reader's cap, or another open failure
 };
 
-// Reads a whole file of items into memory (the files are small) and hands the
-// items out one by one.
-//
-// Rules: blanks (spaces, tabs) around an unquoted item are dropped; a quoted
-// item is the text between its quotes, and anything after the closing quote up
-// to the next separator is ignored; a comma directly before a line end or the
-// end of the file ends one more, empty, item ("1,2," is three items); a line
-// that holds nothing but blanks gives no item at all, so blank lines never
-// shift the items that follow.
+// Reads a whole file of items into memory (the files are small), decodes it
+// and hands the items out one by one, by the rules of base/item_text.h.
 class ItemReader {
   public:
     // Opens and reads `path`, a regular file of at most `max_bytes` (see
@@ -37,22 +31,17 @@ class ItemReader {
     int open(const QString& path, qint64 max_bytes, bool* too_large = nullptr);
     // Takes the bytes of a file directly (tests, fuzzing).
     void open_bytes(const QByteArray& bytes);
-
     // True when no item is left.
-    bool eof();
+    bool eof() { return items_.eof(); }
     // The next item; kErrPastEnd (62) when there is none, `item` then empty.
     int next(QString& item);
     // 1-based line of the item returned last.
-    int line() const { return item_line_; }
+    int line() const { return items_.line(); }
+    // The decoded text's items themselves, for the core's readers.
+    ItemText& items() { return items_; }
 
   private:
-    void skip_blank_lines();
-
-    QString text_;
-    qsizetype pos_ = 0;
-    int line_ = 1;
-    int item_line_ = 0;
-    bool pending_empty_ = false; // a comma before a line end owes one empty item
+    ItemText items_;
 };
 
 // One record as the programs write it for their peers: each field in double

@@ -72,9 +72,9 @@ Decimal to_decimal(double v) {
 
 } // namespace
 
-QString format_number(double value, std::string_view pattern) {
-    if (std::isnan(value)) return QStringLiteral("NaN");
-    if (std::isinf(value)) return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+std::string format_number(double value, std::string_view pattern) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     const Pattern pat = parse_pattern(pattern);
     Decimal d = to_decimal(value);
     if (pat.percent) d.point += 2;
@@ -120,34 +120,35 @@ QString format_number(double value, std::string_view pattern) {
         out += frac;
     }
     if (pat.percent) out.push_back('%');
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    return out;
 }
 
 namespace {
 
-bool is_blank(QChar c) {
-    return c == u' ' || c == u'\t';
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
 }
 
 // Length of the decimal number at the start of s (0 when there is none):
 // [+-] digits [. digits] [(e|E) [+-] digits], at least one mantissa digit; an
 // exponent without digits is not part of the number.
-qsizetype number_prefix(QStringView s) {
-    qsizetype i = 0, n = s.size();
-    auto digit = [&](qsizetype k) { return k < n && s[k] >= u'0' && s[k] <= u'9'; };
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
-    qsizetype mant = 0;
+size_t number_prefix(std::string_view s) {
+    size_t i = 0;
+    const size_t n = s.size();
+    auto digit = [&](size_t k) { return k < n && s[k] >= '0' && s[k] <= '9'; };
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t mant = 0;
     while (digit(i))
         ++i, ++mant;
-    if (i < n && s[i] == u'.') {
+    if (i < n && s[i] == '.') {
         ++i;
         while (digit(i))
             ++i, ++mant;
     }
     if (mant == 0) return 0;
-    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-        qsizetype j = i + 1;
-        if (j < n && (s[j] == u'+' || s[j] == u'-')) ++j;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
         if (digit(j)) {
             while (digit(j))
                 ++j;
@@ -158,11 +159,8 @@ qsizetype number_prefix(QStringView s) {
 }
 
 // s is already known to be a decimal number (number_prefix covers it all).
-std::optional<double> convert(QStringView s) {
-    std::string ascii;
-    ascii.reserve(static_cast<size_t>(s.size()));
-    for (QChar c : s)
-        ascii.push_back(static_cast<char>(c.unicode()));
+std::optional<double> convert(std::string_view s) {
+    const std::string ascii(s);
     // The C locale, so that the point is the decimal separator whatever the
     // user's locale says.
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -173,30 +171,30 @@ std::optional<double> convert(QStringView s) {
 
 } // namespace
 
-std::optional<double> parse_number(QStringView input) {
+std::optional<double> parse_number(std::string_view input) {
     // What a Japanese input method types (２００００, －３５．５) counts as the same
     // half-width number.
-    const std::u16string folded = fold_fullwidth_number(std::u16string_view(input.utf16(), input.size()));
-    const QStringView text(folded);
-    qsizetype b = 0, e = text.size();
+    const std::string folded = fold_fullwidth_number(input);
+    const std::string_view text(folded);
+    size_t b = 0, e = text.size();
     while (b < e && is_blank(text[b]))
         ++b;
     while (e > b && is_blank(text[e - 1]))
         --e;
-    QStringView core = text.mid(b, e - b);
-    if (core.isEmpty()) return std::nullopt;
+    const std::string_view core = text.substr(b, e - b);
+    if (core.empty()) return std::nullopt;
     if (number_prefix(core) != core.size()) return std::nullopt;
     return convert(core);
 }
 
-double leading_value(QStringView text) {
-    qsizetype b = 0;
-    while (b < text.size() && (is_blank(text[b]) || text[b] == u'\r' || text[b] == u'\n'))
+double leading_value(std::string_view text) {
+    size_t b = 0;
+    while (b < text.size() && (is_blank(text[b]) || text[b] == '\r' || text[b] == '\n'))
         ++b;
-    QStringView rest = text.mid(b);
-    qsizetype n = number_prefix(rest);
+    const std::string_view rest = text.substr(b);
+    const size_t n = number_prefix(rest);
     if (n == 0) return 0;
-    return convert(rest.first(n)).value_or(0.0);
+    return convert(rest.substr(0, n)).value_or(0.0);
 }
 
 } // namespace ruvo

@@ -1,9 +1,8 @@
 #pragma once
-// Number patterns, the number test and the leading-number value.
-#include <QString>
-#include <QStringView>
-
+// Number patterns, the number test and the leading-number value. Standard
+// C++ only: texts are UTF-8 (base/qt_text.h takes and gives QString).
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ruvo {
@@ -19,7 +18,7 @@ namespace ruvo {
 // -0.0001 with "0.000" shows 0.000, since a minus sign on a zero reads as a
 // different value to a student. NaN and infinities show as "NaN", "Infinity"
 // and "-Infinity".
-QString format_number(double value, std::string_view pattern);
+std::string format_number(double value, std::string_view pattern);
 
 // The number test: a decimal number with an optional sign, decimal point and
 // exponent (e or E), blanks (spaces, tabs) around it allowed; the full-width
@@ -28,8 +27,8 @@ QString format_number(double value, std::string_view pattern);
 // text of blanks, thousands separators, hexadecimal and currency signs are not
 // numbers, nor is a value beyond the range of a double. Gives the value when
 // the text is a number.
-std::optional<double> parse_number(QStringView text);
-inline bool is_number(QStringView text) {
+std::optional<double> parse_number(std::string_view text);
+inline bool is_number(std::string_view text) {
     return parse_number(text).has_value();
 }
 
@@ -37,6 +36,6 @@ inline bool is_number(QStringView text) {
 // ends) skipped, then the longest prefix that is a decimal number; 0 when the
 // text does not begin with one ("abc", "", "-") or the number is beyond the
 // range of a double. "12km" gives 12, "  -3.5e2x" gives -350.
-double leading_value(QStringView text);
+double leading_value(std::string_view text);
 
 } // namespace ruvo

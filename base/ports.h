@@ -1,13 +1,24 @@
 #pragma once
 // The small interfaces through which the logic draws, speaks and starts
 // programs. Windows implement them with Qt (base/ui), tests with recorders
-// (base/testing), the command line by printing.
+// (base/testing), the command line by printing. Standard C++ only: texts
+// cross the ports as UTF-8.
 #include "palette.h"
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace ruvo {
+
+// A text as UTF-8: a std::string or a literal as it is, a front-end's own
+// string type (one with toStdString(), as Qt's) converted once, here.
+template <class Text> std::string utf8_of(const Text& text) {
+    if constexpr (requires { text.toStdString(); })
+        return text.toStdString();
+    else
+        return std::string(std::string_view(text));
+}
 
 // A persistent drawing surface measured in pixels, origin top left, y down.
 // Drawings stay until clear(); clear() keeps the background picture.
@@ -61,11 +72,17 @@ class Line {
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 
-// A modal message box; show() returns when the user has closed it.
+// A modal message box; show() returns when the user has closed it. Text and
+// title reach the box as UTF-8.
 class Messages {
   public:
     virtual ~Messages() = default;
-    virtual void show(const QString& text, MsgIcon icon, const QString& title) = 0;
+    template <class Text, class Title> void show(const Text& text, MsgIcon icon, const Title& title) {
+        show_box(utf8_of(text), icon, utf8_of(title));
+    }
+
+  protected:
+    virtual void show_box(const std::string& text, MsgIcon icon, const std::string& title) = 0;
 };
 
 enum class WindowState { Normal, MinimizedFocus };
@@ -73,11 +90,21 @@ enum class WindowState { Normal, MinimizedFocus };
 // Starts a program with an argument list, never through a shell, and does not
 // wait for it. A program named without a folder is looked for first beside the
 // running program, then on PATH. Returns false when it could not be started.
+// Program and arguments reach it as UTF-8.
 class Launcher {
   public:
     virtual ~Launcher() = default;
-    virtual bool start(const QString& program, const QStringList& args,
-                       WindowState state = WindowState::Normal) = 0;
+    template <class Program, class Args>
+    bool start(const Program& program, const Args& args, WindowState state = WindowState::Normal) {
+        std::vector<std::string> list;
+        for (const auto& arg : args)
+            list.push_back(utf8_of(arg));
+        return start_program(utf8_of(program), list, state);
+    }
+
+  protected:
+    virtual bool start_program(const std::string& program, const std::vector<std::string>& args,
+                               WindowState state) = 0;
 };
 
 } // namespace ruvo

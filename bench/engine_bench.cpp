@@ -4,6 +4,7 @@
 #include "sim/flight/powered_step.h"
 #include "sim/flight/run.h"
 #include "sim/flight/trace_tick.h"
+#include "sim/flight/trajectory_file.h"
 
 #include <benchmark/benchmark.h>
 

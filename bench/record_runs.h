@@ -2,6 +2,7 @@
 // Runs for the experiment log's benchmarks: the default launch flown and
 // recorded as the trace window records it.
 #include "sim/flight/run.h"
+#include "sim/flight/trajectory_file.h"
 #include "sim/record/experiment_log.h"
 #include "sim/record/recorder.h"
 

@@ -18,7 +18,7 @@ struct RunRecord;
 namespace ruvo::cli {
 
 // Draws the experiment log's charts into a file: in the program the Qt
-// Charts of the 実験記録 window (cli/chart_file_writer.h), in tests a
+// Charts of the 実験記録 window (cli/ui/chart_file_writer.h), in tests a
 // recorder.
 class ChartWriter {
   public:
@@ -51,7 +51,9 @@ class PrintMessages : public Messages {
   public:
     explicit PrintMessages(std::ostream& to, std::ostream* failures = nullptr)
         : to_(to), failures_(failures) {}
-    void show(const QString& text, MsgIcon icon, const QString& title) override;
+
+  protected:
+    void show_box(const std::string& text, MsgIcon icon, const std::string& title) override;
 
   private:
     std::ostream& to_;

@@ -53,9 +53,9 @@ std::span<const Command> commands() {
     return kCommands;
 }
 
-void PrintMessages::show(const QString& text, MsgIcon icon, const QString&) {
+void PrintMessages::show_box(const std::string& text, MsgIcon icon, const std::string&) {
     std::ostream& to = icon == MsgIcon::Critical && failures_ ? *failures_ : to_;
-    to << terminal_text(text) << '\n';
+    to << terminal_text(QString::fromStdString(text)) << '\n';
 }
 
 std::string terminal_text(const QString& text) {

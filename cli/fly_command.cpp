@@ -45,8 +45,8 @@ const char* const kFlyHelp =
 namespace {
 
 void print_burnout(std::ostream& out, const flight::BurnoutState& b) {
-    const auto line = [&](const char* label, const QString& value, const char* unit) {
-        out << label << value.toStdString() << unit << '\n';
+    const auto line = [&](const char* label, const std::string& value, const char* unit) {
+        out << label << value << unit << '\n';
     };
     const flight::ReachedTexts r = flight::reached_texts(b);
     const flight::ElementTexts e = flight::element_texts(b);
@@ -63,17 +63,15 @@ void print_burnout(std::ostream& out, const flight::BurnoutState& b) {
     line("昇交点=", e.txtLAN, " deg");
     line("近点角=", e.txtPER, " deg");
     line("周期=", e.txtPeriod,
-         (" s (" + e.txtP[0].toStdString() + " h " + e.txtP[1].toStdString() + " min " +
-          e.txtP[2].toStdString() + " s)")
-             .c_str());
-    out << e.lblLatitude.toStdString() << '\n' << e.lblLongitude.toStdString() << '\n';
+         (" s (" + e.txtP[0] + " h " + e.txtP[1] + " min " + e.txtP[2] + " s)").c_str());
+    out << e.lblLatitude << '\n' << e.lblLongitude << '\n';
     line("飛行経路角=", e.txtFPA, " deg");
     line("飛行方位角=", e.txtAZM, " deg");
 }
 
 void print_coast(std::ostream& out, const flight::CoastReport& c, int tick) {
-    const auto line = [&](const char* label, const QString& value, const std::string& unit) {
-        out << label << value.toStdString() << unit << '\n';
+    const auto line = [&](const char* label, const std::string& value, const std::string& unit) {
+        out << label << value << unit << '\n';
     };
     const flight::CoastTexts t = flight::coast_texts(c);
     out << "[coast tick " << tick << "]\n";
@@ -81,10 +79,8 @@ void print_coast(std::ostream& out, const flight::CoastReport& c, int tick) {
     line("高度=", t.altitude, " km");
     line("動径=", t.radius, " km");
     line("真近角=", t.angle, " deg");
-    line("時間=", t.time,
-         " s (" + t.t[0].toStdString() + " h " + t.t[1].toStdString() + " min " + t.t[2].toStdString() +
-             " s)");
-    out << t.latitude.toStdString() << '\n' << t.longitude.toStdString() << '\n';
+    line("時間=", t.time, " s (" + t.t[0] + " h " + t.t[1] + " min " + t.t[2] + " s)");
+    out << t.latitude << '\n' << t.longitude << '\n';
     line("飛行経路角=", t.fpa, " deg");
     line("飛行方位角=", t.azm, " deg");
 }

@@ -3,6 +3,7 @@
 #include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
 #include "sim/flight/trajectory_file.h"
+#include "sim/state/coast_elevations.h"
 
 #include <QStringList>
 
@@ -40,16 +41,18 @@ record::RunRecord RecordFlight::run() {
 }
 
 bool take_coast_elevation(const QString& text, sim::TraceOptions& options) {
-    const QStringList choices{"0", "5", "10", "15", "20"};
     if (text == QStringLiteral("burnout")) {
         options.chkOrbitCont = false;
-    } else if (choices.contains(text)) {
-        options.chkOrbitCont = true;
-        options.optEL = static_cast<int>(choices.indexOf(text));
-    } else {
-        return false;
+        return true;
     }
-    return true;
+    for (std::size_t i = 0; i < sim::kCoastElevations.size(); ++i) {
+        if (text == QString::number(sim::kCoastElevations[i])) {
+            options.chkOrbitCont = true;
+            options.optEL = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 FlyRun fly_launch(sim::SimState& s, sim::Screen& screen, long long coast_ticks,

@@ -77,8 +77,7 @@ void take_launch_options(const std::map<QString, QString>& v, LaunchTexts& t) {
 
 sim::SimState fresh_state() {
     sim::SimState s;
-    s.ViewLat = 15;
-    s.ViewLon = 90;
+    static_cast<sim::ViewPoint&>(s) = params::kDefaultView;
     return s;
 }
 
@@ -86,17 +85,18 @@ std::optional<QString> check_launch(sim::SimState& s, const LaunchTexts& t) {
     // An angle is given as decimal degrees: the window's minutes and seconds
     // are 0, so its three-part rule reduces to the degrees' range.
     params::ParameterFields f;
-    f.Latitude = {t.latitude, QStringLiteral("0"), QStringLiteral("0")};
-    f.Longitude = {t.longitude, QStringLiteral("0"), QStringLiteral("0")};
-    f.Altitude = t.altitude;
-    f.Velocity = t.velocity;
-    f.Mass = t.mass;
-    f.MassRatio = t.ratio;
-    f.MassFlow = t.flow;
-    f.ExhaustVelocity = t.exhaust;
-    f.Azimuth = t.azimuth;
-    f.Elevation = t.elevation;
-    return params::check_launch_entries(s, f);
+    f.Latitude = {t.latitude.toStdString(), "0", "0"};
+    f.Longitude = {t.longitude.toStdString(), "0", "0"};
+    f.Altitude = t.altitude.toStdString();
+    f.Velocity = t.velocity.toStdString();
+    f.Mass = t.mass.toStdString();
+    f.MassRatio = t.ratio.toStdString();
+    f.MassFlow = t.flow.toStdString();
+    f.ExhaustVelocity = t.exhaust.toStdString();
+    f.Azimuth = t.azimuth.toStdString();
+    f.Elevation = t.elevation.toStdString();
+    if (const auto refused = params::check_launch_entries(s, f)) return QString::fromStdString(*refused);
+    return std::nullopt;
 }
 
 bool take_max_steps(const std::map<QString, QString>& values, sim::SimState& s, QString& error) {
@@ -135,7 +135,7 @@ std::optional<QString> burn_too_long(const sim::SimState& s) {
 std::optional<QString> refuse_launch(sim::SimState& s, const LaunchTexts& texts, bool thrust_test) {
     if (auto refused = check_launch(s, texts)) return refused;
     if (thrust_test) {
-        if (auto refused = params::thrust_test(s, s, nullptr)) return refused;
+        if (auto refused = params::thrust_test(s, s, nullptr)) return QString::fromStdString(*refused);
     }
     return burn_too_long(s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The launch options shared by `ruvo jet` and `ruvo fly`: parsing, the
 // defaults of the parameter window and the checks of its validation.
+#include "sim/params/default_launch.h"
 #include "sim/state/sim_state.h"
 
 #include <QString>
@@ -30,16 +31,16 @@ bool parse_options(const QStringList& args, std::span<const OptionSpec> specs,
 // The options of the launch, as texts; the parameter window's defaults.
 // Angles are decimal degrees.
 struct LaunchTexts {
-    QString latitude = QStringLiteral("35");
-    QString longitude = QStringLiteral("137");
-    QString altitude = QStringLiteral("0");   // km
-    QString velocity = QStringLiteral("0");   // km/s
-    QString azimuth = QStringLiteral("30");   // deg
-    QString elevation = QStringLiteral("85"); // deg
-    QString mass = QStringLiteral("20000");   // kg
-    QString ratio = QStringLiteral("0.1");
-    QString flow = QStringLiteral("50");      // kg/s
-    QString exhaust = QStringLiteral("5550"); // m/s
+    QString latitude = QString::number(params::kDefaultLaunch.LaunchLat);
+    QString longitude = QString::number(params::kDefaultLaunch.LaunchLon);
+    QString altitude = QString::number(params::kDefaultLaunch.Altitude);   // km
+    QString velocity = QString::number(params::kDefaultLaunch.Velocity);   // km/s
+    QString azimuth = QString::number(params::kDefaultLaunch.Azimuth);     // deg
+    QString elevation = QString::number(params::kDefaultLaunch.Elevation); // deg
+    QString mass = QString::number(params::kDefaultLaunch.Mass);           // kg
+    QString ratio = QString::number(params::kDefaultLaunch.MassRatio);
+    QString flow = QString::number(params::kDefaultLaunch.MassFlow);           // kg/s
+    QString exhaust = QString::number(params::kDefaultLaunch.ExhaustVelocity); // m/s
 };
 // The help lines of the launch options (jet and fly), unit and default of
 // each; a macro so that each command's help is one literal.

@@ -66,7 +66,7 @@ int list(const std::map<QString, QString>& values, CliIo& io) {
     io.out << "実験記録 " << reader.path().toStdString() << ": " << reader.heads().size() << " 件\n"
            << "番号\t種類\t日時\t終わり方\t到達速度 (km/s)\t到達高度 (km)\t名前\n";
     for (const record::RunRecord& r : reader.heads()) {
-        QString speed, altitude;
+        std::string speed, altitude;
         if (r.burnout) {
             const flight::ReachedTexts t = flight::reached_texts(record::burnout_state(r));
             speed = t.txtAttainV;
@@ -74,8 +74,8 @@ int list(const std::map<QString, QString>& values, CliIo& io) {
         }
         io.out << r.id << '\t' << record::kind_text(r.kind).toStdString() << '\t'
                << r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() << '\t'
-               << record::end_text(r.end).toStdString() << '\t' << speed.toStdString() << '\t'
-               << altitude.toStdString() << '\t' << terminal_name(r.name) << '\n';
+               << record::end_text(r.end).toStdString() << '\t' << speed << '\t' << altitude << '\t'
+               << terminal_name(r.name) << '\n';
     }
     return kExitOk;
 }

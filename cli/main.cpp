@@ -1,6 +1,6 @@
 // ruvo: the flight engine of the simulator on the command line.
-#include "chart_file_writer.h"
 #include "commands.h"
+#include "ui/chart_file_writer.h"
 
 #include <QApplication>
 #include <QCoreApplication>

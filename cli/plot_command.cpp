@@ -101,10 +101,12 @@ std::optional<QStringList> list_items(const QString& text) {
 class IndentedMessages : public Messages {
   public:
     IndentedMessages(std::ostream& out, std::ostream& failures) : out_(out), failures_(failures) {}
-    void show(const QString& text, MsgIcon icon, const QString&) override {
+
+  protected:
+    void show_box(const std::string& text, MsgIcon icon, const std::string&) override {
         std::ostream& to = icon == MsgIcon::Critical ? failures_ : out_;
         for (const QString& line :
-             QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n'))
+             QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n'))
             to << "    " << line.toStdString() << '\n';
     }
 
@@ -120,8 +122,8 @@ std::string run_line(const record::RunRecord& run, const FlyRun& flown) {
     line << "  " << terminal_name(run.name) << ": ";
     if (flown.burnout) {
         const flight::ReachedTexts r = flight::reached_texts(*flown.burnout);
-        line << "到達速度 " << r.txtAttainV.toStdString() << " km/s、到達高度 " << r.txtAttainA.toStdString()
-             << " km、慣性飛行 " << flown.coast.size() << " ティック";
+        line << "到達速度 " << r.txtAttainV << " km/s、到達高度 " << r.txtAttainA << " km、慣性飛行 "
+             << flown.coast.size() << " ティック";
     } else {
         line << "燃焼終了に至らず";
     }

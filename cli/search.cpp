@@ -93,8 +93,8 @@ int run_search(const QStringList& args, CliIo& io) {
     const bool show_progress = &io.err == &std::cerr && isatty(STDERR_FILENO);
     while (show_progress && !run.done()) {
         const std::int64_t n = run.finished_count();
-        io.err << "\r" << format_number(static_cast<double>(n) / setup.estimate, "0.000%").toStdString()
-               << " (" << n << "/" << run.total() << ")" << std::flush;
+        io.err << "\r" << format_number(static_cast<double>(n) / setup.estimate, "0.000%") << " (" << n << "/"
+               << run.total() << ")" << std::flush;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     const lab::SearchResult result = run.wait();
@@ -104,8 +104,8 @@ int run_search(const QStringList& args, CliIo& io) {
         io.out << terminal_text(QStringLiteral("離陸不可!!!")) << '\n';
         return kExitOk;
     }
-    for (const QString& line : lab::report_lines(setup, result.best))
-        io.out << line.toStdString() << '\n';
+    for (const std::string& line : lab::report_lines(setup, result.best))
+        io.out << line << '\n';
     return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 // The item reader over any bytes, and the leading-number value of each item.
 #include "base/items.h"
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 
 #include <cstddef>
 #include <cstdint>

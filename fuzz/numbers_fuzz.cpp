@@ -2,6 +2,8 @@
 // it gives is formatted through a pattern made of the next bytes.
 #include "base/numfmt.h"
 
+#include "base/qt_text.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(lead)) __builtin_trap();
     const double v = value.value_or(lead);
     if (value && !std::isfinite(*value)) __builtin_trap();
-    const QString shown = ruvo::format_number(v, pattern);
+    const QString shown = ruvo::qformat_number(v, pattern);
     // The output of a pattern such as "##0", "##0.000" or "000.00" is itself
     // a number.
     const auto point = pattern.find('.');
@@ -36,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= sizeof(double)) {
         double raw;
         std::memcpy(&raw, data, sizeof raw);
-        (void)ruvo::format_number(raw, pattern);
+        (void)ruvo::qformat_number(raw, pattern);
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 // preset is applied to the parameter fields and the launch values.
 #include "base/items.h"
 #include "sim/params/parameter_fields.h"
-#include "sim/params/presets.h"
+#include "sim/params/preset_file.h"
 #include "sim/state/sim_state.h"
 
 #include <cstddef>
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.open_bytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     ruvo::params::load_presets(table, reader);
     if (table.PresetCount < 0 || table.PresetCount > ruvo::params::kMaxPresets) __builtin_trap();
-    if (ruvo::params::preset_names(table).size() != table.PresetCount) __builtin_trap();
+    if (static_cast<int>(ruvo::params::preset_names(table).size()) != table.PresetCount) __builtin_trap();
     (void)ruvo::params::preset_tooltip(table.PresetCount);
     for (int r = 1; r <= table.PresetCount; ++r) {
         ruvo::params::ParameterFields f;

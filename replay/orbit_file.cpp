@@ -2,6 +2,7 @@
 
 #include "base/items.h"
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 
 #include <QDir>
 #include <QFileInfo>

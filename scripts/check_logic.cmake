@@ -4,8 +4,10 @@
 # pictures (Gui, Widgets, Pdf, Charts, ...) in any spelling: <QtGui/QImage>,
 # <QImage>, <qimage.h>, <QtWidgets>. Windows and pictures belong in the
 # folder's ui/ library.
-#   cmake -DTARGET=name -DSOURCES=list-file -DRULES=rules-file -DROOT=source-dir
-#         -DSTAMP=stamp-file -DDEPFILE=depfile -P check_logic.cmake
+# A core library (KIND core, ruvo_core) is held to the standard library
+# alone: its rules name every Qt module and header.
+#   cmake -DTARGET=name -DKIND=logic|core -DSOURCES=list-file -DRULES=rules-file
+#         -DROOT=source-dir -DSTAMP=stamp-file -DDEPFILE=depfile -P check_logic.cmake
 # RULES sets RUVO_QT_GUI_MODULES (the module folders, QtGui ...) and
 # RUVO_QT_GUI_HEADERS (every header name in them that no other module has).
 # On success STAMP is touched and DEPFILE lists every file read, so that the
@@ -37,6 +39,9 @@ while(queue)
         endforeach()
         if(NOT bad AND base IN_LIST RUVO_QT_GUI_HEADERS)
             set(bad "a Qt Gui or Widgets header")
+            if(KIND STREQUAL "core")
+                set(bad "a Qt header")
+            endif()
         endif()
         if(bad)
             list(APPEND problems "${file}: #include <${name}> (${bad})")
@@ -58,6 +63,10 @@ endwhile()
 
 if(problems)
     list(JOIN problems "\n  " text)
+    if(KIND STREQUAL "core")
+        message(FATAL_ERROR "The core library ${TARGET} must not include Qt headers (the standard "
+                            "library alone; Qt belongs to the edges and the windows):\n  ${text}")
+    endif()
     message(FATAL_ERROR "The logic library ${TARGET} must not include Qt Gui or Widgets headers "
                         "(windows and pictures go into a ui/ library):\n  ${text}")
 endif()

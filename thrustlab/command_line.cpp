@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "base/qt_text.h"
 #include "it_split.h"
 
 #include "base/numfmt.h"

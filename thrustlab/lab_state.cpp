@@ -3,6 +3,7 @@
 #include "base/pi.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace ruvo::lab {
 
@@ -24,14 +25,20 @@ void load_defaults(LabState& s) {
     s.Elevation = 85;
 }
 
-QString plain_number(double value) {
+std::string plain_number(double value) {
     // 15 significant digits, what the value carries; 'g' switches to an
     // exponent only far outside the masses and angles written here.
-    QString text = QString::number(value, 'g', 15);
-    if (text.contains(u'e')) {
-        text = QString::number(value, 'f', 15);
-        while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
-            text.chop(1);
+    const auto printed = [value](const char* format) {
+        const int n = std::snprintf(nullptr, 0, format, value);
+        std::string text(static_cast<std::size_t>(n), '\0');
+        std::snprintf(text.data(), text.size() + 1, format, value);
+        return text;
+    };
+    std::string text = printed("%.15g");
+    if (text.find('e') != std::string::npos) {
+        text = printed("%.15f");
+        while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.'))
+            text.pop_back();
     }
     return text;
 }

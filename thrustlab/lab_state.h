@@ -6,7 +6,7 @@
 // Units: kg, kg/s, m/s for the rocket; km, km/s, km^3/s^2 for the Earth;
 // degrees for angles; m/s^2 for accelerations.
 
-#include <QString>
+#include <string>
 
 namespace ruvo::lab {
 
@@ -42,6 +42,6 @@ void load_defaults(LabState& s);
 
 // A number as the shortest plain decimal text: 20000 for 20000.0, 85.5 for
 // 85.5, never an exponent for the values this program handles.
-QString plain_number(double value);
+std::string plain_number(double value);
 
 } // namespace ruvo::lab

@@ -1,7 +1,6 @@
 #include "report.h"
 
 #include "base/files.h"
-#include "base/numfmt.h"
 #include "base/textcode.h"
 
 #include <QDir>
@@ -16,39 +15,6 @@
 #include <unistd.h>
 
 namespace ruvo::lab {
-
-QStringList report_lines(const SearchSetup& u, const BestRecord& b) {
-    const bool range = u.elevation_from != u.elevation_to;
-    const auto f1 = [](double v) { return format_number(v, "0.0"); };
-    QStringList l;
-    l << (range ? QStringLiteral("# 通常処理(") : QStringLiteral("# ﾏﾙﾁﾀｽｸ処理(")) +
-             plain_number(u.elevation_from) + u'-' + plain_number(u.elevation_to) + QStringLiteral(") #");
-    l << QStringLiteral("# 推力変数(打上げ時) #");
-    l << QStringLiteral("   質量(kg)=") + f1(b[0]);
-    l << QStringLiteral("   質量比=") + format_number(b[2], "0.00");
-    l << QStringLiteral("   質量流量(kg/s)=") + f1(b[3]);
-    l << QStringLiteral("   排気速度(m/s)=") + f1(b[4]);
-    l << QStringLiteral("   仰角(DEG)=") + f1(b[5]);
-    l << QStringLiteral("   方位角(DEG)=") + f1(0);
-    l << QStringLiteral("   推力加速度(m/s^2)=") + f1(b[6]);
-    l << QStringLiteral("   重力加速度(m/s^2)=") + f1(b[7]);
-    l << QStringLiteral("   比推力(s)=") + f1(b[8]);
-    l << QString();
-    l << QStringLiteral("# 実験結果(最大高度到達時) #");
-    l << QStringLiteral("   到達高度(km)=") + f1(b[9]);
-    l << QStringLiteral("   到達速度(km/s)=") + format_number(b[10], "0.000");
-    l << QStringLiteral("   質量(kg)=") + f1(b[1]);
-    l << QStringLiteral("   推力加速度(m/s^2)=") + f1(b[11]);
-    l << QStringLiteral("   重力加速度(m/s^2)=") + f1(b[12]);
-    l << QStringLiteral("   比推力(s)=") + f1(b[13]);
-    l << QStringLiteral("   噴射時間(s)=") + f1(b[14]);
-    l << QStringLiteral("   進捗度(%)=") + format_number(b[15], "0.000%");
-    return l;
-}
-
-QString report_box_text(const QStringList& lines) {
-    return lines.join(u'\n');
-}
 
 QByteArray report_file_bytes(const QStringList& lines) {
     QString text;
@@ -127,8 +93,8 @@ QString report_folder(QString* why) {
 }
 
 QString report_file_name(double elevation_from, double elevation_to) {
-    return QStringLiteral("###_vexaro_") + plain_number(elevation_from) + u'_' + plain_number(elevation_to) +
-           QStringLiteral(".txt");
+    return QStringLiteral("###_vexaro_") + QString::fromStdString(plain_number(elevation_from)) + u'_' +
+           QString::fromStdString(plain_number(elevation_to)) + QStringLiteral(".txt");
 }
 
 QString write_report_file(const QString& path, const QByteArray& bytes) {

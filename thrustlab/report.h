@@ -2,6 +2,7 @@
 // The search report: 21 lines shown in the message box and written, in
 // Shift_JIS with CR LF, to ###_vexaro_<from>_<to>.txt in the user's own
 // temporary folder.
+#include "report_text.h"
 #include "search.h"
 
 #include <QByteArray>
@@ -9,12 +10,6 @@
 #include <QStringList>
 
 namespace ruvo::lab {
-
-// The 21 lines of the report of a finished search.
-QStringList report_lines(const SearchSetup& setup, const BestRecord& best);
-
-// The text of the message box: the lines joined by line ends.
-QString report_box_text(const QStringList& lines);
 
 // The bytes of the report file: every line ended by CR LF, then one more CR LF,
 // in Shift_JIS.

@@ -46,7 +46,7 @@ SearchSetup setup_of(const LabState& s) {
     u.mu = s.EarthMu;
     u.surface_gravity = s.SurfaceGravity;
     u.altitude = 0;
-    u.vx0 = u.altitude == 0 ? s.EquatorSpeed * std::cos(kLaunchLatitude / 180 * kPi) : 0;
+    u.vx0 = u.altitude == 0 ? s.EquatorSpeed * std::cos(geo::rad(kLaunchLatitude)) : 0;
     u.estimate = progress_estimate(u.m0, u.elevation_from, u.elevation_to);
     u.grid = search_grid(u.m0, u.elevation_from, u.elevation_to);
     return u;
@@ -218,7 +218,7 @@ double gravity_bound(const SearchSetup& u, const Combination& c, const Flight& f
     const double R = u.earth_radius, R1 = R - 1, mu = u.mu;
     const double ve = c.exhaust_velocity / 1000; // km/s
     const double mdot = c.mass_flow;
-    const double cosE = std::cos(c.elevation / 180 * kPi);
+    const double cosE = std::cos(geo::rad(c.elevation));
     const double d = (f.burn + 2 * kStep) / N;
     const double k = mu / (R1 * R1 * R1);
     const double shrink = 1 - k * d * d / 2;
@@ -258,7 +258,7 @@ bool cannot_pass(const SearchSetup& u, const Combination& c, const Flight& f, do
 } // namespace
 
 FlightPeak fly_peak(const SearchSetup& u, const Combination& c, const std::atomic<double>* record,
-                    std::stop_token stop) {
+                    const std::atomic<bool>* stop) {
     FlightPeak peak;
     peak.altitude = kNoRecord;
     Flight f = launch(u, c);
@@ -272,7 +272,7 @@ FlightPeak fly_peak(const SearchSetup& u, const Combination& c, const std::atomi
         // search and once more to fill the record; the same when also looking
         // after 1, 16 and 64 steps; 32.3 million with the first bound alone.
         if ((step & 0xff) == 0) {
-            if (stop.stop_requested()) return {};
+            if (stop && stop->load(std::memory_order_relaxed)) return {};
             // A flight that cannot pass the record any more is left; it lost
             // (or, if the record is its own, its highest is already taken).
             if (record && cannot_pass(u, c, f, record->load(std::memory_order_relaxed))) {
@@ -300,25 +300,25 @@ void fill_record(const SearchSetup& u, std::int64_t index, std::int64_t step, Be
         advance(u, c, f);
         f.burn -= kStep;
     }
-    const double sinE = std::sin(c.elevation / 180 * kPi);
-    const double sinFE = std::sin(f.FE / 180 * kPi);
+    const double sinE = std::sin(geo::rad(c.elevation));
+    const double sinFE = std::sin(geo::rad(f.FE));
     const double R = u.earth_radius;
-    best[0] = u.m0;
-    best[1] = f.mass;
-    best[2] = c.mass_ratio;
-    best[3] = c.mass_flow;
-    best[4] = c.exhaust_velocity;
-    best[5] = c.elevation;
-    best[6] = c.exhaust_velocity * std::log(u.m0 / (u.m0 - c.mass_flow)) * sinE;
-    best[7] = u.surface_gravity * std::pow(R / (R + u.altitude), 2);
-    best[8] = c.exhaust_velocity / best[7];
-    best[9] = f.r - R;
-    best[10] = f.speed;
-    best[11] = c.exhaust_velocity * std::log(f.mass / (f.mass - c.mass_flow)) * sinFE;
-    best[12] = u.surface_gravity * std::pow(R / f.r, 2);
-    best[13] = c.exhaust_velocity / best[12];
-    best[14] = f.time;
-    best[15] = static_cast<double>(index) / u.estimate;
+    best[slot::LaunchMass] = u.m0;
+    best[slot::Mass] = f.mass;
+    best[slot::MassRatio] = c.mass_ratio;
+    best[slot::MassFlow] = c.mass_flow;
+    best[slot::ExhaustVelocity] = c.exhaust_velocity;
+    best[slot::Elevation] = c.elevation;
+    best[slot::LaunchThrustAccel] = c.exhaust_velocity * std::log(u.m0 / (u.m0 - c.mass_flow)) * sinE;
+    best[slot::LaunchGravity] = u.surface_gravity * std::pow(R / (R + u.altitude), 2);
+    best[slot::LaunchIsp] = c.exhaust_velocity / best[slot::LaunchGravity];
+    best[slot::Altitude] = f.r - R;
+    best[slot::Speed] = f.speed;
+    best[slot::ThrustAccel] = c.exhaust_velocity * std::log(f.mass / (f.mass - c.mass_flow)) * sinFE;
+    best[slot::Gravity] = u.surface_gravity * std::pow(R / f.r, 2);
+    best[slot::Isp] = c.exhaust_velocity / best[slot::Gravity];
+    best[slot::BurnTime] = f.time;
+    best[slot::Progress] = static_cast<double>(index) / u.estimate;
 }
 
 SearchRun::SearchRun(SearchSetup setup, int threads) : setup_(std::move(setup)) {
@@ -345,8 +345,7 @@ SearchRun::SearchRun(SearchSetup setup, int threads) : setup_(std::move(setup)) 
     running_.store(threads, std::memory_order_release);
     workers_.reserve(static_cast<size_t>(threads));
     for (int i = 0; i < threads; ++i)
-        workers_.emplace_back(
-            [this, i](std::stop_token stop) { work(stop, locals_[static_cast<size_t>(i)]); });
+        workers_.emplace_back([this, i] { work(locals_[static_cast<size_t>(i)]); });
 }
 
 SearchRun::~SearchRun() {
@@ -355,15 +354,14 @@ SearchRun::~SearchRun() {
 
 void SearchRun::abort() {
     cancel();
-    for (auto& w : workers_)
-        w.request_stop();
+    stop_.store(true, std::memory_order_relaxed);
     for (auto& w : workers_)
         if (w.joinable()) w.join();
 }
 
-void SearchRun::work(std::stop_token stop, Local& local) {
+void SearchRun::work(Local& local) {
     const std::int64_t n = total();
-    while (!cancelled_.load(std::memory_order_relaxed) && !stop.stop_requested()) {
+    while (!cancelled_.load(std::memory_order_relaxed) && !stop_.load(std::memory_order_relaxed)) {
         if (paused_.load(std::memory_order_relaxed)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
@@ -371,8 +369,8 @@ void SearchRun::work(std::stop_token stop, Local& local) {
         const std::int64_t k = next_.fetch_add(1, std::memory_order_relaxed);
         if (k >= n) break;
         const std::int64_t i = order_[static_cast<size_t>(k)];
-        const FlightPeak peak = fly_peak(setup_, setup_.grid[static_cast<size_t>(i)], &record_, stop);
-        if (stop.stop_requested()) break;
+        const FlightPeak peak = fly_peak(setup_, setup_.grid[static_cast<size_t>(i)], &record_, &stop_);
+        if (stop_.load(std::memory_order_relaxed)) break;
         if (peak.pruned) pruned_.fetch_add(1, std::memory_order_relaxed);
         if (peak.accepted) {
             local.accepted = true;

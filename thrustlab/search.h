@@ -22,7 +22,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -65,9 +64,30 @@ struct SearchSetup {
 // altitude 0 (the Earth's rotation there the whole initial velocity).
 SearchSetup setup_of(const LabState& s);
 
-// The best record, slots 0 to 15 (see the report for what each holds).
-using BestRecord = std::array<double, 16>;
-constexpr double kNoRecord = -999999; // slot 9 before any flight
+// The slots of the best record: the rocket at launch, then its best moment.
+namespace slot {
+enum : std::size_t {
+    LaunchMass = 0,        // kg, M0
+    Mass = 1,              // kg at the best moment
+    MassRatio = 2,         // -
+    MassFlow = 3,          // kg/s
+    ExhaustVelocity = 4,   // m/s
+    Elevation = 5,         // deg, at launch
+    LaunchThrustAccel = 6, // m/s^2, the first second's vertical gain
+    LaunchGravity = 7,     // m/s^2 at the launch altitude
+    LaunchIsp = 8,         // s, exhaust velocity over launch gravity
+    Altitude = 9,          // km, the highest reached
+    Speed = 10,            // km/s
+    ThrustAccel = 11,      // m/s^2 at the best moment
+    Gravity = 12,          // m/s^2 at the best moment
+    Isp = 13,              // s, exhaust velocity over that gravity
+    BurnTime = 14,         // s
+    Progress = 15,         // winning combination / estimate (shown as %)
+    Count = 16,
+};
+} // namespace slot
+using BestRecord = std::array<double, slot::Count>;
+constexpr double kNoRecord = -999999; // slot::Altitude before any flight
 
 struct SearchResult {
     bool cancelled = false;
@@ -90,9 +110,10 @@ struct FlightPeak {
 // highest moment. With a `record` (an altitude some flight has reached), a
 // flight whose remaining climb provably stays below it is left early: its
 // peak so far is given and the rest cannot matter to the winner. `stop` is
-// looked at now and then within a long flight; a stopped flight gives no peak.
+// looked at now and then within a long flight; once it is set, the flight
+// gives no peak.
 FlightPeak fly_peak(const SearchSetup& setup, const Combination& c,
-                    const std::atomic<double>* record = nullptr, std::stop_token stop = {});
+                    const std::atomic<double>* record = nullptr, const std::atomic<bool>* stop = nullptr);
 
 // Flies combination `index` (1-based) up to step `step` and fills slots 1 to
 // 15 of `best` from that moment (slot 0 is M0).
@@ -132,7 +153,7 @@ class SearchRun {
         double altitude = kNoRecord;
         std::int64_t index = 0, step = 0;
     };
-    void work(std::stop_token stop, Local& local);
+    void work(Local& local);
 
     SearchSetup setup_;
     std::atomic<std::int64_t> next_{0};
@@ -140,11 +161,12 @@ class SearchRun {
     std::atomic<int> running_{0};
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> paused_{false};
+    std::atomic<bool> stop_{false};         // abort(): drop the flights in progress
     std::atomic<double> record_{kNoRecord}; // the highest altitude flown so far, km
     std::atomic<std::int64_t> pruned_{0};
     std::vector<std::int64_t> order_; // grid indices in the order they are flown
     std::vector<Local> locals_;
-    std::vector<std::jthread> workers_;
+    std::vector<std::thread> workers_;
     bool joined_ = false;
 };
 

@@ -109,10 +109,12 @@ struct Message {
 
 class RecordingMessages : public Messages {
   public:
-    void show(const QString& text, MsgIcon icon, const QString& title) override {
-        shown.push_back({text, icon, title});
-    }
     std::vector<Message> shown;
+
+  protected:
+    void show_box(const std::string& text, MsgIcon icon, const std::string& title) override {
+        shown.push_back({QString::fromStdString(text), icon, QString::fromStdString(title)});
+    }
 };
 
 struct Launch {
@@ -123,12 +125,18 @@ struct Launch {
 
 class RecordingLauncher : public Launcher {
   public:
-    bool start(const QString& program, const QStringList& args, WindowState state) override {
-        started.push_back({program, args, state});
-        return result;
-    }
     std::vector<Launch> started;
     bool result = true;
+
+  protected:
+    bool start_program(const std::string& program, const std::vector<std::string>& args,
+                       WindowState state) override {
+        QStringList list;
+        for (const std::string& arg : args)
+            list.push_back(QString::fromStdString(arg));
+        started.push_back({QString::fromStdString(program), list, state});
+        return result;
+    }
 };
 
 } // namespace ruvo::testing

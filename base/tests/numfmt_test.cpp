@@ -1,5 +1,6 @@
 #include "base/fullwidth.h"
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 #include "base/testing/recorders.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +61,7 @@ TEST(FormatNumber, PatternTable) {
         {0, "#.##", "."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(format_number(c.value, c.pattern), QString::fromLatin1(c.expected))
-            << c.value << " with " << c.pattern;
+        EXPECT_EQ(format_number(c.value, c.pattern), c.expected) << c.value << " with " << c.pattern;
 }
 
 // A negative value that rounds to zero shows no minus sign.
@@ -137,8 +137,10 @@ TEST(NumberTest, Table) {
         {"ー－１", false, 0},
     };
     for (const auto& c : cases) {
-        const auto v = parse_number(QString::fromUtf8(c.text));
+        const auto v = parse_number(std::string_view(c.text));
         EXPECT_EQ(v.has_value(), c.number) << '"' << c.text << '"';
+        // A window's QString reads the same.
+        EXPECT_EQ(parse_number(QString::fromUtf8(c.text)), v) << '"' << c.text << '"';
         if (v && c.number) {
             EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
         }
@@ -167,8 +169,10 @@ TEST(LeadingValue, Table) {
         {"", true, 0},       {"-", true, 0},       {"1e", true, 1},         {"\r\n 4", true, 4},
         {".5.5", true, 0.5}, {"1e999", true, 0},   {"0x1A", true, 0},       {"+7", true, 7},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(leading_value(std::string_view(c.text)), c.value) << '"' << c.text << '"';
         EXPECT_DOUBLE_EQ(leading_value(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
+    }
 }
 
 } // namespace

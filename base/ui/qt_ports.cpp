@@ -12,7 +12,9 @@
 
 namespace ruvo {
 
-void QtMessages::show(const QString& text, MsgIcon icon, const QString& title) {
+void QtMessages::show_box(const std::string& utf8_text, MsgIcon icon, const std::string& utf8_title) {
+    const QString text = QString::fromStdString(utf8_text);
+    const QString title = QString::fromStdString(utf8_title);
     QMessageBox::Icon qicon = QMessageBox::NoIcon;
     switch (icon) {
     case MsgIcon::None:
@@ -65,9 +67,13 @@ QString QtLauncher::resolve(const QString& program) {
     return QStandardPaths::findExecutable(program);
 }
 
-bool QtLauncher::start(const QString& program, const QStringList& args, WindowState) {
+bool QtLauncher::start_program(const std::string& program, const std::vector<std::string>& utf8_args,
+                               WindowState) {
     // The window state is the started program's own affair on this desktop.
-    const QString path = resolve(program);
+    const QString path = resolve(QString::fromStdString(program));
+    QStringList args;
+    for (const std::string& arg : utf8_args)
+        args.push_back(QString::fromStdString(arg));
     if (path.isEmpty()) return false;
     return QProcess::startDetached(path, args);
 }

@@ -2,6 +2,8 @@
 // The Qt implementations of the Messages and Launcher ports.
 #include "../ports.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace ruvo {
@@ -13,7 +15,9 @@ class QtMessages : public Messages {
   public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void set_parent(QWidget* parent) { parent_ = parent; }
-    void show(const QString& text, MsgIcon icon, const QString& title) override;
+
+  protected:
+    void show_box(const std::string& text, MsgIcon icon, const std::string& title) override;
 
   private:
     QWidget* parent_;
@@ -22,10 +26,13 @@ class QtMessages : public Messages {
 // QProcess::startDetached with an argument list; no shell is involved.
 class QtLauncher : public Launcher {
   public:
-    bool start(const QString& program, const QStringList& args, WindowState state) override;
     // Where `program` is found: a path as given, else beside the running
     // program, else on PATH; empty when nowhere.
     static QString resolve(const QString& program);
+
+  protected:
+    bool start_program(const std::string& program, const std::vector<std::string>& args,
+                       WindowState state) override;
 };
 
 } // namespace ruvo

@@ -5,8 +5,8 @@
 // once the library's configuration (c++config) has been read.
 #include <QtTest>
 
-#include "cli/chart_file_writer.h"
 #include "cli/commands.h"
+#include "cli/ui/chart_file_writer.h"
 #include "sim/record/run_record.h"
 #include "sim/record/ui/run_charts.h"
 

@@ -1,6 +1,7 @@
 #include "jet.h"
 
 #include "flight_start.h"
+#include "powered_advance.h"
 #include "run.h"
 #include "sim/flight/powered_step.h"
 #include "sim/geometry/elements.h"
@@ -21,25 +22,21 @@ bool JetFlight::run(std::int64_t max_steps) {
         return true;
     }
     for (std::int64_t n = 0; n < max_steps; ++n) {
-        if (s.BurnSteps >= s.MaxBurnSteps) {
+        switch (powered_advance(s, h)) {
+        case AdvanceEnd::StepLimit:
             result_.step_limit = s.MaxBurnSteps;
             finish(JetEnd::StepLimit);
             return true;
-        }
-        const StepOut o = powered_step_of(s, h);
-        if (!is_finite(o)) {
+        case AdvanceEnd::Diverged:
             finish(JetEnd::Diverged);
             return true;
-        }
-        if (s.OrbitRadius <= sim::kEarthRadius) {
+        case AdvanceEnd::Collision:
             finish(JetEnd::Collision);
             return true;
+        case AdvanceEnd::Accepted:
+            break;
         }
-        accept_step(s, o);
-        ++s.BurnSteps;
-        s.FlightTime += h;
-        s.BurnTime -= h;
-        s.Mass -= s.MassFlow * h;
+        spend_step(s, h);
         if (observer_ && s.BurnSteps % sim::kStepsPerTick == 0) observer_(s);
         if (burn_over(s)) {
             finish(burnout());

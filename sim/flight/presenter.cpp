@@ -2,32 +2,30 @@
 
 #include "base/numfmt.h"
 
-#include <QStringList>
-
 #include <cmath>
 
 namespace ruvo::flight {
 
 namespace {
 
-const QString kInformation = QStringLiteral("information");
-const QString kError = QStringLiteral("error");
+const std::string kInformation = "information";
+const std::string kError = "error";
 
 } // namespace
 
-std::array<QString, 3> split_time(double t) {
+std::array<std::string, 3> split_time(double t) {
     const double h = std::floor(t / 3600);
     const double m = std::floor((t - 3600 * h) / 60);
     const double sec = std::floor(t - (3600 * h + 60 * m));
     return {format_number(h, "#0"), format_number(m, "#0"), format_number(sec, "#0")};
 }
 
-QString latitude_text(double lat) {
-    return QStringLiteral("緯度 ＝ ") + format_number(lat, "##0.0");
+std::string latitude_text(double lat) {
+    return std::string("緯度 ＝ ") + format_number(lat, "##0.0");
 }
 
-QString longitude_text(double lon) {
-    return QStringLiteral("経度 ＝ ") + format_number(lon, "##0.0");
+std::string longitude_text(double lon) {
+    return std::string("経度 ＝ ") + format_number(lon, "##0.0");
 }
 
 ReachedTexts reached_texts(const BurnoutState& b) {
@@ -69,43 +67,46 @@ CoastTexts coast_texts(const CoastReport& c) {
     return t;
 }
 
-QString area_text(double area) {
-    return QStringLiteral("面積 (Mk㎡) = ") + format_number(area, "##0.0");
+std::string area_text(double area) {
+    return std::string("面積 (Mk㎡) = ") + format_number(area, "##0.0");
 }
 
-QString ratio_text(double ratio) {
-    return QStringLiteral("面積比 (%)   = ") + format_number(ratio, "#0.0");
+std::string ratio_text(double ratio) {
+    return std::string("面積比 (%)   = ") + format_number(ratio, "#0.0");
 }
 
-QString sat_velocity_text(const sim::FlightState& flight) {
-    return QStringLiteral("速度 (km/s) = ") + format_number(flight.Speed, "##0.000");
+std::string sat_velocity_text(const sim::FlightState& flight) {
+    return std::string("速度 (km/s) = ") + format_number(flight.Speed, "##0.000");
 }
 
-QString sat_altitude_text(const sim::FlightState& flight) {
-    return QStringLiteral("高度 (km)    = ") +
-           format_number(flight.OrbitRadius - sim::kEarthRadius, "######0.0");
+std::string sat_altitude_text(const sim::FlightState& flight) {
+    return "高度 (km)    = " + format_number(flight.OrbitRadius - sim::kEarthRadius, "######0.0");
 }
 
-QString jet_report(const BurnoutState& b) {
+std::string jet_report(const BurnoutState& b) {
     const ReachedTexts r = reached_texts(b);
     const sim::OrbitElements& e = b.elements;
-    const QStringList lines{
-        QStringLiteral("# 噴射結果 #"),
-        QStringLiteral("   到達速度(km/s)=") + r.txtAttainV,
-        QStringLiteral("   到達高度(km)=") + r.txtAttainA,
-        QStringLiteral("   噴射時間(s)=") + r.txtShootT,
-        QStringLiteral("   比推力(s)=") + r.txtIsp,
-        QString(),
-        QStringLiteral("# 軌道要素 by 仰角=") + format_number(b.flight_path_angle, "0.0") +
-            QStringLiteral(" #"),
-        QStringLiteral("   離心率=") + format_number(e.Eccentricity, "0.00000"),
-        QStringLiteral("   長半径(km)=") + format_number(e.SemiMajorAxis, "#####0.0"),
-        QStringLiteral("   短半径(km)=") + format_number(e.SemiMinorAxis, "#####0.0"),
-        QStringLiteral("   半直弦(km)=") + format_number(e.SemiLatusRectum, "#####0.0"),
-        QStringLiteral("   遠点距離(km)=") + format_number(e.ApogeeDistance, "#####0.0"),
-        QStringLiteral("   軌道周期(s)=") + format_number(e.OrbitPeriod, "######0.0"),
+    const std::string lines[] = {
+        "# 噴射結果 #",
+        std::string("   到達速度(km/s)=") + r.txtAttainV,
+        std::string("   到達高度(km)=") + r.txtAttainA,
+        std::string("   噴射時間(s)=") + r.txtShootT,
+        std::string("   比推力(s)=") + r.txtIsp,
+        "",
+        std::string("# 軌道要素 by 仰角=") + format_number(b.flight_path_angle, "0.0") + " #",
+        std::string("   離心率=") + format_number(e.Eccentricity, "0.00000"),
+        std::string("   長半径(km)=") + format_number(e.SemiMajorAxis, "#####0.0"),
+        std::string("   短半径(km)=") + format_number(e.SemiMinorAxis, "#####0.0"),
+        std::string("   半直弦(km)=") + format_number(e.SemiLatusRectum, "#####0.0"),
+        std::string("   遠点距離(km)=") + format_number(e.ApogeeDistance, "#####0.0"),
+        std::string("   軌道周期(s)=") + format_number(e.OrbitPeriod, "######0.0"),
     };
-    return lines.join(QStringLiteral("\r\n"));
+    std::string report;
+    for (const std::string& line : lines) {
+        if (&line != &lines[0]) report += "\r\n";
+        report += line;
+    }
+    return report;
 }
 
 void show_notice(const Notice& n, Messages& messages) {
@@ -115,9 +116,9 @@ void show_notice(const Notice& n, Messages& messages) {
 std::optional<Notice> shape_notice(geo::OrbitShape shape) {
     switch (shape) {
     case geo::OrbitShape::Hyperbola:
-        return Notice{QStringLiteral("衛星軌道が双曲線です。"), MsgIcon::Information, kInformation};
+        return Notice{"衛星軌道が双曲線です。", MsgIcon::Information, kInformation};
     case geo::OrbitShape::Parabola:
-        return Notice{QStringLiteral("衛星軌道が放物線です。"), MsgIcon::Information, kInformation};
+        return Notice{"衛星軌道が放物線です。", MsgIcon::Information, kInformation};
     case geo::OrbitShape::Ellipse:
         break;
     }
@@ -125,19 +126,19 @@ std::optional<Notice> shape_notice(geo::OrbitShape shape) {
 }
 
 Notice burnout_notice() {
-    return {QStringLiteral("噴射が終了しました。"), MsgIcon::Information, kInformation};
+    return {"噴射が終了しました。", MsgIcon::Information, kInformation};
 }
 
 Notice collision_notice() {
-    return {QStringLiteral("地球に衝突しました。"), MsgIcon::Information, kInformation};
+    return {"地球に衝突しました。", MsgIcon::Information, kInformation};
 }
 
 Notice diverged_notice() {
-    return {QStringLiteral("計算値が発散しました。飛行を終了します。"), MsgIcon::Critical, kError};
+    return {"計算値が発散しました。飛行を終了します。", MsgIcon::Critical, kError};
 }
 
 Notice step_limit_notice(std::int64_t max_steps) {
-    return {QStringLiteral("噴射のステップ数が上限(%1)に達しました。飛行を終了します。").arg(max_steps),
+    return {"噴射のステップ数が上限(" + std::to_string(max_steps) + ")に達しました。飛行を終了します。",
             MsgIcon::Critical, kError};
 }
 

@@ -5,19 +5,18 @@
 // flight (an open orbit's shape, the end of the burn, a collision, a state
 // that stopped being finite, the step cap). The trace window, the thrust
 // window's jet experiment and the command line (`ruvo fly`, `ruvo jet`) take
-// their texts from here and from nowhere else. Qt Core only: it returns texts
-// and shows notices through the Messages port.
+// their texts from here and from nowhere else. Standard C++ only: it returns
+// texts in UTF-8 and shows notices through the Messages port.
 #include "base/ports.h"
 #include "sim/flight/burnout.h"
 #include "sim/flight/jet.h"
 #include "sim/flight/trace_tick.h"
 #include "sim/state/sim_state.h"
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace ruvo::flight {
 
@@ -25,65 +24,65 @@ namespace ruvo::flight {
 
 // A time in seconds as whole hours, minutes and seconds, each "#0": the boxes
 // under a period or a flight time.
-std::array<QString, 3> split_time(double seconds);
+std::array<std::string, 3> split_time(double seconds);
 
 // "緯度 ＝ " / "経度 ＝ " with the angle in "##0.0": the map labels.
-QString latitude_text(double lat);
-QString longitude_text(double lon);
+std::string latitude_text(double lat);
+std::string longitude_text(double lon);
 
 // ---- The trace window's boxes and labels.
 
 // What burnout reached: the first four blue boxes.
 struct ReachedTexts {
-    QString txtAttainV; // km/s
-    QString txtAttainA; // km
-    QString txtShootT;  // s
-    QString txtIsp;     // s
+    std::string txtAttainV; // km/s
+    std::string txtAttainA; // km
+    std::string txtShootT;  // s
+    std::string txtIsp;     // s
 };
 ReachedTexts reached_texts(const BurnoutState& b);
 
 // The orbit burnout left: the other blue boxes, the map labels at the burnout
 // point (also lblLatitudeR, lblLongitudeR) and the 3D panel's flight direction.
 struct ElementTexts {
-    QString txtE, txtA, txtB, txtL, txtINC, txtLAN, txtPER, txtPeriod;
-    std::array<QString, 3> txtP; // the period in h, min, s
-    QString lblLatitude, lblLongitude;
-    QString txtFPA, txtAZM;
+    std::string txtE, txtA, txtB, txtL, txtINC, txtLAN, txtPER, txtPeriod;
+    std::array<std::string, 3> txtP; // the period in h, min, s
+    std::string lblLatitude, lblLongitude;
+    std::string txtFPA, txtAZM;
 };
 ElementTexts element_texts(const BurnoutState& b);
 
 // What a coast tick left: the map labels from the sub-satellite point, the
 // red result boxes and the two boxes on the 3D panel.
 struct CoastTexts {
-    QString latitude, longitude; // lblLatitude(R), lblLongitude(R)
-    QString velocity;            // txtVelocity, km/s
-    QString altitude;            // txtAltitude, km
-    QString radius;              // txtR, km
-    QString angle;               // txtAngle, deg: SweptAngle + TrueAnomaly, not reduced
-    QString time;                // txtTime, s
-    std::array<QString, 3> t;    // txtT(0..2): h, min, s
-    QString fpa;                 // txtFPA, deg
-    QString azm;                 // txtAZM, deg
+    std::string latitude, longitude; // lblLatitude(R), lblLongitude(R)
+    std::string velocity;            // txtVelocity, km/s
+    std::string altitude;            // txtAltitude, km
+    std::string radius;              // txtR, km
+    std::string angle;               // txtAngle, deg: SweptAngle + TrueAnomaly, not reduced
+    std::string time;                // txtTime, s
+    std::array<std::string, 3> t;    // txtT(0..2): h, min, s
+    std::string fpa;                 // txtFPA, deg
+    std::string azm;                 // txtAZM, deg
 };
 CoastTexts coast_texts(const CoastReport& c);
 
 // The zoom window's labels: the area within the radio range (million km^2)
 // and its share of the Earth's surface (%).
-QString area_text(double area);   // lblRArea
-QString ratio_text(double ratio); // lblARatio
+std::string area_text(double area);   // lblRArea
+std::string ratio_text(double ratio); // lblARatio
 
 // The satellite view's labels: the speed and the altitude of the flight.
-QString sat_velocity_text(const sim::FlightState& flight); // lblSatVelocity
-QString sat_altitude_text(const sim::FlightState& flight); // lblSatAltitude
+std::string sat_velocity_text(const sim::FlightState& flight); // lblSatVelocity
+std::string sat_altitude_text(const sim::FlightState& flight); // lblSatAltitude
 
 // ---- The jet experiment's report: 13 lines joined by CR LF.
-QString jet_report(const BurnoutState& b);
+std::string jet_report(const BurnoutState& b);
 
 // ---- Notices: a modal box's text, icon and title.
 struct Notice {
-    QString text;
+    std::string text;
     MsgIcon icon = MsgIcon::Information;
-    QString title;
+    std::string title;
 };
 void show_notice(const Notice& n, Messages& messages);
 

@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include "flight_start.h"
+#include "powered_advance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,22 @@ bool is_finite(const StepOut& o) {
 
 bool is_finite(const CoastOut& o) {
     return all_finite({o.x, o.y, o.vx, o.vy, o.r, o.speed});
+}
+
+AdvanceEnd powered_advance(sim::SimState& s, double h) {
+    if (s.BurnSteps >= s.MaxBurnSteps) return AdvanceEnd::StepLimit;
+    const StepOut o = powered_step_of(s, h);
+    if (!is_finite(o)) return AdvanceEnd::Diverged;
+    if (s.OrbitRadius <= sim::kEarthRadius) return AdvanceEnd::Collision;
+    accept_step(s, o);
+    s.FlightTime += h;
+    return AdvanceEnd::Accepted;
+}
+
+void spend_step(sim::SimState& s, double h) {
+    s.BurnTime -= h;
+    s.Mass -= s.MassFlow * h;
+    ++s.BurnSteps;
 }
 
 bool burn_over(const sim::SimState& s) {

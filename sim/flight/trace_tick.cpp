@@ -1,5 +1,6 @@
 #include "trace_tick.h"
 
+#include "powered_advance.h"
 #include "run.h"
 #include "sim/display/track_plot.h"
 #include "sim/flight/powered_step.h"
@@ -7,6 +8,7 @@
 #include "sim/geometry/elements.h"
 #include "sim/geometry/flight_angles.h"
 #include "sim/geometry/orbit_track.h"
+#include "sim/state/coast_elevations.h"
 
 #include <cmath>
 
@@ -23,8 +25,9 @@ double reduce360(double a) {
 
 double coast_elevation(const sim::FlightState& flight, const sim::TraceOptions& options) {
     if (!options.chkOrbitCont) return flight.FlightElevation;
-    constexpr double degrees[5] = {0, 5, 10, 15, 20};
-    return degrees[options.optEL >= 0 && options.optEL < 5 ? options.optEL : 0];
+    const auto& degrees = sim::kCoastElevations;
+    const bool listed = options.optEL >= 0 && options.optEL < static_cast<int>(degrees.size());
+    return degrees[listed ? static_cast<std::size_t>(options.optEL) : 0];
 }
 
 BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options) {
@@ -117,8 +120,7 @@ void coast_values(sim::SimState& s) {
     s.CoastAzimuth = geo::azimuthset2(s.PointLat, s.InertialLat, s.Inclination);
 }
 
-TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, TrajectoryFile& trajectory,
-                       TraceDrawing* drawing) {
+TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& trajectory, TraceDrawing* drawing) {
     TraceDrawing none;
     TraceDrawing& draw = drawing ? *drawing : none;
     const sim::TraceOptions& options = screen.options;
@@ -181,19 +183,21 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, TrajectoryFile& tr
 
     // A preset chosen during the run may have left no propellant at all.
     for (int i = 0; i < sim::kStepsPerTick && !burn_over(s); ++i) {
-        if (s.BurnSteps >= s.MaxBurnSteps) return ended(TickResult::StepLimit);
-        const StepOut o = powered_step_of(s, dt);
-        if (!is_finite(o)) return ended(TickResult::Diverged);
-        if (s.OrbitRadius <= sim::kEarthRadius) return ended(TickResult::Collision);
-        accept_step(s, o);
-        s.FlightTime += dt;
+        switch (powered_advance(s, dt)) {
+        case AdvanceEnd::StepLimit:
+            return ended(TickResult::StepLimit);
+        case AdvanceEnd::Diverged:
+            return ended(TickResult::Diverged);
+        case AdvanceEnd::Collision:
+            return ended(TickResult::Collision);
+        case AdvanceEnd::Accepted:
+            break;
+        }
         geo::ELAZ_set(s, s, s);
         // The flight angles go into the trajectory row: checked as well.
         if (!all_finite({s.PointLat, s.PointLon, s.Azimuth, s.Elevation})) return ended(TickResult::Diverged);
         if (options.chkOrbitData) trajectory.write_step_row(s);
-        s.BurnTime -= dt;
-        s.Mass -= s.MassFlow * dt;
-        ++s.BurnSteps;
+        spend_step(s, dt);
         ++out.steps;
     }
     if (options.chkOrbitData) trajectory.write_tick_row(s);

@@ -50,7 +50,7 @@
 // the notices (presenter.h: show_notices). Nothing the command line prints or
 // the trajectory file holds depends on whether a window applies them.
 #include "sim/flight/burnout.h"
-#include "sim/flight/trajectory_file.h"
+#include "sim/flight/row_writer.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
 
@@ -126,7 +126,7 @@ struct TickOutcome {
     std::vector<TickEvent> events;           // empty for a tick that only flew on
 };
 
-TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, TrajectoryFile& trajectory,
+TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& trajectory,
                        TraceDrawing* drawing = nullptr);
 
 // The parts of the tick, for callers and tests that need one of them alone.

@@ -2,6 +2,7 @@
 
 #include "base/items.h"
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 
 #include <QFile>
 
@@ -90,13 +91,13 @@ QByteArray TrajectoryFile::header() {
 
 QByteArray TrajectoryFile::row(double time, const sim::SimState& s) {
     constexpr std::string_view km = "#####0.000000000", deg = "##0.000", kms = "##0.00000";
-    return quoted_record({format_number(time, "000.00"), format_number(s.PosX, km), format_number(s.PosY, km),
-                          format_number(s.PosZ, km), format_number(s.OrbitRadius, km),
-                          format_number(s.OrbitRadius - sim::kEarthRadius, km),
-                          format_number(s.PointLat, deg), format_number(s.PointLon, deg),
-                          format_number(s.VelX, kms), format_number(s.VelY, kms), format_number(s.VelZ, kms),
-                          format_number(s.Speed, kms), format_number(s.Azimuth, deg),
-                          format_number(s.Elevation, deg)});
+    return quoted_record(
+        {qformat_number(time, "000.00"), qformat_number(s.PosX, km), qformat_number(s.PosY, km),
+         qformat_number(s.PosZ, km), qformat_number(s.OrbitRadius, km),
+         qformat_number(s.OrbitRadius - sim::kEarthRadius, km), qformat_number(s.PointLat, deg),
+         qformat_number(s.PointLon, deg), qformat_number(s.VelX, kms), qformat_number(s.VelY, kms),
+         qformat_number(s.VelZ, kms), qformat_number(s.Speed, kms), qformat_number(s.Azimuth, deg),
+         qformat_number(s.Elevation, deg)});
 }
 
 bool TrajectoryFile::open(Messages& messages) {

@@ -25,6 +25,7 @@
 //   ends inside a row.
 #include "base/files.h"
 #include "base/ports.h"
+#include "sim/flight/row_writer.h"
 #include "sim/state/sim_state.h"
 
 #include <QByteArray>
@@ -32,13 +33,13 @@
 
 namespace ruvo::flight {
 
-class TrajectoryFile {
+class TrajectoryFile : public RowWriter {
   public:
     static constexpr int kStepRows = 500;
     static QString default_path() { return QStringLiteral("orb_data.csv"); }
 
     explicit TrajectoryFile(QString path = default_path());
-    ~TrajectoryFile();
+    ~TrajectoryFile() override;
     TrajectoryFile(const TrajectoryFile&) = delete;
     TrajectoryFile& operator=(const TrajectoryFile&) = delete;
 
@@ -49,14 +50,14 @@ class TrajectoryFile {
     bool is_open() const { return file_.is_open(); }
     // Writes the rows not yet written, then closes and unlocks the file. A
     // failed write is told like any other.
-    void close();
+    void close() override;
 
     // Per-step row: the first kStepRows calls after open() write a row whose
     // time is the row number / 100 in single precision; later calls nothing.
-    void write_step_row(const sim::SimState& s);
+    void write_step_row(const sim::SimState& s) override;
     // Per-tick row with the time FlightTime; the tick's rows are written after
     // it, so the file is complete up to the last finished tick.
-    void write_tick_row(const sim::SimState& s);
+    void write_tick_row(const sim::SimState& s) override;
 
     int row_count() const { return row_count_; } // per-step rows written, 0..500
     int data_rows() const { return data_rows_; } // all rows after the header, as many as the file holds

@@ -18,9 +18,9 @@ double Acos(double x) {
 
 void XYZ2LATLON(double x, double y, double z, double& lat, double& lon) {
     const double r = std::sqrt(x * x + y * y + z * z);
-    lat = r != 0 ? Asin(y / r) / kPi * 180 : 0;
+    lat = r != 0 ? deg(Asin(y / r)) : 0;
     if (z != 0) {
-        const double t = std::atan(x / z) / kPi * 180;
+        const double t = deg(std::atan(x / z));
         if (x >= 0 && z < 0) {
             lon = t + 180;
         } else if (x < 0 && z < 0) {

@@ -35,7 +35,7 @@ void place_marker(const sim::ScreenGeometry& geometry, double orbit_radius, cons
     // Angle between the point and the viewing direction; 0 for a point at the
     // Earth's centre.
     const double len = geo::length(c2);
-    const double g = len == 0 ? 0 : geo::Acos(c2.z / len) / kPi * 180;
+    const double g = len == 0 ? 0 : geo::deg(geo::Acos(c2.z / len));
     if (!(g >= 0 && g <= 90)) {
         if (code == sim::kPicSatView) {
             hide(shapes[sim::kPicSatView]);

@@ -1,5 +1,6 @@
 #include "vpoint.h"
 
+#include "base/qt_text.h"
 #include "markers.h"
 #include "wframe.h"
 
@@ -47,7 +48,7 @@ void draw_globe(GlobeMesh& mesh, sim::SimState& s, const sim::Screen& screen, st
 QString lon_box_text(double v) {
     // Ten decimals at most, trailing zeros dropped; a whole number gives
     // exactly what "##0" gives.
-    QString t = format_number(v, "##0.##########");
+    QString t = qformat_number(v, "##0.##########");
     if (t.endsWith(u'.')) t.chop(1);
     return t;
 }

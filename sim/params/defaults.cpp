@@ -1,6 +1,9 @@
 #include "defaults.h"
 
+#include "default_launch.h"
+
 #include "base/numfmt.h"
+#include "sim/geometry/angles.h"
 
 #include <cmath>
 
@@ -9,20 +12,20 @@ namespace ruvo::params {
 namespace {
 
 // Degrees, minutes and seconds fields of a whole-degree default.
-std::array<QString, 3> whole_degrees(double deg) {
+std::array<std::string, 3> whole_degrees(double deg) {
     return {format_number(deg, "##0"), format_number(0, "##0"), format_number(0, "##0")};
 }
 
 } // namespace
 
-QString earth_spin_text(const sim::LaunchDerived& derived) {
+std::string earth_spin_text(const sim::LaunchDerived& derived) {
     return format_number(derived.EarthSpin, "0.000");
 }
 
 void accelerationset(const sim::LaunchParams& launch, sim::LaunchDerived& derived,
                      AccelerationLabels* labels) {
     derived.ThrustAccel = launch.ExhaustVelocity * std::log(launch.Mass / (launch.Mass - launch.MassFlow)) *
-                          std::sin(launch.Elevation / 180 * kPi);
+                          std::sin(geo::rad(launch.Elevation));
     const double ratio = sim::kEarthRadius / (sim::kEarthRadius + launch.Altitude);
     derived.GravityAccel = sim::kSurfaceGravity * (ratio * ratio);
     if (labels)
@@ -31,18 +34,8 @@ void accelerationset(const sim::LaunchParams& launch, sim::LaunchDerived& derive
 }
 
 ParameterFields init(sim::SimState& s, AccelerationLabels* labels) {
-    s.LaunchLat = 35;
-    s.LaunchLon = 137;
-    s.Altitude = 0;
-    s.Velocity = 0;
-    s.Mass = 20000;
-    s.MassRatio = 0.1;
-    s.MassFlow = 50;
-    s.ExhaustVelocity = 5550;
-    s.Azimuth = 30;
-    s.Elevation = 85;
-    s.ViewLat = 15;
-    s.ViewLon = 90;
+    static_cast<sim::LaunchParams&>(s) = kDefaultLaunch;
+    static_cast<sim::ViewPoint&>(s) = kDefaultView;
 
     ParameterFields f;
     f.Latitude = whole_degrees(s.LaunchLat);

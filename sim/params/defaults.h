@@ -4,6 +4,8 @@
 #include "parameter_fields.h"
 #include "sim/state/sim_state.h"
 
+#include <string>
+
 namespace ruvo::params {
 
 // Writes the default launch parameters into the state, then EarthSpin, the
@@ -13,7 +15,7 @@ namespace ruvo::params {
 ParameterFields init(sim::SimState& s, AccelerationLabels* labels);
 
 // lblVE's text: EarthSpin with "0.000".
-QString earth_spin_text(const sim::LaunchDerived& derived);
+std::string earth_spin_text(const sim::LaunchDerived& derived);
 
 // ThrustAccel (m/s^2, the vertical part of the first second's speed gain by
 // the rocket equation) and GravityAccel (m/s^2, gravity at Altitude) of the

@@ -4,6 +4,8 @@
 #include "base/ports.h"
 #include "sim/state/sim_state.h"
 
+#include <string>
+
 namespace ruvo::params {
 
 struct Needle {
@@ -13,9 +15,9 @@ struct Needle {
 
 // AZ: the text must be a number (else "方位角が不正です。"); it is stored into
 // Azimuth and must then lie within -360..360. True when accepted.
-bool check_azimuth(sim::LaunchParams& launch, const QString& text, Messages& msg);
+bool check_azimuth(sim::LaunchParams& launch, const std::string& text, Messages& msg);
 // EL: the same for Elevation, 1..90, "仰角が不正です。".
-bool check_elevation(sim::LaunchParams& launch, const QString& text, Messages& msg);
+bool check_elevation(sim::LaunchParams& launch, const std::string& text, Messages& msg);
 
 // The compass needle from the centre (m, m), length r, at `azimuth` degrees
 // counted from east toward north (picture y grows downward).

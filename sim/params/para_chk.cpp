@@ -2,6 +2,7 @@
 
 #include "base/numfmt.h"
 #include "defaults.h"
+#include "sim/geometry/angles.h"
 
 #include <cmath>
 #include <optional>
@@ -10,15 +11,15 @@ namespace ruvo::params {
 
 namespace {
 
-const QString kTitle = QStringLiteral("error");
+const std::string kTitle = "error";
 
-std::optional<double> number(const QString& text) {
+std::optional<double> number(const std::string& text) {
     return parse_number(text);
 }
 
 } // namespace
 
-bool read_angle(const std::array<QString, 3>& dms, double limit, double& value) {
+bool read_angle(const std::array<std::string, 3>& dms, double limit, double& value) {
     const auto d = number(dms[0]);
     if (!d || *d < -limit || *d > limit) return false;
     const auto m = number(dms[1]);
@@ -37,8 +38,8 @@ void place_site_marker(const sim::LaunchParams& launch, sim::TrackVectors& t) {
     auto& site = t.SiteMarkerVec;
     const auto& origin = t.OriginMarkerVec[0];
     const double x0 = origin[0], y0 = origin[1], z0 = origin[2];
-    const double neg_lat = launch.LaunchLat / (-180) * kPi;
-    const double lon = launch.LaunchLon / 180 * kPi;
+    const double neg_lat = geo::rad(-launch.LaunchLat);
+    const double lon = geo::rad(launch.LaunchLon);
     // About the x axis by minus the latitude.
     const double x1 = x0;
     const double y1 = y0 * std::cos(neg_lat) - z0 * std::sin(neg_lat);
@@ -52,8 +53,8 @@ void place_site_marker(const sim::LaunchParams& launch, sim::TrackVectors& t) {
     site[0] = {x2 - origin[0], y2 - origin[1], z2 - origin[2]};
 }
 
-std::optional<QString> check_launch_entries(sim::LaunchParams& launch, const ParameterFields& f) {
-    auto refused = [](const char* text) { return std::optional<QString>(QString::fromUtf8(text)); };
+std::optional<std::string> check_launch_entries(sim::LaunchParams& launch, const ParameterFields& f) {
+    auto refused = [](const char* text) { return std::optional<std::string>(text); };
 
     // Angles are stored only once the combined value has passed.
     if (!read_angle(f.Latitude, 90, launch.LaunchLat)) return refused("緯度(位置)が不正です。");
@@ -61,7 +62,7 @@ std::optional<QString> check_launch_entries(sim::LaunchParams& launch, const Par
 
     // The plain values are stored before their range test, so a refused
     // number stays in the state (an altitude of 60000 is refused but kept).
-    auto value = [&](const QString& text, double& into) {
+    auto value = [&](const std::string& text, double& into) {
         const auto v = number(text);
         if (!v) return false;
         into = *v;
@@ -92,29 +93,28 @@ std::optional<QString> check_launch_entries(sim::LaunchParams& launch, const Par
     return std::nullopt;
 }
 
-std::optional<QString> thrust_test(const sim::LaunchParams& launch, sim::LaunchDerived& derived,
-                                   AccelerationLabels* labels) {
+std::optional<std::string> thrust_test(const sim::LaunchParams& launch, sim::LaunchDerived& derived,
+                                       AccelerationLabels* labels) {
     accelerationset(launch, derived, labels);
     if (launch.Altitude == 0 && derived.ThrustAccel <= derived.GravityAccel)
-        return QStringLiteral(
-            "ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。");
+        return "ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。";
     return std::nullopt;
 }
 
 void para_chk(sim::SimState& s, const ParameterFields& f, Messages& msg, std::int16_t& status,
               AccelerationLabels* labels) {
     status = 0;
-    auto refuse = [&](const QString& text) {
+    auto refuse = [&](const std::string& text) {
         msg.show(text, MsgIcon::Critical, kTitle);
         status = 1;
     };
     if (const auto refused = check_launch_entries(s, f)) return refuse(*refused);
-    if (!read_angle(f.VLatitude, 90, s.ViewLat)) return refuse(QStringLiteral("緯度(視点)が不正です。"));
-    if (!read_angle(f.VLongitude, 180, s.ViewLon)) return refuse(QStringLiteral("経度(視点)が不正です。"));
+    if (!read_angle(f.VLatitude, 90, s.ViewLat)) return refuse("緯度(視点)が不正です。");
+    if (!read_angle(f.VLongitude, 180, s.ViewLon)) return refuse("経度(視点)が不正です。");
 
     // The thrust test of a ground launch: the rocket must out-pull gravity.
     if (const auto weak = thrust_test(s, s, labels)) {
-        msg.show(*weak, MsgIcon::Information, QStringLiteral("information"));
+        msg.show(*weak, MsgIcon::Information, "information");
         status = 1;
         return;
     }

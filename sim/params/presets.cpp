@@ -6,25 +6,13 @@
 
 namespace ruvo::params {
 
-int load_presets(PresetTable& table, const QString& path) {
-    ItemReader reader;
-    const int err = reader.open(path, kMaxPresetFileBytes);
-    if (err != kFileOk) {
-        // An absent or unreadable file lists nothing, like an empty one.
-        table = {};
-        return err;
-    }
-    load_presets(table, reader);
-    return kFileOk;
-}
-
 // Items are taken fifteen at a time. The reader gives no item for a line of
 // blanks, so blank lines anywhere in the file are passed over and never shift
 // the records. A last record cut short by the end of the file keeps the items
 // it has and reads the missing ones as empty: named, it is listed, and
 // applying it changes only the fields its items give (an empty item leaves
 // its field alone).
-void load_presets(PresetTable& table, ItemReader& reader) {
+void load_presets(PresetTable& table, ItemText& reader) {
     table.Presets = {};
     int n = 1;
     while (!reader.eof()) {
@@ -34,7 +22,7 @@ void load_presets(PresetTable& table, ItemReader& reader) {
             if (reader.eof()) break;
             reader.next(item);
         }
-        if (!row[0].isEmpty()) {
+        if (!row[0].empty()) {
             ++n;
             if (n > kMaxPresets) break;
         }
@@ -44,19 +32,19 @@ void load_presets(PresetTable& table, ItemReader& reader) {
     table.PresetCount = n - 1;
 }
 
-QStringList preset_names(const PresetTable& table) {
-    QStringList names;
+std::vector<std::string> preset_names(const PresetTable& table) {
+    std::vector<std::string> names;
     for (int i = 1; i <= table.PresetCount; ++i)
-        names << table.Presets[i][0];
+        names.push_back(table.Presets[i][0]);
     return names;
 }
 
-QString preset_tooltip(int count) {
-    return QStringLiteral("衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(") + QString::number(count) + QStringLiteral("件)");
+std::string preset_tooltip(int count) {
+    return "衛星軌道設定ﾊﾟﾗﾒｰﾀｰ(" + std::to_string(count) + "件)";
 }
 
-QString no_presets_message() {
-    return QStringLiteral("衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。");
+std::string no_presets_message() {
+    return "衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。";
 }
 
 void apply_preset(const PresetTable& table, int record, sim::LaunchParams& launch, sim::FlightState& flight,
@@ -64,7 +52,7 @@ void apply_preset(const PresetTable& table, int record, sim::LaunchParams& launc
     if (record < 1 || record > table.PresetCount) return;
     const auto& row = table.Presets[record];
     struct Item {
-        QString* field;
+        std::string* field;
         std::string_view pattern;
         double* shared; // the state value the item also sets, or null
     };
@@ -86,8 +74,8 @@ void apply_preset(const PresetTable& table, int record, sim::LaunchParams& launc
     };
     bool new_rocket = false;
     for (int k = 1; k < kPresetItems; ++k) {
-        const QString& text = row[k];
-        if (text.isEmpty()) continue;
+        const std::string& text = row[k];
+        if (text.empty()) continue;
         const double v = leading_value(text);
         const Item& it = items[k - 1];
         *it.field = format_number(v, it.pattern);

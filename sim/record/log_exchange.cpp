@@ -1,6 +1,7 @@
 #include "log_exchange.h"
 
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 #include "sim/flight/presenter.h"
 
 #include <QDir>
@@ -395,14 +396,15 @@ QByteArray csv_row(const RunRecord& r) {
     if (r.burnout) {
         const flight::BurnoutState b = burnout_state(r);
         const flight::ReachedTexts t = flight::reached_texts(b);
-        row << t.txtAttainV << t.txtAttainA << t.txtShootT << t.txtIsp
-            << format_number(r.burnout->energy, "##0.000");
+        row << to_qstring(t.txtAttainV) << to_qstring(t.txtAttainA) << to_qstring(t.txtShootT)
+            << to_qstring(t.txtIsp) << qformat_number(r.burnout->energy, "##0.000");
         if (r.elements) {
             const flight::ElementTexts e = flight::element_texts(b);
             // The jet experiment computes no orbit plane: those cells stay empty.
             const bool plane = r.kind == RunKind::Trace;
-            row << e.txtE << e.txtA << e.txtB << e.txtL << (plane ? e.txtINC : QString())
-                << (plane ? e.txtLAN : QString()) << (plane ? e.txtPER : QString()) << e.txtPeriod;
+            row << to_qstring(e.txtE) << to_qstring(e.txtA) << to_qstring(e.txtB) << to_qstring(e.txtL)
+                << (plane ? to_qstring(e.txtINC) : QString()) << (plane ? to_qstring(e.txtLAN) : QString())
+                << (plane ? to_qstring(e.txtPER) : QString()) << to_qstring(e.txtPeriod);
         }
     }
     while (row.size() < csv_header_cells().size())
@@ -436,7 +438,7 @@ QByteArray series_csv_rows(const RunRecord& run) {
         for (const SeriesColumn& c : kSeriesColumns) {
             const std::vector<double>& values = s.*(c.values);
             rows += ',';
-            if (i < values.size()) rows += format_number(values[i], c.pattern).toUtf8();
+            if (i < values.size()) rows += qformat_number(values[i], c.pattern).toUtf8();
         }
         rows += "\r\n";
     }

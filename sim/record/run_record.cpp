@@ -1,6 +1,8 @@
 #include "run_record.h"
 
 #include "base/numfmt.h"
+#include "base/qt_text.h"
+#include "sim/params/default_launch.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -377,42 +379,41 @@ QString dms_text(double degrees) {
     long long total = std::llround(a * 3600); // whole seconds, as the seconds entry rounds
     const long long d = total / 3600, m = total / 60 % 60, sec = total % 60;
     QString t = (degrees < 0 && total > 0 ? QStringLiteral("-") : QString()) +
-                format_number(static_cast<double>(d), "##0") + QStringLiteral("°");
-    if (m != 0 || sec != 0) t += format_number(static_cast<double>(m), "##0") + QStringLiteral("′");
-    if (sec != 0) t += format_number(static_cast<double>(sec), "##0") + QStringLiteral("″");
+                qformat_number(static_cast<double>(d), "##0") + QStringLiteral("°");
+    if (m != 0 || sec != 0) t += qformat_number(static_cast<double>(m), "##0") + QStringLiteral("′");
+    if (sec != 0) t += qformat_number(static_cast<double>(sec), "##0") + QStringLiteral("″");
     return t;
 }
 
 } // namespace
 
 QString default_name(RunKind kind, std::int64_t id, const sim::LaunchParams& launch) {
-    // The parameter window's defaults, with the label, the entry's own
-    // number pattern (null: degrees, minutes and seconds) and the unit of
-    // each entry, so that a name reads as the entry did.
+    // The entries that differ from the parameter window's defaults, with the
+    // label, the entry's own number pattern (null: degrees, minutes and
+    // seconds) and the unit of each, so that a name reads as the entry did.
     struct Entry {
         const char* label;
         double sim::LaunchParams::*value;
-        double default_value;
         const char* pattern;
         const char* unit;
     };
     static constexpr Entry kEntries[] = {
-        {"緯度", &sim::LaunchParams::LaunchLat, 35, nullptr, ""},
-        {"経度", &sim::LaunchParams::LaunchLon, 137, nullptr, ""},
-        {"高度", &sim::LaunchParams::Altitude, 0, "#####0.0", " km"},
-        {"速度", &sim::LaunchParams::Velocity, 0, "##0.000", " km/s"},
-        {"方位角", &sim::LaunchParams::Azimuth, 30, "##0.0", "°"},
-        {"仰角", &sim::LaunchParams::Elevation, 85, "##0.0", "°"},
-        {"質量", &sim::LaunchParams::Mass, 20000, "#####0.0", " kg"},
-        {"噴射後質量比", &sim::LaunchParams::MassRatio, 0.1, "0.00", ""},
-        {"流量", &sim::LaunchParams::MassFlow, 50, "####0.0", " kg/s"},
-        {"排気速度", &sim::LaunchParams::ExhaustVelocity, 5550, "###0.0", " m/s"},
+        {"緯度", &sim::LaunchParams::LaunchLat, nullptr, ""},
+        {"経度", &sim::LaunchParams::LaunchLon, nullptr, ""},
+        {"高度", &sim::LaunchParams::Altitude, "#####0.0", " km"},
+        {"速度", &sim::LaunchParams::Velocity, "##0.000", " km/s"},
+        {"方位角", &sim::LaunchParams::Azimuth, "##0.0", "°"},
+        {"仰角", &sim::LaunchParams::Elevation, "##0.0", "°"},
+        {"質量", &sim::LaunchParams::Mass, "#####0.0", " kg"},
+        {"噴射後質量比", &sim::LaunchParams::MassRatio, "0.00", ""},
+        {"流量", &sim::LaunchParams::MassFlow, "####0.0", " kg/s"},
+        {"排気速度", &sim::LaunchParams::ExhaustVelocity, "###0.0", " m/s"},
     };
     QStringList differ;
     for (const Entry& e : kEntries) {
         const double v = launch.*(e.value);
-        if (v == e.default_value) continue;
-        const QString shown = e.pattern ? format_number(v, e.pattern) : dms_text(v);
+        if (v == params::kDefaultLaunch.*(e.value)) continue;
+        const QString shown = e.pattern ? qformat_number(v, e.pattern) : dms_text(v);
         differ << QString::fromUtf8(e.label) + QLatin1Char(' ') + shown + QString::fromUtf8(e.unit);
     }
     QString what;

@@ -31,10 +31,12 @@ class BoxMessages : public testing::RecordingMessages {
     std::vector<bool> file_there;
     // Runs while a box is open (a modal box's own event loop goes on meanwhile).
     std::function<void(const QString& title)> while_open;
-    void show(const QString& text, MsgIcon icon, const QString& title) override {
+
+  protected:
+    void show_box(const std::string& text, MsgIcon icon, const std::string& title) override {
         file_there.push_back(!watched.isEmpty() && QFile::exists(watched));
-        RecordingMessages::show(text, icon, title);
-        if (while_open) while_open(title);
+        RecordingMessages::show_box(text, icon, title);
+        if (while_open) while_open(QString::fromStdString(title));
     }
 };
 

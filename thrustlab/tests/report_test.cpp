@@ -34,7 +34,7 @@ TEST(Report, WinnerOfElevation85) {
     const SearchSetup u = setup85();
     BestRecord best{};
     fill_record(u, 108, 63334, best);
-    const QStringList expected = {
+    const std::vector<std::string> expected = {
         "# ﾏﾙﾁﾀｽｸ処理(85-85) #",
         "# 推力変数(打上げ時) #",
         "   質量(kg)=20000.0",
@@ -57,9 +57,9 @@ TEST(Report, WinnerOfElevation85) {
         "   噴射時間(s)=633.3",
         "   進捗度(%)=0.920%",
     };
-    const QStringList got = report_lines(u, best);
+    const std::vector<std::string> got = report_lines(u, best);
     ASSERT_EQ(got.size(), expected.size());
-    for (qsizetype i = 0; i < got.size(); ++i)
+    for (size_t i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i], expected[i]) << "line " << i + 1;
 }
 

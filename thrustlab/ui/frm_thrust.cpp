@@ -1,5 +1,6 @@
 #include "frm_thrust.h"
 
+#include "base/qt_text.h"
 #include "frm_help_text.h"
 
 #include "base/ui/look.h"
@@ -217,7 +218,7 @@ void FrmThrust::jet_clicked() {
     SearchSetup setup = setup_of(state_);
     if (hooks_.shape_setup) hooks_.shape_setup(setup);
     run_ = std::make_unique<SearchRun>(std::move(setup), hooks_.threads);
-    ui_.picStatus->setToolTip(format_number(0, "0.000%"));
+    ui_.picStatus->setToolTip(qformat_number(0, "0.000%"));
     poll_timer_.start(hooks_.poll_ms);
 }
 
@@ -236,7 +237,7 @@ void FrmThrust::poll() {
 
 void FrmThrust::draw_progress(std::int64_t count) {
     const double p = static_cast<double>(count) / run_->setup().estimate;
-    ui_.picStatus->setToolTip(format_number(p, "0.000%"));
+    ui_.picStatus->setToolTip(qformat_number(p, "0.000%"));
     // A filled box from the left to p of the width, clipped at the right edge.
     const double right = std::min(p * ui_.picStatus->width(), static_cast<double>(ui_.picStatus->width()));
     if (count == 0 || right <= drawn_) return;
@@ -267,24 +268,25 @@ void FrmThrust::finish() {
         messages_.show(QStringLiteral("離陸不可!!!"), MsgIcon::Information, QStringLiteral("information"));
     } else {
         const BestRecord& b = result.best;
-        state_.Mass = b[0];
-        state_.MassRatio = b[2];
-        state_.MassFlow = b[3];
-        state_.ExhaustVelocity = b[4];
-        state_.Elevation = b[5];
+        state_.Mass = b[slot::LaunchMass];
+        state_.MassRatio = b[slot::MassRatio];
+        state_.MassFlow = b[slot::MassFlow];
+        state_.ExhaustVelocity = b[slot::ExhaustVelocity];
+        state_.Elevation = b[slot::Elevation];
         thrustset();
-        const QStringList lines = report_lines(setup, b);
+        const std::vector<std::string> lines = report_lines(setup, b);
         // The box names the file under the report, so that a student finds
         // it in the per-user temporary folder.
         QString why;
         const QString folder = report_folder(&why);
         const QString name = report_file_name(setup.elevation_from, setup.elevation_to);
         const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(name);
-        QString box = report_box_text(lines);
+        QString box = to_qstring(report_box_text(lines));
         if (!path.isEmpty()) box += QStringLiteral("\n\n報告ファイル: ") + QDir::toNativeSeparators(path);
         messages_.show(box, MsgIcon::Information, QStringLiteral("information"));
         // The file is written after the box has been closed.
-        const QString error = path.isEmpty() ? why : write_report_file(path, report_file_bytes(lines));
+        const QString error =
+            path.isEmpty() ? why : write_report_file(path, report_file_bytes(to_qstring_list(lines)));
         if (!error.isEmpty())
             messages_.show(QStringLiteral("報告ファイルを書き込めませんでした。\n") +
                                QDir::toNativeSeparators(path.isEmpty() ? name : path) + u'\n' + error,

@@ -3,6 +3,7 @@
 #include "doc_table.h"
 
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 #include "base/testing/recorders.h"
 #include "cli/cli_io.h"
 #include "cli/commands.h"
@@ -11,10 +12,11 @@
 #include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
 #include "sim/flight/trace_tick.h"
+#include "sim/flight/trajectory_file.h"
 #include "sim/geometry/angles.h"
 #include "sim/params/defaults.h"
 #include "sim/params/para_chk.h"
-#include "sim/params/presets.h"
+#include "sim/params/preset_file.h"
 #include "sim/record/recorder.h"
 #include "sim/state/sim_state.h"
 #include "sim/thrust/rocket_sliders.h"
@@ -35,7 +37,7 @@ using flight::BurnoutState;
 using flight::TickResult;
 
 QString f(double v, const char* pattern) {
-    return format_number(v, pattern);
+    return qformat_number(v, pattern);
 }
 
 // The state as the start routine and init leave it, with the trace window's
@@ -116,25 +118,25 @@ void put_elements(EngineFacts& out, const QString& prefix, const sim::SimState& 
     const flight::ElementTexts& texts = fl.texts;
     auto& v = out.values;
     const double R = sim::kEarthRadius;
-    v[prefix + "speed"] = reached.txtAttainV;
-    v[prefix + "altitude"] = reached.txtAttainA;
-    v[prefix + "burn_time"] = reached.txtShootT;
-    v[prefix + "isp"] = reached.txtIsp;
-    v[prefix + "fpa"] = texts.txtFPA;
-    v[prefix + "azm"] = texts.txtAZM;
+    v[prefix + "speed"] = to_qstring(reached.txtAttainV);
+    v[prefix + "altitude"] = to_qstring(reached.txtAttainA);
+    v[prefix + "burn_time"] = to_qstring(reached.txtShootT);
+    v[prefix + "isp"] = to_qstring(reached.txtIsp);
+    v[prefix + "fpa"] = to_qstring(texts.txtFPA);
+    v[prefix + "azm"] = to_qstring(texts.txtAZM);
     v[prefix + "lat"] = f(b.latitude, "##0.0");
     v[prefix + "lon"] = f(b.longitude, "##0.0");
-    v[prefix + "e"] = texts.txtE;
-    v[prefix + "a"] = texts.txtA;
-    v[prefix + "b"] = texts.txtB;
-    v[prefix + "p"] = texts.txtL;
-    v[prefix + "inc"] = texts.txtINC;
-    v[prefix + "lan"] = texts.txtLAN;
-    v[prefix + "per"] = texts.txtPER;
-    v[prefix + "period"] = texts.txtPeriod;
-    v[prefix + "period_h"] = texts.txtP[0];
-    v[prefix + "period_m"] = texts.txtP[1];
-    v[prefix + "period_s"] = texts.txtP[2];
+    v[prefix + "e"] = to_qstring(texts.txtE);
+    v[prefix + "a"] = to_qstring(texts.txtA);
+    v[prefix + "b"] = to_qstring(texts.txtB);
+    v[prefix + "p"] = to_qstring(texts.txtL);
+    v[prefix + "inc"] = to_qstring(texts.txtINC);
+    v[prefix + "lan"] = to_qstring(texts.txtLAN);
+    v[prefix + "per"] = to_qstring(texts.txtPER);
+    v[prefix + "period"] = to_qstring(texts.txtPeriod);
+    v[prefix + "period_h"] = to_qstring(texts.txtP[0]);
+    v[prefix + "period_m"] = to_qstring(texts.txtP[1]);
+    v[prefix + "period_s"] = to_qstring(texts.txtP[2]);
     const double e = s.Eccentricity, p = s.SemiLatusRectum;
     const double rp = p / (1 + e);
     v[prefix + "perigee"] = f(rp, "#####0.0");
@@ -173,18 +175,18 @@ void constants(EngineFacts& out) {
     v["trace.tick_seconds"] = f(sim::kStepsPerTick * 0.01, "0.00");
 
     // The launch as the fields show it (field.*) and as plain numbers for the text (default.*).
-    v["field.lat"] = fields.Latitude[0];
-    v["field.lon"] = fields.Longitude[0];
-    v["field.altitude"] = fields.Altitude;
-    v["field.velocity"] = fields.Velocity;
-    v["field.mass"] = fields.Mass;
-    v["field.ratio"] = fields.MassRatio;
-    v["field.flow"] = fields.MassFlow;
-    v["field.ve"] = fields.ExhaustVelocity;
-    v["field.az"] = fields.Azimuth;
-    v["field.el"] = fields.Elevation;
-    v["field.vlat"] = fields.VLatitude[0];
-    v["field.vlon"] = fields.VLongitude[0];
+    v["field.lat"] = to_qstring(fields.Latitude[0]);
+    v["field.lon"] = to_qstring(fields.Longitude[0]);
+    v["field.altitude"] = to_qstring(fields.Altitude);
+    v["field.velocity"] = to_qstring(fields.Velocity);
+    v["field.mass"] = to_qstring(fields.Mass);
+    v["field.ratio"] = to_qstring(fields.MassRatio);
+    v["field.flow"] = to_qstring(fields.MassFlow);
+    v["field.ve"] = to_qstring(fields.ExhaustVelocity);
+    v["field.az"] = to_qstring(fields.Azimuth);
+    v["field.el"] = to_qstring(fields.Elevation);
+    v["field.vlat"] = to_qstring(fields.VLatitude[0]);
+    v["field.vlon"] = to_qstring(fields.VLongitude[0]);
     v["default.lat"] = QString::number(s.LaunchLat);
     v["default.lon"] = QString::number(s.LaunchLon);
     v["default.mass"] = QString::number(s.Mass);
@@ -193,7 +195,7 @@ void constants(EngineFacts& out) {
     v["default.ve"] = QString::number(s.ExhaustVelocity);
     v["default.az"] = QString::number(s.Azimuth);
     v["default.el"] = QString::number(s.Elevation);
-    v["default.spin"] = params::earth_spin_text(s);
+    v["default.spin"] = to_qstring(params::earth_spin_text(s));
     // lblAT and lblAG as the parameter window shows them.
     v["default.thrust_accel"] = f(s.ThrustAccel, "0.0");
     v["default.gravity_accel"] = f(s.GravityAccel, "0.0");
@@ -227,7 +229,7 @@ bool jet(EngineFacts& out, QString& error) {
     }
     auto& v = out.values;
     v["jet.steps"] = QString::number(r.steps);
-    out.tables["jet_report"] = pre(flight::jet_report(*r.burnout).split(QStringLiteral("\r\n")));
+    out.tables["jet_report"] = pre(to_qstring(flight::jet_report(*r.burnout)).split(QStringLiteral("\r\n")));
     // The same flight through the trace tick gives the burnout values and
     // the powered curves; with the elevation reached kept, its orbit is
     // the jet experiment's.
@@ -289,7 +291,9 @@ struct PresetRun {
 };
 
 bool presets(const params::PresetTable& shipped, EngineFacts& out, QString& error) {
-    const QStringList names = params::preset_names(shipped);
+    QStringList names;
+    for (const std::string& name : params::preset_names(shipped))
+        names << to_qstring(name);
     auto& v = out.values;
     v["preset.count"] = QString::number(names.size());
     Table rows;
@@ -304,7 +308,7 @@ bool presets(const params::PresetTable& shipped, EngineFacts& out, QString& erro
         const QString n = QString::number(i + 1);
         v["preset." + n + ".name"] = names[i];
         if (const auto refused = params::check_launch_entries(s, fields)) {
-            error = QStringLiteral("preset %1 is refused: %2").arg(n, *refused);
+            error = QStringLiteral("preset %1 is refused: %2").arg(n, to_qstring(*refused));
             return false;
         }
         if (params::thrust_test(s, s, nullptr)) {
@@ -333,9 +337,10 @@ bool presets(const params::PresetTable& shipped, EngineFacts& out, QString& erro
             result = QStringLiteral("周回軌道");
         v[prefix + "result"] = result;
         const bool closed = b.Eccentricity < 1;
-        rows.rows.append({n, names[i], fl.reached.txtAttainV, fl.texts.txtE,
+        rows.rows.append({n, names[i], to_qstring(fl.reached.txtAttainV), to_qstring(fl.texts.txtE),
                           rp < sim::kEarthRadius ? QStringLiteral("（地表下）") : v[prefix + "perigee_alt"],
-                          closed ? v[prefix + "apogee_alt"] : QStringLiteral("―"), fl.texts.txtINC, result});
+                          closed ? v[prefix + "apogee_alt"] : QStringLiteral("―"),
+                          to_qstring(fl.texts.txtINC), result});
     }
     out.tables["presets"] = rows.html();
     return true;
@@ -366,8 +371,8 @@ void radio_range(EngineFacts& out) {
         if (h == 1000.0) {
             out.range_altitude = h;
             out.range_alpha = alpha;
-            v["range.1000.area_text"] = flight::area_text(c.area);
-            v["range.1000.ratio_text"] = flight::ratio_text(c.ratio);
+            v["range.1000.area_text"] = to_qstring(flight::area_text(c.area));
+            v["range.1000.ratio_text"] = to_qstring(flight::ratio_text(c.ratio));
         }
     }
     // The limit far away: half the surface.
@@ -405,7 +410,7 @@ bool ground_track(EngineFacts& out, QString& error) {
     v["track.shift"] = f(shift, "0.0");
     v["track.shift_km"] = f(2 * kPi * sim::kEarthRadius * shift / 360, "0");
     v["track.orbits_per_day"] = f(sim::kSiderealDay / period, "0.0");
-    v["track.inc"] = first.texts.txtINC;
+    v["track.inc"] = to_qstring(first.texts.txtINC);
     v["track.minutes"] = f(fl.coast.back().time / 60, "0");
     return true;
 }
@@ -425,30 +430,30 @@ bool search(EngineFacts& out, QString& error) {
     // The explanation of the result says why the exhaust velocity ends at the
     // top of its range and the mass ratio at the bottom of its own; a search
     // that no longer finds that needs the text revised.
-    if (r.best[4] != 8000 || std::abs(r.best[2] - 0.05) > 1e-9) {
+    if (r.best[lab::slot::ExhaustVelocity] != 8000 || std::abs(r.best[lab::slot::MassRatio] - 0.05) > 1e-9) {
         error =
             QStringLiteral("vexaro's best setting is no longer at the top exhaust velocity and lowest mass "
                            "ratio: revise the explanation of it in rocket.md");
         return false;
     }
-    const QStringList lines = lab::report_lines(setup, r.best);
+    const QStringList lines = to_qstring_list(lab::report_lines(setup, r.best));
     out.tables["search_report"] = pre(lines);
     auto& v = out.values;
     v["search.flights"] = QString::number(setup.grid.size());
-    v["search.ratio"] = f(r.best[2], "0.00");
-    v["search.flow"] = f(r.best[3], "0.0");
-    v["search.ve"] = f(r.best[4], "0.0");
-    v["search.el"] = f(r.best[5], "0.0");
-    v["search.altitude"] = f(r.best[9], "0.0");
-    v["search.speed"] = f(r.best[10], "0.000");
-    v["search.burn"] = f(r.best[14], "0.0");
-    v["search.thrust_accel"] = f(r.best[6], "0.0");
+    v["search.ratio"] = f(r.best[lab::slot::MassRatio], "0.00");
+    v["search.flow"] = f(r.best[lab::slot::MassFlow], "0.0");
+    v["search.ve"] = f(r.best[lab::slot::ExhaustVelocity], "0.0");
+    v["search.el"] = f(r.best[lab::slot::Elevation], "0.0");
+    v["search.altitude"] = f(r.best[lab::slot::Altitude], "0.0");
+    v["search.speed"] = f(r.best[lab::slot::Speed], "0.000");
+    v["search.burn"] = f(r.best[lab::slot::BurnTime], "0.0");
+    v["search.thrust_accel"] = f(r.best[lab::slot::LaunchThrustAccel], "0.0");
     // The specific impulse of the report, at launch and at the best moment:
     // the exhaust velocity over vexaro's gravity there.
-    v["search.gravity_launch"] = f(r.best[7], "0.0###");
-    v["search.isp_launch"] = f(r.best[8], "0.0");
-    v["search.gravity_best"] = f(r.best[12], "0.00");
-    v["search.isp_best"] = f(r.best[13], "0.0");
+    v["search.gravity_launch"] = f(r.best[lab::slot::LaunchGravity], "0.0###");
+    v["search.isp_launch"] = f(r.best[lab::slot::LaunchIsp], "0.0");
+    v["search.gravity_best"] = f(r.best[lab::slot::Gravity], "0.00");
+    v["search.isp_best"] = f(r.best[lab::slot::Isp], "0.0");
     return true;
 }
 

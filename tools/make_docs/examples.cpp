@@ -1,12 +1,13 @@
 #include "examples.h"
 
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 #include "base/testing/recorders.h"
 #include "cli/fly_flight.h"
 #include "cli/launch_options.h"
 #include "sim/flight/presenter.h"
 #include "sim/params/para_chk.h"
-#include "sim/params/presets.h"
+#include "sim/params/preset_file.h"
 #include "sim/state/screen.h"
 
 #include <QDir>
@@ -57,10 +58,10 @@ bool example_texts(const Example& ex, const params::PresetTable& shipped, cli::L
         params::apply_preset(shipped, ex.preset, s, s, fields);
         if (const auto refused = params::check_launch_entries(s, fields)) {
             error = QStringLiteral("the preset of example %1 is refused: %2")
-                        .arg(QString::fromUtf8(ex.id), *refused);
+                        .arg(QString::fromUtf8(ex.id), to_qstring(*refused));
             return false;
         }
-        preset_name = params::preset_names(shipped).value(ex.preset - 1);
+        preset_name = to_qstring(params::preset_names(shipped)[static_cast<std::size_t>(ex.preset - 1)]);
         texts.latitude = number17(s.LaunchLat);
         texts.longitude = number17(s.LaunchLon);
         texts.altitude = number17(s.Altitude);
@@ -107,24 +108,24 @@ Run fly(const cli::LaunchTexts& texts, const sim::TraceOptions& trace, long long
 }
 
 QString f(double v, const char* pattern) {
-    return format_number(v, pattern);
+    return qformat_number(v, pattern);
 }
 
 void put_values(const flight::BurnoutState& b, QHash<QString, QString>& v) {
     const flight::ReachedTexts r = flight::reached_texts(b);
     const flight::ElementTexts e = flight::element_texts(b);
-    v["speed"] = r.txtAttainV;
-    v["altitude"] = r.txtAttainA;
-    v["burn_time"] = r.txtShootT;
-    v["e"] = e.txtE;
-    v["a"] = e.txtA;
-    v["p"] = e.txtL;
-    v["inc"] = e.txtINC;
-    v["lan"] = e.txtLAN;
-    v["per"] = e.txtPER;
-    v["period"] = e.txtPeriod;
-    v["fpa"] = e.txtFPA;
-    v["azm"] = e.txtAZM;
+    v["speed"] = to_qstring(r.txtAttainV);
+    v["altitude"] = to_qstring(r.txtAttainA);
+    v["burn_time"] = to_qstring(r.txtShootT);
+    v["e"] = to_qstring(e.txtE);
+    v["a"] = to_qstring(e.txtA);
+    v["p"] = to_qstring(e.txtL);
+    v["inc"] = to_qstring(e.txtINC);
+    v["lan"] = to_qstring(e.txtLAN);
+    v["per"] = to_qstring(e.txtPER);
+    v["period"] = to_qstring(e.txtPeriod);
+    v["fpa"] = to_qstring(e.txtFPA);
+    v["azm"] = to_qstring(e.txtAZM);
     v["lat"] = f(b.latitude, "0.0");
 }
 

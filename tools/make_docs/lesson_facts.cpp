@@ -1,6 +1,7 @@
 #include "lesson_facts.h"
 
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 #include "base/testing/recorders.h"
 #include "base/textcode.h"
 #include "cli/fly_flight.h"
@@ -22,7 +23,7 @@ namespace ruvo::docs {
 namespace {
 
 QString f(double v, const char* pattern) {
-    return format_number(v, pattern);
+    return qformat_number(v, pattern);
 }
 
 constexpr double kR = sim::kEarthRadius, kMu = sim::kEarthMu;

@@ -26,8 +26,8 @@ namespace {
 
 // Records each message with whether the parameter window was already showing.
 struct Messages_ : Messages {
-    void show(const QString& text, MsgIcon, const QString&) override {
-        texts << text;
+    void show_box(const std::string& text, MsgIcon, const std::string&) override {
+        texts << QString::fromStdString(text);
         window_shown << (window && window->isVisible());
     }
     QStringList texts;

@@ -5,7 +5,7 @@
 #include "base/ui/window_places.h"
 #include "frm_launch.h"
 #include "frm_satellite.h"
-#include "sim/params/presets.h"
+#include "sim/params/preset_file.h"
 #include "sim/params/ui/frm_parameter.h"
 #include "sim/update/tarvek.h"
 #include "sim/update/version.h"
@@ -42,7 +42,7 @@ sim::PictureSizes Start::placeholder_sizes() {
 void Start::Main() {
     // 1. The index downloader, not waited for. When it cannot be started the
     // start goes on; the update check then finds no index and says so.
-    launcher_.start(QStringLiteral("pelkin"), {update::kIndexFile}, WindowState::MinimizedFocus);
+    launcher_.start(QStringLiteral("pelkin"), QStringList{update::kIndexFile}, WindowState::MinimizedFocus);
 
     // 2.-3. The presets into the parameter window's list (a missing
     // file lists none, with the warning, and the start goes on).

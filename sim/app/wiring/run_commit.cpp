@@ -1,6 +1,7 @@
 #include "run_commit.h"
 
 #include "sim/flight/run.h"
+#include "sim/flight/trajectory_file.h"
 #include "sim/params/ui/frm_parameter.h"
 
 #include "base/ui/window_places.h"

@@ -27,6 +27,9 @@ bool shows_a_number(const QString& text) {
     return !text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) &&
            !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive);
 }
+bool shows_a_number(const std::string& text) {
+    return shows_a_number(QString::fromStdString(text));
+}
 
 // Everything a burnout puts into the trace window's boxes and labels.
 void expect_finite(const BurnoutState& b, const char* what) {
@@ -35,10 +38,10 @@ void expect_finite(const BurnoutState& b, const char* what) {
         EXPECT_TRUE(std::isfinite(v)) << what;
     const ReachedTexts r = reached_texts(b);
     const ElementTexts e = element_texts(b);
-    for (const QString& t : {r.txtAttainV, r.txtAttainA, r.txtShootT, r.txtIsp, e.txtE, e.txtA, e.txtB,
-                             e.txtL, e.txtINC, e.txtLAN, e.txtPER, e.txtPeriod, e.txtP[0], e.txtP[1],
-                             e.txtP[2], e.lblLatitude, e.lblLongitude, e.txtFPA, e.txtAZM})
-        EXPECT_TRUE(shows_a_number(t)) << what << ": " << t.toStdString();
+    for (const std::string& t : {r.txtAttainV, r.txtAttainA, r.txtShootT, r.txtIsp, e.txtE, e.txtA, e.txtB,
+                                 e.txtL, e.txtINC, e.txtLAN, e.txtPER, e.txtPeriod, e.txtP[0], e.txtP[1],
+                                 e.txtP[2], e.lblLatitude, e.lblLongitude, e.txtFPA, e.txtAZM})
+        EXPECT_TRUE(shows_a_number(t)) << what << ": " << t;
 }
 
 struct Flight : ::testing::Test, testing::TraceRig {
@@ -184,7 +187,7 @@ TEST_F(Flight, StateThatStopsBeingFiniteEndsTheRun) {
     EXPECT_TRUE(run_ended(o.result));
     EXPECT_EQ(o.steps, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, diverged_notice().text);
+    EXPECT_EQ(messages.shown[0].text.toStdString(), diverged_notice().text);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("error"));
     EXPECT_FALSE(file.is_open());
@@ -231,11 +234,11 @@ TEST_F(Flight, BurnoutWhoseFiguresOverflowShowsNothing) {
         EXPECT_EQ(o.events, c.events) << c.what;
         if (c.overflow != BurnoutOverflow::Reached) {
             const ReachedTexts r = reached_texts(*o.burnout);
-            for (const QString& t : {r.txtAttainV, r.txtAttainA, r.txtShootT, r.txtIsp})
-                EXPECT_TRUE(shows_a_number(t)) << c.what << ": " << t.toStdString();
+            for (const std::string& t : {r.txtAttainV, r.txtAttainA, r.txtShootT, r.txtIsp})
+                EXPECT_TRUE(shows_a_number(t)) << c.what << ": " << t;
         }
         ASSERT_EQ(messages.shown.size(), 1u) << c.what;
-        EXPECT_EQ(messages.shown[0].text, diverged_notice().text) << c.what;
+        EXPECT_EQ(messages.shown[0].text.toStdString(), diverged_notice().text) << c.what;
         EXPECT_EQ(s.LaunchLon, 137) << c.what; // the committed values are back
     }
 }
@@ -252,7 +255,7 @@ TEST_F(Flight, StepCapEndsTheBurnWithAMessage) {
     EXPECT_EQ(o.steps, 105);
     EXPECT_EQ(s.BurnSteps, k31 + 100);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, step_limit_notice(k31 + 100).text);
+    EXPECT_EQ(messages.shown[0].text.toStdString(), step_limit_notice(k31 + 100).text);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("2147483748")));
     EXPECT_EQ(s.Mass, 20000); // the committed values are back
 }
@@ -265,7 +268,7 @@ TEST(JetFlightEnd, DivergedAndStepLimitedFlightsReportNothing) {
         double altitude, velocity, flow;
         std::int64_t cap;
         JetEnd end;
-        QString message;
+        std::string message;
         std::int64_t steps;
     };
     const Case cases[] = {
@@ -286,7 +289,7 @@ TEST(JetFlightEnd, DivergedAndStepLimitedFlightsReportNothing) {
         EXPECT_EQ(r.steps, c.steps) << c.what;
         EXPECT_FALSE(r.burnout) << c.what;
         ASSERT_EQ(m.shown.size(), 1u) << c.what;
-        EXPECT_EQ(m.shown[0].text, c.message) << c.what;
+        EXPECT_EQ(m.shown[0].text.toStdString(), c.message) << c.what;
         EXPECT_EQ(m.shown[0].icon, MsgIcon::Critical) << c.what;
         EXPECT_EQ(s.Velocity, before.Velocity) << c.what;
         EXPECT_EQ(s.Altitude, before.Altitude) << c.what;

@@ -1,3 +1,4 @@
+#include "base/qt_text.h"
 #include "sim/flight/ui/frm_3dzoom.h"
 #include "sim/flight/ui/frm_satview.h"
 #include "sim/flight/ui/frm_trace.h"
@@ -39,12 +40,14 @@ int pixels(const PictureWidget* pic, Rgb colour) {
 // would let a timer fire while it is open.
 class ProbingMessages : public Messages {
   public:
-    void show(const QString& text, MsgIcon icon, const QString& title) override {
-        shown.push_back({text, icon, title});
-        if (probe) probe(text);
-    }
     std::vector<ruvo::testing::Message> shown;
     std::function<void(const QString&)> probe;
+
+  protected:
+    void show_box(const std::string& text, MsgIcon icon, const std::string& title) override {
+        shown.push_back({QString::fromStdString(text), icon, QString::fromStdString(title)});
+        if (probe) probe(QString::fromStdString(text));
+    }
 };
 
 struct Fixture {
@@ -459,8 +462,8 @@ class FrmTraceTest : public QObject {
         QCOMPARE(t.ui().txtIsp->text(), QStringLiteral("730.8"));
         QCOMPARE(t.ui().txtFPA->text(), QStringLiteral("0.0")); // optEL(0): the coast starts level
         QVERIFY(f.s.Eccentricity < 1);
-        QCOMPARE(t.ui().txtE->text(), format_number(f.s.Eccentricity, "0.00000"));
-        QCOMPARE(t.ui().txtPeriod->text(), format_number(f.s.OrbitPeriod, "######0.0"));
+        QCOMPARE(t.ui().txtE->text(), qformat_number(f.s.Eccentricity, "0.00000"));
+        QCOMPARE(t.ui().txtPeriod->text(), qformat_number(f.s.OrbitPeriod, "######0.0"));
         QVERIFY(!t.ui().txtP[0]->text().isEmpty() && !t.ui().txtP[2]->text().isEmpty());
         QVERIFY(t.ui().lblLatitude->text().startsWith(QStringLiteral("緯度 ＝ ")));
         QCOMPARE(t.ui().lblLongitudeR->text(), t.ui().lblLongitude->text());
@@ -496,11 +499,11 @@ class FrmTraceTest : public QObject {
         f.s.BurnTime = 0.01;
         t.trace_tick();
         QCOMPARE(f.messages.shown.size(), size_t(2));
-        QCOMPARE(attain, format_number(f.s.Speed, "##0.000")); // the speed at burnout
+        QCOMPARE(attain, qformat_number(f.s.Speed, "##0.000")); // the speed at burnout
         QCOMPARE(engine, rgb(128, 128, 255));
         QVERIFY(elements.isEmpty()); // shown once the elements are known
         QVERIFY(!markers);           // and the track markers with the predicted orbit
-        QCOMPARE(t.ui().txtE->text(), format_number(f.s.Eccentricity, "0.00000"));
+        QCOMPARE(t.ui().txtE->text(), qformat_number(f.s.Eccentricity, "0.00000"));
         QVERIFY(!t.ui().shaMap->isHidden());
     }
 
@@ -512,10 +515,11 @@ class FrmTraceTest : public QObject {
         t.trace_tick();
         QCOMPARE(t.ui().txtTime->text(), QStringLiteral("7.2"));
         QCOMPARE(t.ui().txtT[2]->text(), QStringLiteral("7"));
-        QCOMPARE(t.ui().txtVelocity->text(), format_number(f.s.Speed, "##0.000"));
-        QCOMPARE(t.ui().txtR->text(), format_number(f.s.OrbitRadius, "######0.0"));
-        QCOMPARE(t.ui().txtAltitude->text(), format_number(f.s.OrbitRadius - sim::kEarthRadius, "######0.0"));
-        QCOMPARE(t.ui().txtFPA->text(), format_number(f.s.FlightPathAngle, "##0.0"));
+        QCOMPARE(t.ui().txtVelocity->text(), qformat_number(f.s.Speed, "##0.000"));
+        QCOMPARE(t.ui().txtR->text(), qformat_number(f.s.OrbitRadius, "######0.0"));
+        QCOMPARE(t.ui().txtAltitude->text(),
+                 qformat_number(f.s.OrbitRadius - sim::kEarthRadius, "######0.0"));
+        QCOMPARE(t.ui().txtFPA->text(), qformat_number(f.s.FlightPathAngle, "##0.0"));
         QVERIFY(t.ui().lblLatitude->text().startsWith(QStringLiteral("緯度 ＝ ")));
         for (int i = 0; i < 20; ++i)
             t.trace_tick();
@@ -722,7 +726,7 @@ class FrmTraceTest : public QObject {
             QVERIFY2(pixels(t.sat_view()->ui().picSatView, qbcolor(8)) > 0,
                      qPrintable(what)); // the globe is drawn
             QCOMPARE(t.sat_view()->ui().lblSatAltitude->text(),
-                     QStringLiteral("高度 (km)    = ") + format_number(f.s.OrbitRadius - 6378, "######0.0"));
+                     QStringLiteral("高度 (km)    = ") + qformat_number(f.s.OrbitRadius - 6378, "######0.0"));
             QVERIFY(t.sat_view()->ui().lblSatVelocity->text().startsWith(QStringLiteral("速度 (km/s) = ")));
         }
     }

@@ -42,7 +42,7 @@ TEST(JetExperiment, DefaultRocketReport) {
     EXPECT_EQ(m.shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(m.shown[0].title, QStringLiteral("information"));
     ASSERT_TRUE(r.burnout);
-    EXPECT_EQ(jet_report(*r.burnout), m.shown[0].text);
+    EXPECT_EQ(jet_report(*r.burnout), m.shown[0].text.toStdString());
     // The figures behind the report, with the tolerance its digits carry.
     EXPECT_NEAR(s.Eccentricity, 0.99830, 5e-6);
     EXPECT_NEAR(s.SemiMajorAxis, 20396, 0.5);
@@ -91,7 +91,7 @@ TEST(JetExperiment, OpenOrbitsReportTheirShapeFirst) {
         ASSERT_EQ(m.shown.size(), 2u) << c.what;
         EXPECT_EQ(m.shown[0].text, QString::fromUtf8(c.notice)) << c.what;
         ASSERT_TRUE(r.burnout) << c.what;
-        const QString report = jet_report(*r.burnout);
+        const QString report = QString::fromStdString(jet_report(*r.burnout));
         EXPECT_EQ(m.shown[1].text, report) << c.what;
         EXPECT_NEAR(s.Eccentricity, c.eccentricity, c.tolerance) << c.what;
         EXPECT_TRUE(report.contains(QStringLiteral("遠点距離(km)=0.0\r\n"))) << c.what;
@@ -108,7 +108,7 @@ TEST(JetExperiment, StraightUpKeepsNinetyAndIsExactlyParabolic) {
     EXPECT_EQ(s.Eccentricity, 1);
     ASSERT_TRUE(r.burnout);
     for (const char* line : {"長半径(km)=0.0", "短半径(km)=0.0", "# 軌道要素 by 仰角=90.0 #"}) {
-        EXPECT_TRUE(jet_report(*r.burnout).contains(QString::fromUtf8(line))) << line;
+        EXPECT_TRUE(QString::fromStdString(jet_report(*r.burnout)).contains(QString::fromUtf8(line))) << line;
     }
 }
 

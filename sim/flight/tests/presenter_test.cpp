@@ -29,9 +29,9 @@ TEST(Texts, TimeSplitIntoWholeHoursMinutesSeconds) {
                          Case{920201.7, "255", "36", "41"}, // the period of the orbit to the Moon's distance
                          Case{360000.5, "100", "0", "0"}}) {
         const auto hms = split_time(c.t);
-        EXPECT_EQ(hms[0], QString::fromLatin1(c.h)) << c.t;
-        EXPECT_EQ(hms[1], QString::fromLatin1(c.m)) << c.t;
-        EXPECT_EQ(hms[2], QString::fromLatin1(c.s)) << c.t;
+        EXPECT_EQ(hms[0], c.h) << c.t;
+        EXPECT_EQ(hms[1], c.m) << c.t;
+        EXPECT_EQ(hms[2], c.s) << c.t;
     }
 }
 
@@ -47,27 +47,27 @@ TEST(Texts, CoastBoxesAndLabels) {
     c.flight_path_angle = 1.25;
     c.flight_azimuth = -12.34;
     const CoastTexts t = coast_texts(c);
-    EXPECT_EQ(t.latitude, QStringLiteral("緯度 ＝ -35.6"));
-    EXPECT_EQ(t.longitude, QStringLiteral("経度 ＝ 139.0"));
-    EXPECT_EQ(t.velocity, QStringLiteral("7.123"));
-    EXPECT_EQ(t.altitude, QStringLiteral("1234.6"));
-    EXPECT_EQ(t.radius, QStringLiteral("7612.6"));
-    EXPECT_EQ(t.angle, QStringLiteral("520.0"));
-    EXPECT_EQ(t.time, QStringLiteral("7.2"));
-    EXPECT_EQ(t.t[2], QStringLiteral("7"));
-    EXPECT_EQ(t.fpa, QStringLiteral("1.3"));
-    EXPECT_EQ(t.azm, QStringLiteral("-12.3"));
+    EXPECT_EQ(t.latitude, "緯度 ＝ -35.6");
+    EXPECT_EQ(t.longitude, "経度 ＝ 139.0");
+    EXPECT_EQ(t.velocity, "7.123");
+    EXPECT_EQ(t.altitude, "1234.6");
+    EXPECT_EQ(t.radius, "7612.6");
+    EXPECT_EQ(t.angle, "520.0");
+    EXPECT_EQ(t.time, "7.2");
+    EXPECT_EQ(t.t[2], "7");
+    EXPECT_EQ(t.fpa, "1.3");
+    EXPECT_EQ(t.azm, "-12.3");
 }
 
 TEST(Texts, ZoomAndSatelliteViewLabels) {
     // The radio range 1000 km up: 34.64 million km^2, 6.777 % of the Earth.
-    EXPECT_EQ(area_text(34.643), QStringLiteral("面積 (Mk㎡) = 34.6"));
-    EXPECT_EQ(ratio_text(6.777), QStringLiteral("面積比 (%)   = 6.8"));
+    EXPECT_EQ(area_text(34.643), "面積 (Mk㎡) = 34.6");
+    EXPECT_EQ(ratio_text(6.777), "面積比 (%)   = 6.8");
     sim::FlightState f;
     f.OrbitRadius = sim::kEarthRadius + 1000;
     f.Speed = 7.35;
-    EXPECT_EQ(sat_velocity_text(f), QStringLiteral("速度 (km/s) = 7.350"));
-    EXPECT_EQ(sat_altitude_text(f), QStringLiteral("高度 (km)    = 1000.0"));
+    EXPECT_EQ(sat_velocity_text(f), "速度 (km/s) = 7.350");
+    EXPECT_EQ(sat_altitude_text(f), "高度 (km)    = 1000.0");
 }
 
 // The notices of a tick, as its events call for them.
@@ -108,9 +108,9 @@ TEST(Notices, OfATick) {
         const auto n = tick_notice(c.event, out);
         ASSERT_EQ(n.has_value(), c.text != nullptr) << c.what;
         if (!n) continue;
-        EXPECT_EQ(n->text, QString::fromUtf8(c.text)) << c.what;
+        EXPECT_EQ(n->text, c.text) << c.what;
         EXPECT_EQ(n->icon, c.icon) << c.what;
-        EXPECT_EQ(n->title, QString::fromLatin1(c.title)) << c.what;
+        EXPECT_EQ(n->title, c.title) << c.what;
     }
     EXPECT_FALSE(shape_notice(geo::OrbitShape::Ellipse));
 }
@@ -124,8 +124,8 @@ TEST(Notices, OfAJetExperiment) {
     unknown_shape.overflow = BurnoutOverflow::Orbit;
     BurnoutState open_then_overflow = hyperbola;
     open_then_overflow.overflow = BurnoutOverflow::Elements;
-    const std::string report = jet_report(hyperbola).toStdString();
-    const std::string diverged = diverged_notice().text.toStdString();
+    const std::string report = jet_report(hyperbola);
+    const std::string diverged = diverged_notice().text;
     struct Case {
         const char* what;
         JetEnd end;
@@ -140,7 +140,7 @@ TEST(Notices, OfAJetExperiment) {
          open_then_overflow,
          {"衛星軌道が双曲線です。", diverged}},
         {"collision", JetEnd::Collision, std::nullopt, {"地球に衝突しました。"}},
-        {"step limit", JetEnd::StepLimit, std::nullopt, {step_limit_notice(7).text.toStdString()}},
+        {"step limit", JetEnd::StepLimit, std::nullopt, {step_limit_notice(7).text}},
         {"cancelled", JetEnd::Cancelled, std::nullopt, {}},
         {"nothing to burn", JetEnd::NoBurn, std::nullopt, {}},
     };

@@ -47,20 +47,20 @@ TEST_F(TraceRun, DefaultRunBurnsOutInItsFiftyFirstTick) {
     ASSERT_TRUE(last.burnout.has_value());
     const ReachedTexts r = reached_texts(*last.burnout);
     const ElementTexts e = element_texts(*last.burnout);
-    EXPECT_EQ(r.txtAttainV, QStringLiteral("9.513"));
-    EXPECT_EQ(r.txtAttainA, QStringLiteral("867.0"));
-    EXPECT_EQ(r.txtShootT, QStringLiteral("360.0"));
-    EXPECT_EQ(r.txtIsp, QStringLiteral("730.8"));
+    EXPECT_EQ(r.txtAttainV, "9.513");
+    EXPECT_EQ(r.txtAttainA, "867.0");
+    EXPECT_EQ(r.txtShootT, "360.0");
+    EXPECT_EQ(r.txtIsp, "730.8");
     // optEL(0): the coast starts horizontally.
-    EXPECT_EQ(e.txtFPA, QStringLiteral("0.0"));
+    EXPECT_EQ(e.txtFPA, "0.0");
     EXPECT_EQ(s.Elevation, 0);
     EXPECT_EQ(s.VelX, 0);
     EXPECT_EQ(s.BurnOver, 1);
     EXPECT_EQ(s.FlightTime, 0);
     EXPECT_NEAR(s.BurnEarthAngle, 360.01 / 86160 * 360, 1e-9);
     EXPECT_LT(s.Eccentricity, 1);
-    EXPECT_TRUE(e.lblLatitude.startsWith(QStringLiteral("緯度 ＝ ")));
-    EXPECT_TRUE(e.lblLongitude.startsWith(QStringLiteral("経度 ＝ ")));
+    EXPECT_TRUE(e.lblLatitude.starts_with("緯度 ＝ "));
+    EXPECT_TRUE(e.lblLongitude.starts_with("経度 ＝ "));
     // The predicted orbit: 361 light blue dots on the map, markers shown.
     EXPECT_EQ(map.count(DrawOp::Pset), 361u);
     EXPECT_EQ(map.ops.back().color, qbcolor(9));
@@ -85,8 +85,8 @@ TEST_F(TraceRun, BurnoutAtTheElevationReachedMatchesTheJetExperiment) {
     EXPECT_EQ(s.Eccentricity, jet.Eccentricity);
     EXPECT_EQ(s.SemiLatusRectum, jet.SemiLatusRectum);
     EXPECT_EQ(s.OrbitPeriod, jet.OrbitPeriod);
-    EXPECT_EQ(element_texts(*last.burnout).txtE, QStringLiteral("0.99830"));
-    EXPECT_EQ(element_texts(*last.burnout).txtFPA, QStringLiteral("85.6"));
+    EXPECT_EQ(element_texts(*last.burnout).txtE, "0.99830");
+    EXPECT_EQ(element_texts(*last.burnout).txtFPA, "85.6");
 }
 
 TEST_F(TraceRun, CoastElevationOptions) {
@@ -131,7 +131,7 @@ TEST_F(TraceRun, ShortBurnEndsInTheFirstTick) {
     const TickOutcome o = tick();
     EXPECT_EQ(o.result, TickResult::BurnedOut);
     EXPECT_EQ(o.steps, 101);
-    EXPECT_EQ(reached_texts(*o.burnout).txtShootT, QStringLiteral("1.0"));
+    EXPECT_EQ(reached_texts(*o.burnout).txtShootT, "1.0");
     // The mass left is below the dry mass by less than one step's flow.
     EXPECT_LT(s.Mass, 2000);
     EXPECT_GT(s.Mass, 2000 - 17999 * 0.01);
@@ -155,10 +155,10 @@ TEST_F(TraceRun, CircularBurnout) {
     EXPECT_NEAR(s.OrbitPeriod, 2 * M_PI * std::sqrt(r * r * r / sim::kEarthMu), 1e-6);
     EXPECT_EQ(b.shape, geo::OrbitShape::Ellipse);
     EXPECT_EQ(b.elements.OrbitPeriod, s.OrbitPeriod);
-    EXPECT_EQ(element_texts(b).txtPeriod, QStringLiteral("5828.5"));
-    EXPECT_EQ(element_texts(b).txtP, (std::array<QString, 3>{"1", "37", "8"}));
+    EXPECT_EQ(element_texts(b).txtPeriod, "5828.5");
+    EXPECT_EQ(element_texts(b).txtP, (std::array<std::string, 3>{"1", "37", "8"}));
     EXPECT_EQ(s.Inclination, 90);
-    EXPECT_EQ(reached_texts(b).txtAttainA, QStringLiteral("622.0"));
+    EXPECT_EQ(reached_texts(b).txtAttainA, "622.0");
     // The burnout draws nothing and says nothing: the window does, from its events.
     EXPECT_TRUE(map.ops.empty());
     EXPECT_TRUE(messages.shown.empty());
@@ -235,9 +235,9 @@ TEST_F(TraceRun, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
     ASSERT_EQ(o.result, TickResult::BurnedOut);
     EXPECT_GT(s.Eccentricity, 1);
     const ElementTexts e = element_texts(*o.burnout);
-    EXPECT_EQ(e.txtPeriod, QStringLiteral("0.0"));
-    EXPECT_EQ(e.txtP, (std::array<QString, 3>{"0", "0", "0"}));
-    EXPECT_EQ(e.txtLAN, QStringLiteral("0.0"));
+    EXPECT_EQ(e.txtPeriod, "0.0");
+    EXPECT_EQ(e.txtP, (std::array<std::string, 3>{"0", "0", "0"}));
+    EXPECT_EQ(e.txtLAN, "0.0");
     EXPECT_EQ(map.count(DrawOp::Pset), 0u);
     // The markers the coast moves are shown all the same.
     EXPECT_TRUE(shaMap.visible() && shaMap2.visible() && shaMapR.visible() && sha2D.visible());

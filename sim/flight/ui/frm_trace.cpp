@@ -4,6 +4,7 @@
 #include "frm_satview.h"
 #include "trace_layout.h"
 
+#include "base/qt_text.h"
 #include "sim/display/trace_drawing.h"
 #include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
@@ -248,11 +249,11 @@ void FrmTrace::build_options() {
     ui_.chkOrbitData = new QCheckBox(QStringLiteral("噴射軌道ﾃﾞｰﾀ出力"), this);
     ui_.chkOrbitData->move(twips_px(2280), twips_px(9600));
 
-    const char* degrees[5] = {"0", "5", "10", "15", "20"};
-    for (int i = 0; i < 5; ++i) {
-        ui_.optEL[i] = new QRadioButton(QString::fromLatin1(degrees[i]), this);
-        ui_.optEL[i]->move(twips_px(600) + 44 * i, twips_px(9840));
-        ui_.optEL[i]->setToolTip(QStringLiteral("仰角%1度").arg(QString::fromLatin1(degrees[i])));
+    for (std::size_t i = 0; i < ui_.optEL.size(); ++i) {
+        const QString degrees = QString::number(sim::kCoastElevations[i]);
+        ui_.optEL[i] = new QRadioButton(degrees, this);
+        ui_.optEL[i]->move(twips_px(600) + 44 * static_cast<int>(i), twips_px(9840));
+        ui_.optEL[i]->setToolTip(QStringLiteral("仰角%1度").arg(degrees));
     }
     ui_.optEL[0]->setChecked(true);
 
@@ -318,8 +319,8 @@ void FrmTrace::sync_options() {
     o.chkOrbitData = ui_.chkOrbitData->isChecked();
     o.chkRange = ui_.chkRange->isChecked();
     o.chkShrink = ui_.chkShrink->isChecked();
-    for (int i = 0; i < 5; ++i)
-        if (ui_.optEL[i]->isChecked()) o.optEL = i;
+    for (std::size_t i = 0; i < ui_.optEL.size(); ++i)
+        if (ui_.optEL[i]->isChecked()) o.optEL = static_cast<int>(i);
 }
 
 // ---------------------------------------------------------------- run control
@@ -426,7 +427,7 @@ void FrmTrace::orbit_clicked() {
                        MsgIcon::Information, QStringLiteral("information"));
         return;
     }
-    if (!launcher_.start(QStringLiteral("ruvo_obt"), {}, WindowState::Normal))
+    if (!launcher_.start(QStringLiteral("ruvo_obt"), QStringList{}, WindowState::Normal))
         messages_.show(QStringLiteral("ruvo_obt を起動できませんでした。"), MsgIcon::Exclamation,
                        QStringLiteral("error"));
 }
@@ -499,13 +500,13 @@ void FrmTrace::range(const sim::SimState& s, double sat_lat, double sat_lon) {
     if (s.ZoomOn == 1) {
         display::draw_zoom_range(s, s, s, zoom_->drawing());
         const display::Coverage c = display::coverage(s);
-        zoom_->show_area(area_text(c.area));
-        zoom_->show_area_ratio(ratio_text(c.ratio));
+        zoom_->show_area(to_qstring(area_text(c.area)));
+        zoom_->show_area_ratio(to_qstring(ratio_text(c.ratio)));
     }
     if (s.SatViewOn == 1) {
         display::draw_satview_range(s, s, ui_.chkShrink->isChecked(), sat_view_->drawing());
-        sat_view_->show_velocity(sat_velocity_text(s));
-        sat_view_->show_altitude(sat_altitude_text(s));
+        sat_view_->show_velocity(to_qstring(sat_velocity_text(s)));
+        sat_view_->show_altitude(to_qstring(sat_altitude_text(s)));
     }
 }
 
@@ -526,41 +527,41 @@ void FrmTrace::show_map_point(const QString& latitude, const QString& longitude)
 void FrmTrace::show_reached(const BurnoutState& b) {
     show_engine(false);
     const ReachedTexts t = reached_texts(b);
-    ui_.txtAttainV->setText(t.txtAttainV);
-    ui_.txtAttainA->setText(t.txtAttainA);
-    ui_.txtShootT->setText(t.txtShootT);
-    ui_.txtIsp->setText(t.txtIsp);
+    ui_.txtAttainV->setText(to_qstring(t.txtAttainV));
+    ui_.txtAttainA->setText(to_qstring(t.txtAttainA));
+    ui_.txtShootT->setText(to_qstring(t.txtShootT));
+    ui_.txtIsp->setText(to_qstring(t.txtIsp));
 }
 
 void FrmTrace::show_elements(const BurnoutState& b) {
     const ElementTexts t = element_texts(b);
-    ui_.txtE->setText(t.txtE);
-    ui_.txtA->setText(t.txtA);
-    ui_.txtB->setText(t.txtB);
-    ui_.txtL->setText(t.txtL);
-    ui_.txtINC->setText(t.txtINC);
-    ui_.txtLAN->setText(t.txtLAN);
-    ui_.txtPER->setText(t.txtPER);
-    ui_.txtPeriod->setText(t.txtPeriod);
+    ui_.txtE->setText(to_qstring(t.txtE));
+    ui_.txtA->setText(to_qstring(t.txtA));
+    ui_.txtB->setText(to_qstring(t.txtB));
+    ui_.txtL->setText(to_qstring(t.txtL));
+    ui_.txtINC->setText(to_qstring(t.txtINC));
+    ui_.txtLAN->setText(to_qstring(t.txtLAN));
+    ui_.txtPER->setText(to_qstring(t.txtPER));
+    ui_.txtPeriod->setText(to_qstring(t.txtPeriod));
     for (int i = 0; i < 3; ++i)
-        ui_.txtP[i]->setText(t.txtP[i]);
-    show_map_point(t.lblLatitude, t.lblLongitude);
-    ui_.txtFPA->setText(t.txtFPA);
-    ui_.txtAZM->setText(t.txtAZM);
+        ui_.txtP[i]->setText(to_qstring(t.txtP[i]));
+    show_map_point(to_qstring(t.lblLatitude), to_qstring(t.lblLongitude));
+    ui_.txtFPA->setText(to_qstring(t.txtFPA));
+    ui_.txtAZM->setText(to_qstring(t.txtAZM));
 }
 
 void FrmTrace::show_coast(const CoastReport& c) {
     const CoastTexts t = coast_texts(c);
-    show_map_point(t.latitude, t.longitude);
-    ui_.txtVelocity->setText(t.velocity);
-    ui_.txtAltitude->setText(t.altitude);
-    ui_.txtR->setText(t.radius);
-    ui_.txtAngle->setText(t.angle);
-    ui_.txtFPA->setText(t.fpa);
-    ui_.txtAZM->setText(t.azm);
-    ui_.txtTime->setText(t.time);
+    show_map_point(to_qstring(t.latitude), to_qstring(t.longitude));
+    ui_.txtVelocity->setText(to_qstring(t.velocity));
+    ui_.txtAltitude->setText(to_qstring(t.altitude));
+    ui_.txtR->setText(to_qstring(t.radius));
+    ui_.txtAngle->setText(to_qstring(t.angle));
+    ui_.txtFPA->setText(to_qstring(t.fpa));
+    ui_.txtAZM->setText(to_qstring(t.azm));
+    ui_.txtTime->setText(to_qstring(t.time));
     for (int i = 0; i < 3; ++i)
-        ui_.txtT[i]->setText(t.t[i]);
+        ui_.txtT[i]->setText(to_qstring(t.t[i]));
 }
 
 void FrmTrace::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,7 @@
 #include "sim/flight/trace_tick.h"
 #include "sim/flight/trajectory_file.h"
 #include "sim/globe/mesh.h"
+#include "sim/state/coast_elevations.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
 
@@ -136,7 +137,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
 
         QCheckBox* chkOrbitCont = nullptr;
         QCheckBox* chkOrbitData = nullptr;
-        std::array<QRadioButton*, 5> optEL{};
+        std::array<QRadioButton*, sim::kCoastElevations.size()> optEL{};
         QCheckBox* chkRange = nullptr;
         QCheckBox* chkShrink = nullptr;
         QPushButton* cmdSatView = nullptr;

@@ -4,16 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace ruvo::params {
 namespace {
 
 struct RecordingLabels : AccelerationLabels {
-    void show_accelerations(const QString& at, const QString& ag) override {
+    void show_accelerations(const std::string& at, const std::string& ag) override {
         this->at = at;
         this->ag = ag;
         ++calls;
     }
-    QString at, ag;
+    std::string at, ag;
     int calls = 0;
 };
 
@@ -25,7 +27,7 @@ sim::SimState constants() {
 TEST(Init, WritesTheDefaultTextsInThePatternsOfTheirFields) {
     sim::SimState s = constants();
     const ParameterFields f = init(s, nullptr);
-    const std::array<QString, 3> lat{"35", "0", "0"}, lon{"137", "0", "0"}, vlat{"15", "0", "0"},
+    const std::array<std::string, 3> lat{"35", "0", "0"}, lon{"137", "0", "0"}, vlat{"15", "0", "0"},
         vlon{"90", "0", "0"};
     EXPECT_EQ(f.Latitude, lat);
     EXPECT_EQ(f.Longitude, lon);

@@ -274,20 +274,20 @@ TEST_F(ParaChk, ThrustTestOfAGroundLaunch) {
 
 TEST_F(ParaChk, ThrustTestBoundary) {
     struct Labels : AccelerationLabels {
-        void show_accelerations(const QString& a, const QString& g) override { at = a, ag = g; }
-        QString at, ag;
+        void show_accelerations(const std::string& a, const std::string& g) override { at = a, ag = g; }
+        std::string at, ag;
     } labels;
     std::int16_t status = -1;
     // Straight up, 50 kg/s at 5550 m/s balances gravity near 28342 kg.
     fields.Elevation = "90";
     fields.Mass = "28000";
     para_chk(s, fields, msg, status, &labels);
-    EXPECT_EQ(status, 0) << labels.at.toStdString();
+    EXPECT_EQ(status, 0) << labels.at;
     EXPECT_EQ(labels.at, "9.9");
     EXPECT_EQ(labels.ag, "9.8") << "the labels follow the validation";
     fields.Mass = "28500";
     para_chk(s, fields, msg, status, &labels);
-    EXPECT_EQ(status, 1) << labels.at.toStdString();
+    EXPECT_EQ(status, 1) << labels.at;
 
     // Thrust exactly equal to gravity does not lift off: the exhaust velocity
     // whose first second's gain is 9.8 m/s^2 to the last bit.

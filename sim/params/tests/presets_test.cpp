@@ -4,7 +4,7 @@
 #include "base/textcode.h"
 #include "sim/params/defaults.h"
 #include "sim/params/para_chk.h"
-#include "sim/params/presets.h"
+#include "sim/params/preset_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,7 +32,7 @@ TEST(PresetLoading, FortyNamedRecordsListTheFirstThirty) {
         bytes += record(QStringLiteral("軌道%1").arg(i));
     const PresetTable t = load(bytes);
     EXPECT_EQ(t.PresetCount, 30);
-    const QStringList names = preset_names(t);
+    const std::vector<std::string> names = preset_names(t);
     ASSERT_EQ(names.size(), 30);
     EXPECT_EQ(names.front(), "軌道1");
     EXPECT_EQ(names.back(), "軌道30");
@@ -43,7 +43,7 @@ TEST(PresetLoading, AnEmptyNameIsSkippedAndOverwritten) {
     const PresetTable t =
         load(record("A") + record("", "1,2,3,4,5,6,7,8,9,10,11,12,13,14") + record("\"B\""));
     ASSERT_EQ(t.PresetCount, 2);
-    EXPECT_EQ(preset_names(t), (QStringList{"A", "B"}));
+    EXPECT_EQ(preset_names(t), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(t.Presets[2][0], "B");
     EXPECT_EQ(t.Presets[2][1], "35") << "the unnamed record left nothing in the row";
     EXPECT_EQ(t.Presets[3][0], "");
@@ -55,8 +55,8 @@ TEST(PresetLoading, BlankLinesAndTheEndOfTheFile) {
     struct Case {
         const char* what;
         QByteArray bytes;
-        QStringList names;
-        QString last_item; // item 14 of the last listed record
+        std::vector<std::string> names;
+        std::string last_item; // item 14 of the last listed record
     };
     const Case cases[] = {
         {"blank lines between and after records",
@@ -81,7 +81,7 @@ TEST(PresetLoading, BlankLinesAndTheEndOfTheFile) {
         SCOPED_TRACE(c.what);
         const PresetTable t = load(c.bytes);
         EXPECT_EQ(preset_names(t), c.names);
-        if (!c.names.isEmpty()) {
+        if (!c.names.empty()) {
             EXPECT_EQ(t.Presets[t.PresetCount][14], c.last_item);
         }
     }
@@ -96,11 +96,11 @@ TEST(PresetLoading, ReadsAShiftJisFileAndTreatsAMissingOneAsEmpty) {
     f.close();
     PresetTable t;
     EXPECT_EQ(load_presets(t, path), kFileOk);
-    EXPECT_EQ(preset_names(t), QStringList{"低軌道（ｻﾝﾌﾟﾙ）"});
+    EXPECT_EQ(preset_names(t), std::vector<std::string>{"低軌道（ｻﾝﾌﾟﾙ）"});
 
     EXPECT_EQ(load_presets(t, dir.filePath("none.csv")), kErrNotFound);
     EXPECT_EQ(t.PresetCount, 0);
-    EXPECT_TRUE(preset_names(t).isEmpty());
+    EXPECT_TRUE(preset_names(t).empty());
     EXPECT_EQ(no_presets_message(), "衛星軌道設定ﾊﾟﾗﾒｰﾀｰがありません。");
 }
 
@@ -137,7 +137,7 @@ class PresetApplying : public ::testing::Test {
 
 TEST_F(PresetApplying, FormatsEveryItemAndSetsTheRocketValues) {
     apply("-12,3,4,-45,6,7,300,7.8,35000.5,0.125,123.45,4000,-90,2");
-    const std::array<QString, 3> lat{"-12", "3", "4"}, lon{"-45", "6", "7"};
+    const std::array<std::string, 3> lat{"-12", "3", "4"}, lon{"-45", "6", "7"};
     EXPECT_EQ(fields.Latitude, lat);
     EXPECT_EQ(fields.Longitude, lon);
     EXPECT_EQ(fields.Altitude, "300.0");
@@ -162,8 +162,8 @@ TEST_F(PresetApplying, FormatsEveryItemAndSetsTheRocketValues) {
     EXPECT_EQ(s.Azimuth, before.Azimuth);
     EXPECT_EQ(s.ThrustAccel, before.ThrustAccel);
     EXPECT_EQ(s.GravityAccel, before.GravityAccel);
-    EXPECT_EQ(fields.VLatitude, (std::array<QString, 3>{"15", "0", "0"}));
-    EXPECT_EQ(fields.VLongitude, (std::array<QString, 3>{"90", "0", "0"}));
+    EXPECT_EQ(fields.VLatitude, (std::array<std::string, 3>{"15", "0", "0"}));
+    EXPECT_EQ(fields.VLongitude, (std::array<std::string, 3>{"90", "0", "0"}));
 }
 
 TEST_F(PresetApplying, OnlyTheGivenItemsChangeTheirFields) {
@@ -209,7 +209,7 @@ TEST(ShippedPresets, EveryPresetValidates) {
     ASSERT_EQ(load_presets(table, QStringLiteral(RUVO_SOURCE_DIR "/assets/orbit_p7.csv")), kFileOk);
     EXPECT_GE(table.PresetCount, 8);
     for (int r = 1; r <= table.PresetCount; ++r) {
-        SCOPED_TRACE(table.Presets[r][0].toStdString());
+        SCOPED_TRACE(table.Presets[r][0]);
         ParameterFields f = init(s, nullptr);
         apply_preset(table, r, s, s, f);
         ruvo::testing::RecordingMessages msg;
@@ -219,7 +219,7 @@ TEST(ShippedPresets, EveryPresetValidates) {
         for (const auto& m : msg.shown)
             ADD_FAILURE() << m.text.toStdString();
         for (int k = 1; k < kPresetItems; ++k)
-            EXPECT_FALSE(table.Presets[r][k].isEmpty()) << "item " << k;
+            EXPECT_FALSE(table.Presets[r][k].empty()) << "item " << k;
     }
 }
 

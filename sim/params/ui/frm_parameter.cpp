@@ -1,6 +1,7 @@
 #include "frm_parameter.h"
 
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 #include "base/ui/look.h"
 #include "base/ui/qt_ports.h"
 #include "base/ui/window_places.h"
@@ -9,7 +10,7 @@
 #include "sim/params/defaults.h"
 #include "sim/params/indicators.h"
 #include "sim/params/para_chk.h"
-#include "sim/params/presets.h"
+#include "sim/params/preset_file.h"
 #include "sim/update/documents.h"
 #include "sim/update/ui/qt_document_opener.h"
 
@@ -224,38 +225,38 @@ void FrmParameter::build() {
 ParameterFields FrmParameter::fields() const {
     ParameterFields f;
     for (int i = 0; i < 3; ++i) {
-        f.Latitude[i] = ui_.txtLatitude[i]->text();
-        f.Longitude[i] = ui_.txtLongitude[i]->text();
-        f.VLatitude[i] = ui_.txtVLatitude[i]->text();
-        f.VLongitude[i] = ui_.txtVLongitude[i]->text();
+        f.Latitude[i] = ui_.txtLatitude[i]->text().toStdString();
+        f.Longitude[i] = ui_.txtLongitude[i]->text().toStdString();
+        f.VLatitude[i] = ui_.txtVLatitude[i]->text().toStdString();
+        f.VLongitude[i] = ui_.txtVLongitude[i]->text().toStdString();
     }
-    f.Altitude = ui_.txtAltitude->text();
-    f.Velocity = ui_.txtVelocity->text();
-    f.Mass = ui_.txtMass->text();
-    f.MassRatio = ui_.txtMassRatio->text();
-    f.MassFlow = ui_.txtMassFlow->text();
-    f.ExhaustVelocity = ui_.txtExhaustVelocity->text();
-    f.Azimuth = ui_.txtAzimuth->text();
-    f.Elevation = ui_.txtElevation->text();
+    f.Altitude = ui_.txtAltitude->text().toStdString();
+    f.Velocity = ui_.txtVelocity->text().toStdString();
+    f.Mass = ui_.txtMass->text().toStdString();
+    f.MassRatio = ui_.txtMassRatio->text().toStdString();
+    f.MassFlow = ui_.txtMassFlow->text().toStdString();
+    f.ExhaustVelocity = ui_.txtExhaustVelocity->text().toStdString();
+    f.Azimuth = ui_.txtAzimuth->text().toStdString();
+    f.Elevation = ui_.txtElevation->text().toStdString();
     return f;
 }
 
 void FrmParameter::set_fields(const ParameterFields& f) {
     for (int i = 0; i < 3; ++i) {
-        ui_.txtLatitude[i]->setText(f.Latitude[i]);
-        ui_.txtLongitude[i]->setText(f.Longitude[i]);
+        ui_.txtLatitude[i]->setText(to_qstring(f.Latitude[i]));
+        ui_.txtLongitude[i]->setText(to_qstring(f.Longitude[i]));
     }
-    ui_.txtAltitude->setText(f.Altitude);
-    ui_.txtVelocity->setText(f.Velocity);
-    ui_.txtMass->setText(f.Mass);
-    ui_.txtMassRatio->setText(f.MassRatio);
-    ui_.txtMassFlow->setText(f.MassFlow);
-    ui_.txtExhaustVelocity->setText(f.ExhaustVelocity);
-    ui_.txtAzimuth->setText(f.Azimuth);
-    ui_.txtElevation->setText(f.Elevation);
+    ui_.txtAltitude->setText(to_qstring(f.Altitude));
+    ui_.txtVelocity->setText(to_qstring(f.Velocity));
+    ui_.txtMass->setText(to_qstring(f.Mass));
+    ui_.txtMassRatio->setText(to_qstring(f.MassRatio));
+    ui_.txtMassFlow->setText(to_qstring(f.MassFlow));
+    ui_.txtExhaustVelocity->setText(to_qstring(f.ExhaustVelocity));
+    ui_.txtAzimuth->setText(to_qstring(f.Azimuth));
+    ui_.txtElevation->setText(to_qstring(f.Elevation));
     for (int i = 0; i < 3; ++i) {
-        ui_.txtVLatitude[i]->setText(f.VLatitude[i]);
-        ui_.txtVLongitude[i]->setText(f.VLongitude[i]);
+        ui_.txtVLatitude[i]->setText(to_qstring(f.VLatitude[i]));
+        ui_.txtVLongitude[i]->setText(to_qstring(f.VLongitude[i]));
     }
 }
 
@@ -269,23 +270,25 @@ void FrmParameter::set_view_longitude_texts(const std::array<QString, 3>& texts)
 }
 
 void FrmParameter::set_rocket_fields(const ParameterFields& f) {
-    ui_.txtMass->setText(f.Mass);
-    ui_.txtMassRatio->setText(f.MassRatio);
-    ui_.txtMassFlow->setText(f.MassFlow);
-    ui_.txtExhaustVelocity->setText(f.ExhaustVelocity);
-    ui_.txtElevation->setText(f.Elevation);
+    ui_.txtMass->setText(to_qstring(f.Mass));
+    ui_.txtMassRatio->setText(to_qstring(f.MassRatio));
+    ui_.txtMassFlow->setText(to_qstring(f.MassFlow));
+    ui_.txtExhaustVelocity->setText(to_qstring(f.ExhaustVelocity));
+    ui_.txtElevation->setText(to_qstring(f.Elevation));
 }
 
-void FrmParameter::show_accelerations(const QString& thrust_text, const QString& gravity_text) {
-    ui_.lblAT->set_value(thrust_text);
-    ui_.lblAG->set_value(gravity_text);
+void FrmParameter::show_accelerations(const std::string& thrust_text, const std::string& gravity_text) {
+    ui_.lblAT->set_value(to_qstring(thrust_text));
+    ui_.lblAG->set_value(to_qstring(gravity_text));
 }
 
 void FrmParameter::init() {
     // The preset list's text is left as it is.
     const ParameterFields f = params::init(state_, this);
     set_fields(f);
-    if (on_view_longitude_texts) on_view_longitude_texts(f.VLongitude);
+    if (on_view_longitude_texts)
+        on_view_longitude_texts(
+            {to_qstring(f.VLongitude[0]), to_qstring(f.VLongitude[1]), to_qstring(f.VLongitude[2])});
     show_earth_spin();
 }
 
@@ -300,17 +303,18 @@ void FrmParameter::accelerationset() {
 }
 
 void FrmParameter::show_earth_spin() {
-    ui_.lblVE->set_value(earth_spin_text(state_));
+    ui_.lblVE->set_value(to_qstring(earth_spin_text(state_)));
 }
 
 int FrmParameter::load_presets(const QString& path) {
     const int err = params::load_presets(presets_, path);
     ui_.cmbOrbit->clear();
-    ui_.cmbOrbit->addItems(preset_names(presets_));
+    for (const std::string& name : preset_names(presets_))
+        ui_.cmbOrbit->addItem(to_qstring(name));
     ui_.cmbOrbit->setEditText(QStringLiteral("-----"));
     if (presets_.PresetCount == 0)
         messages_->show(no_presets_message(), MsgIcon::Exclamation, QStringLiteral("exclamation"));
-    ui_.cmbOrbit->setToolTip(preset_tooltip(presets_.PresetCount));
+    ui_.cmbOrbit->setToolTip(to_qstring(preset_tooltip(presets_.PresetCount)));
     fit_preset_list();
     return err;
 }
@@ -392,7 +396,7 @@ bool FrmParameter::holds(ButtonHolder holder) const {
 }
 
 void FrmParameter::azimuth_clicked() {
-    if (!check_azimuth(state_, ui_.txtAzimuth->text(), *messages_)) return;
+    if (!check_azimuth(state_, ui_.txtAzimuth->text().toStdString(), *messages_)) return;
     if (!frmAzimuth_) {
         frmAzimuth_ = new FrmAzimuth();
         // Beside this window, clear of it and of the elevation indicator.
@@ -404,7 +408,7 @@ void FrmParameter::azimuth_clicked() {
 }
 
 void FrmParameter::elevation_clicked() {
-    if (!check_elevation(state_, ui_.txtElevation->text(), *messages_)) return;
+    if (!check_elevation(state_, ui_.txtElevation->text().toStdString(), *messages_)) return;
     if (!frmElevation_) {
         frmElevation_ = new FrmElevation();
         // Under the azimuth indicator when that is open, else beside this

@@ -7,7 +7,7 @@
 #include "frm_azimuth.h"
 #include "frm_elevation.h"
 #include "sim/params/parameter_fields.h"
-#include "sim/params/presets.h"
+#include "sim/params/preset_file.h"
 #include "sim/state/sim_state.h"
 
 #include <QPointer>
@@ -96,7 +96,7 @@ class FrmParameter : public QWidget, public AccelerationLabels {
     bool holds(ButtonHolder holder) const;
 
     // AccelerationLabels: lblAT and lblAG.
-    void show_accelerations(const QString& thrust_text, const QString& gravity_text) override;
+    void show_accelerations(const std::string& thrust_text, const std::string& gravity_text) override;
 
     // The view longitude's degree, minute and second texts (txtVLongitude(0..2)).
     std::array<QString, 3> view_longitude_texts() const;

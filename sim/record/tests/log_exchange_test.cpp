@@ -3,6 +3,7 @@
 // of the runs with formulas made harmless; the series CSV a row per sample.
 #include "base/files.h"
 #include "base/numfmt.h"
+#include "base/qt_text.h"
 #include "record_fixture.h"
 #include "sim/record/log_exchange.h"
 
@@ -214,7 +215,7 @@ TEST(LogCsv, TheSeriesCsvHasARowPerSample) {
     EXPECT_EQ(burnout[1], QStringLiteral("'-高い"));
     EXPECT_EQ(burnout[2], QStringLiteral("噴射"));
     EXPECT_EQ(coast[2], QStringLiteral("慣性飛行"));
-    EXPECT_EQ(burnout[4], format_number(flown.series.altitude[flown.series.powered - 1], "0.000"));
+    EXPECT_EQ(burnout[4], qformat_number(flown.series.altitude[flown.series.powered - 1], "0.000"));
     EXPECT_TRUE(lines.back().isEmpty());
 
     // A source that fails: neither file replaced.

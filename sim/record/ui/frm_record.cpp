@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/program_files.h"
+#include "base/qt_text.h"
 #include "base/ui/look.h"
 #include "base/ui/save_dialog.h"
 #include "sim/flight/presenter.h"
@@ -84,13 +85,13 @@ std::array<QString, FrmRecord::ColumnCount> row_texts(const RunRecord& r) {
     if (r.burnout) {
         const flight::BurnoutState b = burnout_state(r);
         const flight::ReachedTexts reached = flight::reached_texts(b);
-        t[FrmRecord::ColAttainV] = reached.txtAttainV;
-        t[FrmRecord::ColAttainA] = reached.txtAttainA;
-        t[FrmRecord::ColShootT] = reached.txtShootT;
+        t[FrmRecord::ColAttainV] = to_qstring(reached.txtAttainV);
+        t[FrmRecord::ColAttainA] = to_qstring(reached.txtAttainA);
+        t[FrmRecord::ColShootT] = to_qstring(reached.txtShootT);
         if (r.elements) {
             const flight::ElementTexts el = flight::element_texts(b);
-            t[FrmRecord::ColE] = el.txtE;
-            t[FrmRecord::ColPeriod] = el.txtPeriod;
+            t[FrmRecord::ColE] = to_qstring(el.txtE);
+            t[FrmRecord::ColPeriod] = to_qstring(el.txtPeriod);
         }
     }
     return t;

@@ -394,7 +394,8 @@ class FrmThrustTest : public QObject {
             QTest::mouseClick(h.w->ui().cmdJet, Qt::LeftButton);
             QTRY_VERIFY(!h.w->jet_running());
             QCOMPARE(h.messages.shown.size(), size_t(1));
-            QCOMPARE(h.messages.shown[0].text, flight::step_limit_notice(3 * FrmThrust::kJetSlice).text);
+            QCOMPARE(h.messages.shown[0].text.toStdString(),
+                     flight::step_limit_notice(3 * FrmThrust::kJetSlice).text);
             QCOMPARE(h.state.MassFlow, 1e-200);
         }
     }

@@ -92,7 +92,7 @@ TEST(Documents, CarryTheEnginesFigures) {
     ruvo::params::init(s, nullptr);
     const ruvo::flight::JetResult jet = ruvo::flight::jet_experiment(s);
     ASSERT_EQ(jet.end, ruvo::flight::JetEnd::BurnedOut);
-    const QString report = ruvo::flight::jet_report(*jet.burnout);
+    const QString report = QString::fromStdString(ruvo::flight::jet_report(*jet.burnout));
     auto value = [&](const char* label) {
         for (const QString& line : report.split("\r\n"))
             if (line.contains(QString::fromUtf8(label))) return line.section('=', -1);
