@@ -367,12 +367,22 @@ LogFailure ExperimentLog::connect() {
         if (rc == SQLITE_ROW) out = s.integer(0);
         return rc == SQLITE_ROW ? SQLITE_OK : rc;
     };
+    // The three marks are read in one read transaction: another program
+    // making the same log at this moment is seen either before its tables
+    // or after them, never half way (an application id of 0 with version 1
+    // would look like someone else's database and be set aside).
     std::int64_t app = 0, version = 0, tables = 0;
+    if (LogFailure f = run_sql(db_, "BEGIN"); !f.ok()) return f;
     for (const auto& [sql, out] : {std::pair<const char*, std::int64_t*>{"PRAGMA application_id", &app},
                                    {"PRAGMA user_version", &version},
                                    {"SELECT count(*) FROM sqlite_schema", &tables}}) {
-        if (const int rc = read_int(sql, *out); rc != SQLITE_OK) return sqlite_failure(db_, rc);
+        if (const int rc = read_int(sql, *out); rc != SQLITE_OK) {
+            const LogFailure f = sqlite_failure(db_, rc);
+            run_sql(db_, "ROLLBACK");
+            return f;
+        }
     }
+    if (LogFailure f = run_sql(db_, "COMMIT"); !f.ok()) return f;
     const bool ours = app == kApplicationId && version == kSchemaVersion;
     const bool fresh = app == 0 && version == 0 && tables == 0;
     if (app == kApplicationId && version > kSchemaVersion)
