@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -192,8 +193,9 @@ class WindowPlacesTest : public QObject {
             auto* area = window.findChild<QScrollArea*>();
             QVERIFY(area);
             QVERIFY(area->widget()->isAncestorOf(button));
-            area->ensureWidgetVisible(button);
-            QVERIFY(!button->visibleRegion().isEmpty());
+            // The buttons at the foot are in view without a scroll.
+            QTRY_VERIFY(!button->visibleRegion().isEmpty());
+            QCOMPARE(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
         }
     }
 };

@@ -5,8 +5,10 @@
 #include <QLockFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -123,6 +125,11 @@ bool scroll_when_too_large(QWidget& window, const QRect& screen, const QMargins&
     window.setMinimumSize(0, 0);
     window.setMaximumSize(design + QSize(bar, bar));
     window.resize(size);
+    // The view begins at the foot, where the buttons a run is driven by
+    // (start, stop, close) and the result boxes are; the top of the map is
+    // what scrolls out. Once the window is shown and the bars know their range.
+    QTimer::singleShot(0, area,
+                       [area] { area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum()); });
     return true;
 }
 

@@ -43,7 +43,8 @@ void place_at_top_left(QWidget& window, int slot = 0);
 // the design): its contents go into a scroll area and the window is made as
 // large as the free area allows, `margins` (the window frame's) included.
 // The controls keep their places and sizes; nothing changes on a screen
-// that holds the window. True when the window now scrolls.
+// that holds the window. The view starts at the window's foot (its buttons).
+// True when the window now scrolls.
 bool scroll_when_too_large(QWidget& window, const QRect& screen, const QMargins& margins);
 
 // Moves a top-level window to the bottom right corner of its screen's
