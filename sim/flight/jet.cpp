@@ -49,14 +49,9 @@ bool JetFlight::run(std::int64_t max_steps) {
 JetEnd JetFlight::burnout() {
     sim::SimState& s = s_;
     BurnoutState& b = result_.burnout.emplace(reached(s, s));
-    s.RadiusVector = s.OrbitRadius;
-    s.Velocity = s.Speed;
-    s.Altitude = s.OrbitRadius - sim::kEarthRadius;
-    s.Elevation = s.FlightElevation;
+    // The coast of the report keeps the elevation the thrust reached.
+    burnout_conic(s, s.FlightElevation);
     b.flight_path_angle = s.Elevation;
-    const Conic c = conic_at(s.RadiusVector, s.Velocity, s.Elevation);
-    s.SemiLatusRectum = c.semi_latus_rectum;
-    s.Eccentricity = c.eccentricity;
     // A burnout far enough out overflows the report's figures even when every
     // step was finite: no report then, only the notice.
     if (!all_finite({s.SemiLatusRectum, s.Eccentricity, b.isp})) {

@@ -37,10 +37,9 @@ BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options) {
         return b;
     }
 
+    const Conic c = burnout_conic(s, coast_elevation(s, options));
+    s.TrueAnomaly = c.true_anomaly;
     s.BurnOver = 1;
-    s.RadiusVector = s.OrbitRadius;
-    s.Velocity = s.Speed;
-    s.Altitude = s.OrbitRadius - sim::kEarthRadius;
 
     // The burnout point in the Earth frame becomes the site of the orbit routines.
     const geo::Vec3 p = geo::launch_to_earth({s.PosX, s.PosY, s.PosZ}, s.LaunchLat, s.LaunchLon);
@@ -49,16 +48,11 @@ BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options) {
 
     // The coast restarts in the orbit plane: X along the radius, Y along the flight.
     s.PosX = s.OrbitRadius, s.PosY = 0, s.PosZ = 0;
-    s.Elevation = coast_elevation(s, options);
     const double el = geo::rad(s.Elevation);
     s.VelX = s.Speed * std::sin(el);
     s.VelY = s.Speed * std::cos(el);
     s.VelZ = 0;
 
-    const Conic c = conic_at(s.RadiusVector, s.Velocity, s.Elevation);
-    s.SemiLatusRectum = c.semi_latus_rectum;
-    s.TrueAnomaly = c.true_anomaly;
-    s.Eccentricity = c.eccentricity;
     // A burnout far enough out overflows the orbit's figures even when every
     // step was finite: the flight then ends before anything shows them.
     if (!all_finite({s.LaunchLat, s.LaunchLon, s.SemiLatusRectum, s.TrueAnomaly, s.Eccentricity})) {

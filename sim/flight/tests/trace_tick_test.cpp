@@ -82,6 +82,7 @@ TEST_F(TraceRun, BurnoutAtTheElevationReachedMatchesTheJetExperiment) {
     TickOutcome last;
     run_powered(last);
     ASSERT_EQ(last.result, TickResult::BurnedOut);
+    EXPECT_EQ(s.RadiusVector, jet.RadiusVector);
     EXPECT_EQ(s.Eccentricity, jet.Eccentricity);
     EXPECT_EQ(s.SemiLatusRectum, jet.SemiLatusRectum);
     EXPECT_EQ(s.OrbitPeriod, jet.OrbitPeriod);
