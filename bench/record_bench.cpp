@@ -33,7 +33,7 @@ void RecordCoastTick(benchmark::State& st) {
     do {
         o = flight::trace_tick(s, screen, file);
         rec.tick(s, o);
-    } while (o.result == flight::TickResult::Flying);
+    } while (o.result == flight::FlightEnd::Flying);
     o = flight::trace_tick(s, screen, file);
     for (auto _ : st)
         rec.tick(s, o);

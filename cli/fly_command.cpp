@@ -207,7 +207,7 @@ int run_fly(const QStringList& args, CliIo& io) {
     }
 
     // The burnout's report comes before the coast's notices.
-    struct PrintBurnout : FlyObserver {
+    struct PrintBurnout : flight::FlightObserver {
         std::ostream* out = nullptr;
         void burned_out(const flight::BurnoutState& b) override {
             if (out) print_burnout(*out, b);
@@ -218,7 +218,7 @@ int run_fly(const QStringList& args, CliIo& io) {
     RecordFlight record(&print);
     const FlyRun run = fly_launch(
         s, screen, coast_ticks, data ? std::optional<QString>(values[QStringLiteral("data")]) : std::nullopt,
-        messages, keep ? static_cast<FlyObserver*>(&record) : &print);
+        messages, keep ? static_cast<flight::FlightObserver*>(&record) : &print);
     if (!json && !run.coast.empty())
         print_coast(io.out, run.coast.back(), static_cast<int>(run.coast.size()));
     if (json) {

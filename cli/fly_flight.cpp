@@ -1,7 +1,6 @@
 #include "fly_flight.h"
 
 #include "sim/flight/presenter.h"
-#include "sim/flight/run.h"
 #include "sim/flight/trajectory_file.h"
 #include "sim/state/coast_elevations.h"
 
@@ -10,16 +9,6 @@
 #include <algorithm>
 
 namespace ruvo::cli {
-
-namespace {
-
-const char* failure_of(flight::TickResult r) {
-    return r == flight::TickResult::Diverged    ? "diverged"
-           : r == flight::TickResult::StepLimit ? "step_limit"
-                                                : nullptr;
-}
-
-} // namespace
 
 void RecordFlight::started(const sim::SimState& s) {
     recorder = std::make_unique<record::Recorder>(record::RunKind::Trace, s.committed, s);
@@ -55,58 +44,47 @@ bool take_coast_elevation(const QString& text, sim::TraceOptions& options) {
     return false;
 }
 
+namespace {
+
+// The notices of every tick, then the command's observer; the coast's values.
+class Notify : public flight::FlightObserver {
+  public:
+    Notify(Messages& messages, flight::FlightObserver& watch, std::vector<flight::CoastReport>& coast)
+        : messages_(messages), watch_(watch), coast_(coast) {}
+    void started(const sim::SimState& s) override { watch_.started(s); }
+    void ticked(const sim::SimState& s, const flight::TickOutcome& o) override {
+        flight::show_notices(o, messages_);
+        watch_.ticked(s, o);
+        if (o.coast && o.coast_values) coast_.push_back(*o.coast_values);
+    }
+    void burned_out(const flight::BurnoutState& b) override { watch_.burned_out(b); }
+
+  private:
+    Messages& messages_;
+    flight::FlightObserver& watch_;
+    std::vector<flight::CoastReport>& coast_;
+};
+
+} // namespace
+
 FlyRun fly_launch(sim::SimState& s, sim::Screen& screen, long long coast_ticks,
-                  const std::optional<QString>& data, Messages& messages, FlyObserver* observer) {
-    FlyObserver none;
-    FlyObserver& watch = observer ? *observer : none;
+                  const std::optional<QString>& data, Messages& messages, flight::FlightObserver* observer) {
+    flight::FlightObserver none;
     flight::TrajectoryFile file(data ? *data : flight::TrajectoryFile::default_path());
-    flight::commit_run(s);
-    watch.started(s);
     FlyRun run;
     if (data) run.data_failed = !file.open(messages);
+    Notify notify(messages, observer ? *observer : none, run.coast);
+    const flight::Flown flown = flight::fly_run(s, screen, file, coast_ticks, notify);
 
-    std::int64_t powered_ticks = 0;
-    while (true) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
-        flight::show_notices(o, messages);
-        watch.ticked(s, o);
-        run.steps += o.steps;
-        if (o.result == flight::TickResult::Collision) {
-            run.collision = "powered";
-            break;
-        }
-        if (flight::run_ended(o.result)) {
-            run.failure = failure_of(o.result);
-            break;
-        }
-        ++powered_ticks;
-        if (o.result == flight::TickResult::BurnedOut) {
-            run.burnout = o.burnout;
-            watch.burned_out(*o.burnout);
-            break;
-        }
-    }
-    run.trajectory_rows =
-        std::min(run.steps, static_cast<std::int64_t>(flight::TrajectoryFile::kStepRows)) + powered_ticks;
+    run.steps = flown.steps;
+    run.burnout = flown.burnout;
+    if (flown.end == flight::FlightEnd::Collision)
+        run.collision = flown.in_coast ? "coast" : "powered";
+    else if (flight::run_ended(flown.end))
+        run.failure = flight::end_tag(flown.end);
+    run.trajectory_rows = std::min(run.steps, static_cast<std::int64_t>(flight::TrajectoryFile::kStepRows)) +
+                          flown.powered_ticks;
     run.data_failed = run.data_failed || (data && file.data_rows() != run.trajectory_rows);
-    file.close();
-
-    if (run.burnout) {
-        for (long long i = 0; i < coast_ticks; ++i) {
-            const flight::TickOutcome o = flight::trace_tick(s, screen, file);
-            flight::show_notices(o, messages);
-            watch.ticked(s, o);
-            if (o.result == flight::TickResult::Collision) {
-                run.collision = "coast";
-                break;
-            }
-            if (flight::run_ended(o.result)) {
-                run.failure = failure_of(o.result);
-                break;
-            }
-            run.coast.push_back(*o.coast_values);
-        }
-    }
     return run;
 }
 

@@ -4,6 +4,7 @@
 // prints what it reached; `ruvo plot` records it for its charts.
 #include "base/ports.h"
 #include "sim/flight/burnout.h"
+#include "sim/flight/flight_loop.h"
 #include "sim/flight/trace_tick.h"
 #include "sim/record/recorder.h"
 #include "sim/state/screen.h"
@@ -22,28 +23,16 @@ struct FlyRun {
     std::int64_t steps = 0; // a burn may run up to --max-steps steps, beyond 2^31
     std::int64_t trajectory_rows = 0;
     const char* collision = nullptr; // "powered" or "coast"
-    const char* failure = nullptr;   // "diverged" or "step_limit": the flight ended without a result
+    const char* failure = nullptr;   // end_tag: "diverged" or "step_limit", the flight ended without a result
     std::optional<flight::BurnoutState> burnout;
     std::vector<flight::CoastReport> coast;
     bool data_failed = false;
 };
 
-// What a command does along the flight, besides the notices.
-class FlyObserver {
-  public:
-    virtual ~FlyObserver() = default;
-    // After commit_run, before the first tick: the launch point.
-    virtual void started(const sim::SimState&) {}
-    // After each tick and its notices, the last one included (a collision).
-    virtual void ticked(const sim::SimState&, const flight::TickOutcome&) {}
-    // At the burnout, after its tick's notices and before the coast.
-    virtual void burned_out(const flight::BurnoutState&) {}
-};
-
 // Records the flight into a run of the experiment log, as the trace window
 // does (`ruvo plot`, `ruvo fly --log`), and passes every call on to `also`.
-struct RecordFlight : FlyObserver {
-    explicit RecordFlight(FlyObserver* also = nullptr) : also_(also) {}
+struct RecordFlight : flight::FlightObserver {
+    explicit RecordFlight(flight::FlightObserver* also = nullptr) : also_(also) {}
     void started(const sim::SimState& s) override;
     void ticked(const sim::SimState& s, const flight::TickOutcome& o) override;
     void burned_out(const flight::BurnoutState& b) override;
@@ -54,7 +43,7 @@ struct RecordFlight : FlyObserver {
     std::unique_ptr<record::Recorder> recorder;
 
   private:
-    FlyObserver* also_;
+    flight::FlightObserver* also_;
 };
 
 // --coast-elevation: "0", "5", "10", "15" or "20" ticks the trace window's
@@ -63,12 +52,14 @@ struct RecordFlight : FlyObserver {
 // for another text, the options unchanged.
 bool take_coast_elevation(const QString& text, sim::TraceOptions& options);
 
-// Flies the launch of `s`, whose entries have passed refuse_launch: commit_run,
-// the trace ticks to the burnout (or the end of the run), then up to
-// `coast_ticks` coast ticks. The trajectory file is written to `data` when
-// given (Screen::options.chkOrbitData ticked by the caller). The notices of
-// every tick go to `messages`.
+// Flies the launch of `s`, whose entries have passed refuse_launch, as
+// flight::fly_run does: commit_run, the trace ticks to the burnout (or the end
+// of the run), then up to `coast_ticks` coast ticks. The trajectory file is
+// written to `data` when given (Screen::options.chkOrbitData ticked by the
+// caller). The notices of every tick go to `messages`, before `observer`
+// hears of the tick.
 FlyRun fly_launch(sim::SimState& s, sim::Screen& screen, long long coast_ticks,
-                  const std::optional<QString>& data, Messages& messages, FlyObserver* observer = nullptr);
+                  const std::optional<QString>& data, Messages& messages,
+                  flight::FlightObserver* observer = nullptr);
 
 } // namespace ruvo::cli

@@ -42,7 +42,8 @@ int run_jet(const QStringList& args, CliIo& io) {
     PrintMessages messages(io.out, &io.err);
     const flight::JetResult r = flight::jet_experiment(s);
     flight::show_jet_end(r, messages);
-    return r.end == flight::JetEnd::Diverged || r.end == flight::JetEnd::StepLimit ? kExitFailed : kExitOk;
+    return r.end == flight::FlightEnd::Diverged || r.end == flight::FlightEnd::StepLimit ? kExitFailed
+                                                                                         : kExitOk;
 }
 
 } // namespace ruvo::cli

@@ -74,7 +74,7 @@ int list(const std::map<QString, QString>& values, CliIo& io) {
         }
         io.out << r.id << '\t' << record::kind_text(r.kind).toStdString() << '\t'
                << r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() << '\t'
-               << record::end_text(r.end).toStdString() << '\t' << speed << '\t' << altitude << '\t'
+               << flight::end_text(r.end) << '\t' << speed << '\t' << altitude << '\t'
                << terminal_name(r.name) << '\n';
     }
     return kExitOk;

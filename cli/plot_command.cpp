@@ -127,7 +127,7 @@ std::string run_line(const record::RunRecord& run, const FlyRun& flown) {
     } else {
         line << "燃焼終了に至らず";
     }
-    if (run.end != record::RunEnd::Closed) line << " (" << record::end_text(run.end).toStdString() << ")";
+    if (run.end != flight::FlightEnd::Closed) line << " (" << flight::end_text(run.end) << ")";
     return line.str();
 }
 

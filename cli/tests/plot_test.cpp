@@ -235,7 +235,7 @@ TEST(Plot, AFlightThatDivergesIsDrawnAndStatusOne) {
     EXPECT_NE(r.out.find("(発散)"), std::string::npos) << r.out;
     ASSERT_EQ(charts.calls.size(), 1u);
     ASSERT_EQ(charts.calls[0].runs.size(), 2u);
-    EXPECT_EQ(charts.calls[0].runs[0].end, record::RunEnd::Diverged);
+    EXPECT_EQ(charts.calls[0].runs[0].end, flight::FlightEnd::Diverged);
     EXPECT_TRUE(charts.calls[0].runs[1].burnout.has_value());
 }
 

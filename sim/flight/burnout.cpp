@@ -29,4 +29,15 @@ Conic conic_at(double r, double v, double el) {
     return c;
 }
 
+Conic burnout_conic(sim::SimState& s, double el) {
+    s.RadiusVector = s.OrbitRadius;
+    s.Velocity = s.Speed;
+    s.Altitude = s.OrbitRadius - sim::kEarthRadius;
+    s.Elevation = el;
+    const Conic c = conic_at(s.RadiusVector, s.Velocity, s.Elevation);
+    s.SemiLatusRectum = c.semi_latus_rectum;
+    s.Eccentricity = c.eccentricity;
+    return c;
+}
+
 } // namespace ruvo::flight

@@ -1,7 +1,7 @@
 #pragma once
 // The burnout as a value: what the burn reached and the orbit it left, in
 // numbers only. The trace tick (burnout(), trace_tick.h) and the jet
-// experiment (jet.h) compute it; the presenter (presenter.h) turns it into the
+// experiment (jet.h) compute it, both from burnout_conic below; the presenter (presenter.h) turns it into the
 // boxes, labels, notices and the jet report. Nothing here formats a text,
 // draws or shows a message.
 #include "sim/geometry/elements.h"
@@ -62,5 +62,14 @@ struct Conic {
     double true_anomaly = 0; // deg, 0..180: the burnout point's angle from perigee
 };
 Conic conic_at(double r, double v, double el);
+
+// The start of every burnout, the trace tick's and the jet experiment's, on
+// the state at the last powered step: its distance, speed and altitude into
+// RadiusVector, Velocity and Altitude, the elevation the coast starts at
+// (`el`, deg) into Elevation, and their conic's SemiLatusRectum and
+// Eccentricity. The conic comes back whole for the true anomaly, which only
+// the trace tick keeps. Nothing is checked here: each caller checks the
+// figures it goes on with.
+Conic burnout_conic(sim::SimState& s, double el);
 
 } // namespace ruvo::flight

@@ -18,20 +18,20 @@ bool JetFlight::run(std::int64_t max_steps) {
     const double h = s.StepMs / 1000;
     if (s.BurnSteps == 0 && burn_over(s)) {
         // No propellant to burn (values a preset left): no step, nothing to tell.
-        finish(JetEnd::NoBurn);
+        finish(FlightEnd::NoBurn);
         return true;
     }
     for (std::int64_t n = 0; n < max_steps; ++n) {
         switch (powered_advance(s, h)) {
         case AdvanceEnd::StepLimit:
             result_.step_limit = s.MaxBurnSteps;
-            finish(JetEnd::StepLimit);
+            finish(FlightEnd::StepLimit);
             return true;
         case AdvanceEnd::Diverged:
-            finish(JetEnd::Diverged);
+            finish(FlightEnd::Diverged);
             return true;
         case AdvanceEnd::Collision:
-            finish(JetEnd::Collision);
+            finish(FlightEnd::Collision);
             return true;
         case AdvanceEnd::Accepted:
             break;
@@ -46,37 +46,32 @@ bool JetFlight::run(std::int64_t max_steps) {
     return false;
 }
 
-JetEnd JetFlight::burnout() {
+FlightEnd JetFlight::burnout() {
     sim::SimState& s = s_;
     BurnoutState& b = result_.burnout.emplace(reached(s, s));
-    s.RadiusVector = s.OrbitRadius;
-    s.Velocity = s.Speed;
-    s.Altitude = s.OrbitRadius - sim::kEarthRadius;
-    s.Elevation = s.FlightElevation;
+    // The coast of the report keeps the elevation the thrust reached.
+    burnout_conic(s, s.FlightElevation);
     b.flight_path_angle = s.Elevation;
-    const Conic c = conic_at(s.RadiusVector, s.Velocity, s.Elevation);
-    s.SemiLatusRectum = c.semi_latus_rectum;
-    s.Eccentricity = c.eccentricity;
     // A burnout far enough out overflows the report's figures even when every
     // step was finite: no report then, only the notice.
     if (!all_finite({s.SemiLatusRectum, s.Eccentricity, b.isp})) {
         b.overflow = BurnoutOverflow::Orbit;
-        return JetEnd::Diverged;
+        return FlightEnd::Diverged;
     }
     b.shape = geo::ABQPSset(s);
     if (!all_finite({s.SemiMajorAxis, s.SemiMinorAxis, s.ApogeeDistance, s.OrbitPeriod})) {
         b.overflow = BurnoutOverflow::Elements;
-        return JetEnd::Diverged;
+        return FlightEnd::Diverged;
     }
     b.elements = s;
-    return JetEnd::BurnedOut;
+    return FlightEnd::BurnedOut;
 }
 
 void JetFlight::cancel() {
-    if (!ended()) finish(JetEnd::Cancelled);
+    if (!ended()) finish(FlightEnd::Closed);
 }
 
-void JetFlight::finish(JetEnd end) {
+void JetFlight::finish(FlightEnd end) {
     result_.end = end;
     result_.steps = s_.BurnSteps;
     s_.launch() = launch_;

@@ -21,6 +21,7 @@
 // The slices run exactly the steps of jet_experiment in the same order, so
 // the result is the same to the bit.
 #include "sim/flight/burnout.h"
+#include "sim/flight/flight_end.h"
 #include "sim/state/sim_state.h"
 
 #include <cstdint>
@@ -30,19 +31,12 @@
 
 namespace ruvo::flight {
 
-enum class JetEnd {
-    Running,   // not ended yet (a flight run in slices)
-    BurnedOut, // burnout: the report is due
-    Collision,
-    Diverged,
-    StepLimit,
-    Cancelled,
-    NoBurn, // no propellant to burn (Mass x (1 - MassRatio) / MassFlow not above 0): no step, no message
-};
-
 struct JetResult {
-    JetEnd end = JetEnd::Running;
-    bool collided() const { return end == JetEnd::Collision; }
+    // Flying until it ended (a flight run in slices); then BurnedOut (the
+    // report is due), Collision, Diverged, StepLimit, Closed (stopped by
+    // cancel) or NoBurn.
+    FlightEnd end = FlightEnd::Flying;
+    bool collided() const { return end == FlightEnd::Collision; }
     std::int64_t steps = 0;      // accepted powered steps
     std::int64_t step_limit = 0; // the cap reached (MaxBurnSteps), on StepLimit
     // What the burnout reached and left: set on BurnedOut, and on Diverged
@@ -59,9 +53,10 @@ class JetFlight {
     // Runs at most `max_steps` more steps. True once the flight has ended
     // (the seven values put back); then result() holds how it ended.
     bool run(std::int64_t max_steps);
-    // Stops a flight that has not ended: the seven values put back.
+    // Stops a flight that has not ended (its end Closed): the seven values
+    // put back.
     void cancel();
-    bool ended() const { return result_.end != JetEnd::Running; }
+    bool ended() const { return result_.end != FlightEnd::Flying; }
     // Called with the state after every kStepsPerTick accepted steps, as the
     // trace window ticks: the experiment log's samples. It must not change
     // the flight.
@@ -71,8 +66,8 @@ class JetFlight {
     const JetResult& result() const { return result_; }
 
   private:
-    void finish(JetEnd end);
-    JetEnd burnout();
+    void finish(FlightEnd end);
+    FlightEnd burnout();
 
     sim::SimState& s_;
     // The launch values before the flight. The flight changes seven of them

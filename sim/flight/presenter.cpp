@@ -142,6 +142,23 @@ Notice step_limit_notice(std::int64_t max_steps) {
             MsgIcon::Critical, kError};
 }
 
+std::optional<Notice> end_notice(FlightEnd end, std::int64_t step_limit) {
+    switch (end) {
+    case FlightEnd::Collision:
+        return collision_notice();
+    case FlightEnd::Diverged:
+        return diverged_notice();
+    case FlightEnd::StepLimit:
+        return step_limit_notice(step_limit);
+    case FlightEnd::Flying:
+    case FlightEnd::BurnedOut:
+    case FlightEnd::Closed:
+    case FlightEnd::NoBurn:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::optional<Notice> tick_notice(TickEvent e, const TickOutcome& out) {
     switch (e) {
     case TickEvent::ShapeNotice:
@@ -149,9 +166,7 @@ std::optional<Notice> tick_notice(TickEvent e, const TickOutcome& out) {
     case TickEvent::BurnoutNotice:
         return burnout_notice();
     case TickEvent::EndNotice:
-        if (out.result == TickResult::Collision) return collision_notice();
-        if (out.result == TickResult::StepLimit) return step_limit_notice(out.step_limit);
-        return diverged_notice();
+        return end_notice(out.result, out.step_limit);
     case TickEvent::Reached:
     case TickEvent::Elements:
     case TickEvent::PredictedOrbit:
@@ -170,24 +185,29 @@ void show_jet_end(const JetResult& r, Messages& messages) {
     if (r.burnout && r.burnout->shape_known()) {
         if (const auto n = shape_notice(r.burnout->shape)) show_notice(*n, messages);
     }
-    switch (r.end) {
-    case JetEnd::BurnedOut:
+    if (r.end == FlightEnd::BurnedOut)
         show_notice({jet_report(*r.burnout), MsgIcon::Information, kInformation}, messages);
-        break;
-    case JetEnd::Collision:
-        show_notice(collision_notice(), messages);
-        break;
-    case JetEnd::Diverged:
-        show_notice(diverged_notice(), messages);
-        break;
-    case JetEnd::StepLimit:
-        show_notice(step_limit_notice(r.step_limit), messages);
-        break;
-    case JetEnd::Running:
-    case JetEnd::Cancelled:
-    case JetEnd::NoBurn:
+    else if (const auto n = end_notice(r.end, r.step_limit))
+        show_notice(*n, messages);
+}
+
+std::string end_text(FlightEnd end) {
+    switch (end) {
+    case FlightEnd::Closed:
+        return "終了";
+    case FlightEnd::BurnedOut:
+        return "燃焼終了";
+    case FlightEnd::Collision:
+        return "衝突";
+    case FlightEnd::Diverged:
+        return "発散";
+    case FlightEnd::StepLimit:
+        return "ステップ上限";
+    case FlightEnd::Flying:
+    case FlightEnd::NoBurn:
         break;
     }
+    return {};
 }
 
 } // namespace ruvo::flight

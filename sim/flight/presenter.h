@@ -95,6 +95,10 @@ Notice collision_notice(); // "地球に衝突しました。"
 Notice diverged_notice();
 Notice step_limit_notice(std::int64_t max_steps);
 
+// The notice of the end of a run by itself (run_ended: a collision, a
+// diverged state, the step cap `step_limit` reached); nothing for another end.
+std::optional<Notice> end_notice(FlightEnd end, std::int64_t step_limit);
+
 // The notice of a tick's event, for the events that are notices
 // (ShapeNotice, BurnoutNotice, EndNotice); nothing for the others.
 std::optional<Notice> tick_notice(TickEvent e, const TickOutcome& out);
@@ -106,5 +110,10 @@ void show_notices(const TickOutcome& out, Messages& messages);
 // collision, diverged or step-limit notice; nothing for a flight that was
 // cancelled or had nothing to burn.
 void show_jet_end(const JetResult& r, Messages& messages);
+
+// ---- How a kept run ended, as the experiment log's table, its CSV and
+// `ruvo log` show it: "終了" (Closed), "燃焼終了", "衝突", "発散", "ステップ上限";
+// empty for Flying and NoBurn, with which no run is kept.
+std::string end_text(FlightEnd end);
 
 } // namespace ruvo::flight

@@ -37,10 +37,9 @@ BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options) {
         return b;
     }
 
+    const Conic c = burnout_conic(s, coast_elevation(s, options));
+    s.TrueAnomaly = c.true_anomaly;
     s.BurnOver = 1;
-    s.RadiusVector = s.OrbitRadius;
-    s.Velocity = s.Speed;
-    s.Altitude = s.OrbitRadius - sim::kEarthRadius;
 
     // The burnout point in the Earth frame becomes the site of the orbit routines.
     const geo::Vec3 p = geo::launch_to_earth({s.PosX, s.PosY, s.PosZ}, s.LaunchLat, s.LaunchLon);
@@ -49,16 +48,11 @@ BurnoutState burnout(sim::SimState& s, const sim::TraceOptions& options) {
 
     // The coast restarts in the orbit plane: X along the radius, Y along the flight.
     s.PosX = s.OrbitRadius, s.PosY = 0, s.PosZ = 0;
-    s.Elevation = coast_elevation(s, options);
     const double el = geo::rad(s.Elevation);
     s.VelX = s.Speed * std::sin(el);
     s.VelY = s.Speed * std::cos(el);
     s.VelZ = 0;
 
-    const Conic c = conic_at(s.RadiusVector, s.Velocity, s.Elevation);
-    s.SemiLatusRectum = c.semi_latus_rectum;
-    s.TrueAnomaly = c.true_anomaly;
-    s.Eccentricity = c.eccentricity;
     // A burnout far enough out overflows the orbit's figures even when every
     // step was finite: the flight then ends before anything shows them.
     if (!all_finite({s.LaunchLat, s.LaunchLon, s.SemiLatusRectum, s.TrueAnomaly, s.Eccentricity})) {
@@ -130,11 +124,11 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& traject
     // The end of the run other than by the close button, in either phase:
     // the trajectory file closed in the powered phase, the committed values
     // back, the notice to show.
-    const auto ended = [&](TickResult why) {
+    const auto ended = [&](FlightEnd why) {
         if (!out.coast && options.chkOrbitData) trajectory.close();
         restore_committed(s);
         out.result = why;
-        if (why == TickResult::StepLimit) out.step_limit = s.MaxBurnSteps;
+        if (why == FlightEnd::StepLimit) out.step_limit = s.MaxBurnSteps;
         out.events.push_back(TickEvent::EndNotice);
         return out;
     };
@@ -143,10 +137,10 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& traject
         out.coast = true;
         for (int i = 0; i < sim::kStepsPerTick; ++i) {
             const CoastOut o = coast_step(s.PosX, s.PosY, s.VelX, s.VelY, s.OrbitRadius, sim::kEarthMu, dt);
-            if (!is_finite(o)) return ended(TickResult::Diverged);
+            if (!is_finite(o)) return ended(FlightEnd::Diverged);
             s.OrbitRadius = o.r;
             s.Speed = o.speed;
-            if (s.OrbitRadius <= sim::kEarthRadius) return ended(TickResult::Collision);
+            if (s.OrbitRadius <= sim::kEarthRadius) return ended(FlightEnd::Collision);
             s.PosX = o.x, s.PosY = o.y, s.VelX = o.vx, s.VelY = o.vy;
             ++out.steps;
         }
@@ -165,7 +159,7 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& traject
         draw.range(s, sat_lat, sat_lon);
         coast_values(s);
         if (!all_finite({s.EarthAngle, sat_lat, sat_lon, s.SweptAngle, s.FlightPathAngle, s.CoastAzimuth}))
-            return ended(TickResult::Diverged);
+            return ended(FlightEnd::Diverged);
 
         CoastReport c;
         c.time = s.FlightTime;
@@ -185,17 +179,17 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& traject
     for (int i = 0; i < sim::kStepsPerTick && !burn_over(s); ++i) {
         switch (powered_advance(s, dt)) {
         case AdvanceEnd::StepLimit:
-            return ended(TickResult::StepLimit);
+            return ended(FlightEnd::StepLimit);
         case AdvanceEnd::Diverged:
-            return ended(TickResult::Diverged);
+            return ended(FlightEnd::Diverged);
         case AdvanceEnd::Collision:
-            return ended(TickResult::Collision);
+            return ended(FlightEnd::Collision);
         case AdvanceEnd::Accepted:
             break;
         }
         geo::ELAZ_set(s, s, s);
         // The flight angles go into the trajectory row: checked as well.
-        if (!all_finite({s.PointLat, s.PointLon, s.Azimuth, s.Elevation})) return ended(TickResult::Diverged);
+        if (!all_finite({s.PointLat, s.PointLon, s.Azimuth, s.Elevation})) return ended(FlightEnd::Diverged);
         if (options.chkOrbitData) trajectory.write_step_row(s);
         spend_step(s, dt);
         ++out.steps;
@@ -210,11 +204,11 @@ TickOutcome trace_tick(sim::SimState& s, sim::Screen& screen, RowWriter& traject
     const BurnoutState& b = *out.burnout;
     if (b.overflow != BurnoutOverflow::Reached) out.events.push_back(TickEvent::Reached);
     if (b.shape_known() && b.shape != geo::OrbitShape::Ellipse) out.events.push_back(TickEvent::ShapeNotice);
-    if (b.diverged()) return ended(TickResult::Diverged);
+    if (b.diverged()) return ended(FlightEnd::Diverged);
     if (options.chkOrbitData) trajectory.close();
     out.events.insert(out.events.end(),
                       {TickEvent::Elements, TickEvent::PredictedOrbit, TickEvent::BurnoutNotice});
-    out.result = TickResult::BurnedOut;
+    out.result = FlightEnd::BurnedOut;
     return out;
 }
 

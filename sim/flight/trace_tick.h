@@ -46,10 +46,13 @@
 // then the same ending without a notice.
 //
 // The window applies the events in their order inside its in-tick guard: a
-// notice is modal, and no tick may run while one is open. `ruvo fly` prints
-// the notices (presenter.h: show_notices). Nothing the command line prints or
+// notice is modal, and no tick may run while one is open. Without a window,
+// `ruvo fly`, `ruvo plot` and the documents' builder fly the same ticks in
+// one loop (fly_run, flight_loop.h); `ruvo fly` prints the notices
+// (presenter.h: show_notices). Nothing the command line prints or
 // the trajectory file holds depends on whether a window applies them.
 #include "sim/flight/burnout.h"
+#include "sim/flight/flight_end.h"
 #include "sim/flight/row_writer.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
@@ -91,20 +94,6 @@ struct CoastReport {
     double flight_azimuth = 0;    // deg
 };
 
-enum class TickResult {
-    Flying,    // the flight goes on
-    BurnedOut, // this tick ended the burn; the coast starts with the next one
-    Collision, // the flight hit the Earth; the run is over
-    Diverged,  // the state stopped being finite; the run is over
-    StepLimit, // the burn reached MaxBurnSteps powered steps; the run is over
-};
-
-// The outcomes after which the run is over: the trajectory file closed and
-// the committed values put back, as on a collision; the notice is to be shown.
-inline bool run_ended(TickResult r) {
-    return r == TickResult::Collision || r == TickResult::Diverged || r == TickResult::StepLimit;
-}
-
 // What the window shows of a tick, in the order it shows it. The values come
 // from the outcome (its burnout, its result and step_limit).
 enum class TickEvent {
@@ -117,7 +106,10 @@ enum class TickEvent {
 };
 
 struct TickOutcome {
-    TickResult result = TickResult::Flying;
+    // Flying; BurnedOut when this tick ended the burn (the coast starts with
+    // the next one); or the end of the run (run_ended: Collision, Diverged,
+    // StepLimit).
+    FlightEnd result = FlightEnd::Flying;
     bool coast = false;                      // the tick ran in the coast phase
     int steps = 0;                           // steps accepted in this tick (at most kStepsPerTick)
     std::int64_t step_limit = 0;             // the cap reached (MaxBurnSteps), on StepLimit

@@ -382,7 +382,7 @@ QByteArray csv_row(const RunRecord& r) {
                        csv_text_cell(r.name),
                        kind_text(r.kind),
                        r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                       end_text(r.end),
+                       to_qstring(flight::end_text(r.end)),
                        entry_text(l.LaunchLat),
                        entry_text(l.LaunchLon),
                        entry_text(l.Altitude),

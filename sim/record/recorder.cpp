@@ -133,13 +133,11 @@ void Recorder::tick(const sim::SimState& s, const flight::TickOutcome& o) {
     if (ended_) return;
     flown_ = true;
     if (flight::run_ended(o.result)) {
-        run_.end = o.result == flight::TickResult::Collision  ? RunEnd::Collision
-                   : o.result == flight::TickResult::Diverged ? RunEnd::Diverged
-                                                              : RunEnd::StepLimit;
+        run_.end = o.result;
         ended_ = true;
         return;
     }
-    if (o.result == flight::TickResult::BurnedOut && o.burnout) {
+    if (o.result == flight::FlightEnd::BurnedOut && o.burnout) {
         const flight::BurnoutState& b = *o.burnout;
         run_.burnout = burnout_values(b);
         run_.elements = element_values(b.elements);
@@ -160,7 +158,7 @@ void Recorder::tick(const sim::SimState& s, const flight::TickOutcome& o) {
 
 void Recorder::close() {
     if (ended_) return;
-    run_.end = RunEnd::Closed;
+    run_.end = flight::FlightEnd::Closed;
     ended_ = true;
 }
 
@@ -171,27 +169,14 @@ void Recorder::jet_tick(const sim::SimState& s) {
 
 void Recorder::jet_end(const sim::SimState& s, const flight::JetResult& r) {
     if (ended_) return;
-    switch (r.end) {
-    case flight::JetEnd::Running:
-    case flight::JetEnd::Cancelled:
-    case flight::JetEnd::NoBurn:
-        return; // nothing flown worth keeping
-    case flight::JetEnd::BurnedOut:
-        run_.end = RunEnd::BurnedOut;
-        break;
-    case flight::JetEnd::Collision:
-        run_.end = RunEnd::Collision;
-        break;
-    case flight::JetEnd::Diverged:
-        run_.end = RunEnd::Diverged;
-        break;
-    case flight::JetEnd::StepLimit:
-        run_.end = RunEnd::StepLimit;
-        break;
-    }
+    // Nothing flown worth keeping: not ended, stopped, or nothing to burn.
+    if (r.end == flight::FlightEnd::Flying || r.end == flight::FlightEnd::Closed ||
+        r.end == flight::FlightEnd::NoBurn)
+        return;
+    run_.end = r.end;
     flown_ = true;
     ended_ = true;
-    if (r.end != flight::JetEnd::BurnedOut || !r.burnout) return;
+    if (r.end != flight::FlightEnd::BurnedOut || !r.burnout) return;
     // The jet's burnout stays in the launch frame: its point is the rocket's.
     flight::BurnoutState b = *r.burnout;
     const LatLon p = powered_point(s, site_lat_, site_lon_);

@@ -45,7 +45,7 @@ class Recorder {
 
     // After every kStepsPerTick steps of a jet experiment.
     void jet_tick(const sim::SimState& s);
-    // The jet experiment's end (not Cancelled or NoBurn: has_flown() false).
+    // The jet experiment's end (not Closed by cancel or NoBurn: has_flown() false).
     void jet_end(const sim::SimState& s, const flight::JetResult& r);
 
     bool has_flown() const { return flown_; }

@@ -23,11 +23,6 @@ namespace {
 // ---- Names in the file.
 
 constexpr std::pair<RunKind, const char*> kKinds[] = {{RunKind::Trace, "trace"}, {RunKind::Jet, "jet"}};
-constexpr std::pair<RunEnd, const char*> kEnds[] = {{RunEnd::Closed, "closed"},
-                                                    {RunEnd::BurnedOut, "burned_out"},
-                                                    {RunEnd::Collision, "collision"},
-                                                    {RunEnd::Diverged, "diverged"},
-                                                    {RunEnd::StepLimit, "step_limit"}};
 
 template <typename E, std::size_t N> QString name_of(const std::pair<E, const char*> (&names)[N], E value) {
     for (const auto& [v, n] : names)
@@ -249,7 +244,7 @@ QJsonObject to_json(const RunRecord& run) {
     o[QStringLiteral("name")] = run.name;
     o[QStringLiteral("kind")] = name_of(kKinds, run.kind);
     o[QStringLiteral("started")] = run.started.toString(Qt::ISODateWithMs);
-    o[QStringLiteral("end")] = name_of(kEnds, run.end);
+    o[QStringLiteral("end")] = name_of(flight::kEndTags, run.end);
     o[QStringLiteral("launch")] = fields_to_json(run.launch, kLaunchFields);
     o[QStringLiteral("burnout")] =
         run.burnout ? QJsonValue(fields_to_json(*run.burnout, kBurnoutFields)) : QJsonValue();
@@ -286,7 +281,7 @@ std::optional<RunRecord> from_json(const QJsonObject& o, QString* why) {
     }
     run.name = name.toString();
     const auto kind = value_of(kKinds, o.value(QStringLiteral("kind")).toString());
-    const auto end = value_of(kEnds, o.value(QStringLiteral("end")).toString());
+    const auto end = value_of(flight::kEndTags, o.value(QStringLiteral("end")).toString());
     if (!kind || !end) {
         r.fail(at + QStringLiteral(" の種類 (kind) か終わり方 (end) が不明です。"));
         return std::nullopt;
@@ -352,22 +347,6 @@ std::optional<RunRecord> from_json(const QJsonObject& o, QString* why) {
 
 QString kind_text(RunKind kind) {
     return kind == RunKind::Jet ? QStringLiteral("噴射実験") : QStringLiteral("打上げ");
-}
-
-QString end_text(RunEnd end) {
-    switch (end) {
-    case RunEnd::Closed:
-        return QStringLiteral("終了");
-    case RunEnd::BurnedOut:
-        return QStringLiteral("燃焼終了");
-    case RunEnd::Collision:
-        return QStringLiteral("衝突");
-    case RunEnd::Diverged:
-        return QStringLiteral("発散");
-    case RunEnd::StepLimit:
-        return QStringLiteral("ステップ上限");
-    }
-    return {};
 }
 
 namespace {

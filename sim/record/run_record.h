@@ -5,6 +5,7 @@
 // (7.18 s of flight). Numbers only; the log file (experiment_log.h) holds
 // runs as JSON and the charts (ui/run_charts.h) draw their series.
 #include "sim/flight/burnout.h"
+#include "sim/flight/flight_end.h"
 #include "sim/state/sim_state.h"
 
 #include <QByteArrayView>
@@ -46,15 +47,6 @@ enum class RunKind {
     Jet,   // a jet experiment of the thrust window: the burn only
 };
 
-// How the run ended.
-enum class RunEnd {
-    Closed,    // the trace window's close button (or the program quit) ended it
-    BurnedOut, // a jet experiment's burn ended (a trace run goes on into the coast)
-    Collision, // the flight hit the Earth
-    Diverged,  // the state stopped being finite
-    StepLimit, // the burn reached its cap of steps
-};
-
 // What the burn reached: the blue boxes of the trace window, the jet report.
 struct BurnoutValues {
     double speed = 0;             // km/s
@@ -87,8 +79,9 @@ struct RunRecord {
     QString name;        // editable by the user
     RunKind kind = RunKind::Trace;
     QDateTime started; // local time of the start
-    RunEnd end = RunEnd::Closed;
-    sim::LaunchParams launch; // the entries the run was made with (velocity as entered)
+    flight::FlightEnd end =
+        flight::FlightEnd::Closed; // Closed, BurnedOut (jet), Collision, Diverged, StepLimit
+    sim::LaunchParams launch;      // the entries the run was made with (velocity as entered)
     std::optional<BurnoutValues> burnout;
     std::optional<ElementValues> elements;
     Series series;
@@ -137,9 +130,9 @@ QString entry_text(double value);
 // show the digits of the trace window's boxes.
 flight::BurnoutState burnout_state(const RunRecord& run);
 
-// Names of the kinds and ends, as the table and the CSV show them.
+// The name of a kind, as the table and the CSV show it (the ends' are
+// flight::end_text's).
 QString kind_text(RunKind kind); // "打上げ" / "噴射実験"
-QString end_text(RunEnd end);    // "終了" / "燃焼終了" / "衝突" / "発散" / "ステップ上限"
 
 // The default name of a run: its kind and number, then the launch entries
 // that differ from the parameter window's defaults (latitude 35, longitude

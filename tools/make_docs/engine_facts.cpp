@@ -7,7 +7,9 @@
 #include "base/testing/recorders.h"
 #include "cli/cli_io.h"
 #include "cli/commands.h"
+#include "cli/fly_flight.h"
 #include "sim/display/trace_drawing.h"
+#include "sim/flight/flight_loop.h"
 #include "sim/flight/jet.h"
 #include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
@@ -34,7 +36,7 @@ namespace ruvo::docs {
 namespace {
 
 using flight::BurnoutState;
-using flight::TickResult;
+using flight::FlightEnd;
 
 QString f(double v, const char* pattern) {
     return qformat_number(v, pattern);
@@ -82,33 +84,35 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
     screen.shaMap = &shaMap, screen.shaMap2 = &shaMap2, screen.shaMapR = &shaMapR, screen.sha2D = &sha2D;
     screen.options = options;
     flight::TrajectoryFile file(QString{});
-    Flight out;
-    flight::commit_run(s);
-    const double burn = s.BurnTime;
     // The curves start at the launch: the launch altitude, and the speed the
-    // Earth's spin already gives on the ground.
-    out.altitude.push_back({0, s.Altitude});
-    out.speed.push_back({0, s.Speed});
-    for (int tick = 0; tick < 100000; ++tick) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
-        if (flight::run_ended(o.result)) break;
-        if (o.result == TickResult::BurnedOut) {
-            out.burned_out = true;
-            out.burnout = *o.burnout;
-            out.reached = flight::reached_texts(out.burnout);
-            out.texts = flight::element_texts(out.burnout);
-            out.at_burnout = s;
-            break;
+    // Earth's spin already gives on the ground; then a point per powered tick.
+    struct Watch : flight::FlightObserver {
+        Flight out;
+        double burn = 0;
+        void started(const sim::SimState& s) override {
+            burn = s.BurnTime;
+            out.altitude.push_back({0, s.Altitude});
+            out.speed.push_back({0, s.Speed});
         }
-        out.altitude.push_back({burn - s.BurnTime, s.OrbitRadius - sim::kEarthRadius});
-        out.speed.push_back({burn - s.BurnTime, s.Speed});
-    }
-    for (int tick = 0; out.burned_out && tick < coast_ticks; ++tick) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
-        if (flight::run_ended(o.result)) break;
-        if (o.coast_values) out.coast.push_back(*o.coast_values);
-    }
-    return out;
+        void ticked(const sim::SimState& s, const flight::TickOutcome& o) override {
+            if (o.result == FlightEnd::BurnedOut) {
+                out.at_burnout = s;
+            } else if (o.result == FlightEnd::Flying && !o.coast) {
+                out.altitude.push_back({burn - s.BurnTime, s.OrbitRadius - sim::kEarthRadius});
+                out.speed.push_back({burn - s.BurnTime, s.Speed});
+            } else if (o.coast_values) {
+                out.coast.push_back(*o.coast_values);
+            }
+        }
+        void burned_out(const BurnoutState& b) override {
+            out.burned_out = true;
+            out.burnout = b;
+            out.reached = flight::reached_texts(b);
+            out.texts = flight::element_texts(b);
+        }
+    } watch;
+    flight::fly_run(s, screen, file, coast_ticks, watch);
+    return watch.out;
 }
 
 // The elements of a burnout under `prefix`.
@@ -223,7 +227,7 @@ bool jet(EngineFacts& out, QString& error) {
     sim::SimState s = fresh();
     const double start_speed = s.EarthSpin;
     const flight::JetResult r = flight::jet_experiment(s);
-    if (r.end != flight::JetEnd::BurnedOut) {
+    if (r.end != FlightEnd::BurnedOut) {
         error = QStringLiteral("the default jet experiment did not reach burnout");
         return false;
     }
@@ -476,16 +480,8 @@ void sliders(EngineFacts& out) {
 record::RunRecord recorded(sim::SimState s, int coast_ticks, std::int64_t id) {
     sim::Screen screen;
     flight::TrajectoryFile file(QString{});
-    flight::commit_run(s);
-    record::Recorder rec(record::RunKind::Trace, s.committed, s);
-    for (int tick = 0; tick < 100000 && !rec.ended(); ++tick) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
-        rec.tick(s, o);
-        if (o.result != TickResult::Flying) break;
-    }
-    for (int tick = 0; tick < coast_ticks && !rec.ended(); ++tick)
-        rec.tick(s, flight::trace_tick(s, screen, file));
-    rec.close();
+    cli::RecordFlight rec;
+    flight::fly_run(s, screen, file, coast_ticks, rec);
     record::RunRecord run = rec.run();
     run.id = id;
     run.name = record::default_name(run.kind, id, run.launch);

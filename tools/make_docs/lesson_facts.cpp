@@ -65,14 +65,14 @@ bool ascend(const QStringList& options, Ascent& out, QString& error) {
     sim::Screen screen;
     screen.options.chkOrbitCont = false; // the coast at the thrust's elevation: burnout shows it
     screen.options.chkOrbitData = true;
-    struct Watch : cli::FlyObserver {
+    struct Watch : flight::FlightObserver {
         Ascent* a = nullptr;
         void started(const sim::SimState& s) override {
             a->earth_spin = s.EarthSpin;
             a->ticks.push_back({0, s.FlightElevation, 0, s.Speed, s.OrbitRadius});
         }
         void ticked(const sim::SimState& s, const flight::TickOutcome& o) override {
-            if (o.result == flight::TickResult::Flying && !o.coast)
+            if (o.result == flight::FlightEnd::Flying && !o.coast)
                 a->ticks.push_back({s.FlightTime, s.FlightElevation, s.Elevation, s.Speed, s.OrbitRadius});
         }
         void burned_out(const flight::BurnoutState& b) override {

@@ -5,6 +5,7 @@
 // keeper first (RecordBook::wait).
 #include "base/testing/recorders.h"
 #include "sim/app/wiring/simulator.h"
+#include "sim/flight/presenter.h"
 #include "sim/flight/ui/frm_trace.h"
 #include "sim/params/ui/frm_parameter.h"
 #include "sim/record/experiment_log.h"
@@ -97,7 +98,7 @@ class RecordBookTest : public QObject {
         f.flush_deletions();
         runs = f.file_runs();
         QCOMPARE(runs.size(), size_t(1));
-        QCOMPARE(runs[0].end, record::RunEnd::Closed);
+        QCOMPARE(runs[0].end, flight::FlightEnd::Closed);
         QCOMPARE(runs[0].series.size(), at_burnout + 5);
         // Only the burnout notice: a normal run gets no message of its record.
         QCOMPARE(f.messages.shown.size(), size_t(1));
@@ -137,7 +138,7 @@ class RecordBookTest : public QObject {
             } else {
                 QCOMPARE(runs.size(), size_t(1));
                 QCOMPARE(runs[0].name, QStringLiteral("東向き"));
-                QCOMPARE(runs[0].end, record::RunEnd::Closed);
+                QCOMPARE(runs[0].end, flight::FlightEnd::Closed);
             }
         }
     }
@@ -153,7 +154,7 @@ class RecordBookTest : public QObject {
         const std::vector<record::RunRecord> runs = f.file_runs();
         QCOMPARE(runs.size(), size_t(1));
         QVERIFY(!runs[0].burnout.has_value());
-        QCOMPARE(runs[0].end, record::RunEnd::Closed);
+        QCOMPARE(runs[0].end, flight::FlightEnd::Closed);
     }
 
     void aJetExperimentEndsUpAsOneRun() {
@@ -167,7 +168,7 @@ class RecordBookTest : public QObject {
         const std::vector<record::RunRecord> runs = f.file_runs();
         QCOMPARE(runs.size(), size_t(1));
         QCOMPARE(runs[0].kind, record::RunKind::Jet);
-        QCOMPARE(runs[0].end, record::RunEnd::BurnedOut);
+        QCOMPARE(runs[0].end, flight::FlightEnd::BurnedOut);
         QVERIFY(runs[0].burnout.has_value());
         QVERIFY(runs[0].series.size() > 2);
         QCOMPARE(runs[0].launch.Mass, 20000.0);
@@ -196,7 +197,7 @@ class RecordBookTest : public QObject {
         QCOMPARE(w->ui().table->rowCount(), 1);
         QCOMPARE(w->ticked(), (std::vector<std::int64_t>{1}));
         QCOMPARE(w->ui().table->item(0, record::FrmRecord::ColEnd)->text(),
-                 record::end_text(record::RunEnd::Closed));
+                 QString::fromStdString(flight::end_text(flight::FlightEnd::Closed)));
 
         // A second press brings the same window forward.
         QTest::mouseClick(f.parameter.ui().cmdRecord, Qt::LeftButton);

@@ -50,7 +50,7 @@ struct Flight : ::testing::Test, testing::TraceRig {
         TickOutcome o;
         for (int i = 0; i < limit; ++i) {
             o = tick();
-            if (o.result != TickResult::Flying) break;
+            if (o.result != FlightEnd::Flying) break;
         }
         return o;
     }
@@ -123,13 +123,13 @@ TEST_F(Flight, PresetChosenMidRunEndsTheBurnAtItsEmptyMass) {
         commit_run(s);
         ASSERT_TRUE(file.open(messages));
         for (int i = 0; i < c.ticks_before; ++i)
-            ASSERT_EQ(tick().result, TickResult::Flying) << c.what;
+            ASSERT_EQ(tick().result, FlightEnd::Flying) << c.what;
         params::ParameterFields fields;
         params::apply_preset(table, c.record, s, s, fields);
         EXPECT_EQ(s.PresetDryMass, c.dry) << c.what;
 
         const TickOutcome o = fly();
-        ASSERT_EQ(o.result, TickResult::BurnedOut) << c.what;
+        ASSERT_EQ(o.result, FlightEnd::BurnedOut) << c.what;
         // The usual burnout: at the step that took the mass to the empty mass
         // or below, so never more than one step's flow below it.
         EXPECT_LE(s.Mass, c.dry) << c.what;
@@ -141,7 +141,7 @@ TEST_F(Flight, PresetChosenMidRunEndsTheBurnAtItsEmptyMass) {
         // The coast goes on with numbers.
         for (int i = 0; i < 5; ++i) {
             const TickOutcome k = tick();
-            if (k.result != TickResult::Flying) break;
+            if (k.result != FlightEnd::Flying) break;
             ASSERT_TRUE(k.coast_values) << c.what;
             EXPECT_TRUE(std::isfinite(k.coast_values->speed) && std::isfinite(k.coast_values->radius))
                 << c.what;
@@ -167,7 +167,7 @@ TEST_F(Flight, PresetWithoutPropellantBurnsOutAtOnce) {
     s.Mass = 10000, s.MassRatio = 1; // what a preset of mass ratio 1 writes
     s.PresetDryMass = s.Mass * s.MassRatio;
     const TickOutcome o = tick();
-    EXPECT_EQ(o.result, TickResult::BurnedOut);
+    EXPECT_EQ(o.result, FlightEnd::BurnedOut);
     EXPECT_EQ(o.steps, 0);
     EXPECT_EQ(s.Mass, 10000);
 }
@@ -183,7 +183,7 @@ TEST_F(Flight, StateThatStopsBeingFiniteEndsTheRun) {
     ASSERT_TRUE(file.open(messages));
     s.LaunchLon = 1; // the end puts the committed values back
     const TickOutcome o = tick();
-    EXPECT_EQ(o.result, TickResult::Diverged);
+    EXPECT_EQ(o.result, FlightEnd::Diverged);
     EXPECT_TRUE(run_ended(o.result));
     EXPECT_EQ(o.steps, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -228,7 +228,7 @@ TEST_F(Flight, BurnoutWhoseFiguresOverflowShowsNothing) {
         s.BurnTime = 0;
         s.LaunchLon = 1;
         const TickOutcome o = tick();
-        EXPECT_EQ(o.result, TickResult::Diverged) << c.what;
+        EXPECT_EQ(o.result, FlightEnd::Diverged) << c.what;
         ASSERT_TRUE(o.burnout) << c.what;
         EXPECT_EQ(o.burnout->overflow, c.overflow) << c.what;
         EXPECT_EQ(o.events, c.events) << c.what;
@@ -251,7 +251,7 @@ TEST_F(Flight, StepCapEndsTheBurnWithAMessage) {
     s.BurnSteps = k31 - 5;
     s.MaxBurnSteps = k31 + 100;
     TickOutcome o = tick();
-    ASSERT_EQ(o.result, TickResult::StepLimit);
+    ASSERT_EQ(o.result, FlightEnd::StepLimit);
     EXPECT_EQ(o.steps, 105);
     EXPECT_EQ(s.BurnSteps, k31 + 100);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -267,14 +267,14 @@ TEST(JetFlightEnd, DivergedAndStepLimitedFlightsReportNothing) {
         const char* what;
         double altitude, velocity, flow;
         std::int64_t cap;
-        JetEnd end;
+        FlightEnd end;
         std::string message;
         std::int64_t steps;
     };
     const Case cases[] = {
-        {"velocity 1e308 from 100 km", 100, 1e308, 50, 100000000, JetEnd::Diverged, diverged_notice().text,
+        {"velocity 1e308 from 100 km", 100, 1e308, 50, 100000000, FlightEnd::Diverged, diverged_notice().text,
          0},
-        {"a flow of 1e-200 in orbit: a burn of 1e204 s", 300, 7.73, 1e-200, 5000, JetEnd::StepLimit,
+        {"a flow of 1e-200 in orbit: a burn of 1e204 s", 300, 7.73, 1e-200, 5000, FlightEnd::StepLimit,
          step_limit_notice(5000).text, 5000},
     };
     for (const Case& c : cases) {
@@ -344,13 +344,13 @@ TEST(JetFlightEnd, CancelPutsBackTheValuesAndSaysNothing) {
     EXPECT_FALSE(f.run(1000));
     f.cancel();
     EXPECT_TRUE(f.ended());
-    EXPECT_EQ(f.result().end, JetEnd::Cancelled);
+    EXPECT_EQ(f.result().end, FlightEnd::Closed);
     show_jet_end(f.result(), m);
     EXPECT_TRUE(m.shown.empty());
     EXPECT_EQ(s.Mass, before.Mass);
     EXPECT_EQ(s.MassFlow, before.MassFlow);
     EXPECT_TRUE(f.run(1000)); // an ended flight runs no more
-    EXPECT_EQ(f.result().end, JetEnd::Cancelled);
+    EXPECT_EQ(f.result().end, FlightEnd::Closed);
 }
 
 } // namespace

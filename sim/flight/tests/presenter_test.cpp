@@ -74,7 +74,7 @@ TEST(Texts, ZoomAndSatelliteViewLabels) {
 TEST(Notices, OfATick) {
     struct Case {
         const char* what;
-        TickResult result;
+        FlightEnd result;
         TickEvent event;
         geo::OrbitShape shape;
         const char* text; // nullptr: the event is no notice
@@ -83,21 +83,21 @@ TEST(Notices, OfATick) {
     };
     const char* const info = "information";
     const Case cases[] = {
-        {"hyperbola", TickResult::BurnedOut, TickEvent::ShapeNotice, geo::OrbitShape::Hyperbola,
+        {"hyperbola", FlightEnd::BurnedOut, TickEvent::ShapeNotice, geo::OrbitShape::Hyperbola,
          "衛星軌道が双曲線です。", MsgIcon::Information, info},
-        {"parabola", TickResult::BurnedOut, TickEvent::ShapeNotice, geo::OrbitShape::Parabola,
+        {"parabola", FlightEnd::BurnedOut, TickEvent::ShapeNotice, geo::OrbitShape::Parabola,
          "衛星軌道が放物線です。", MsgIcon::Information, info},
-        {"burnout", TickResult::BurnedOut, TickEvent::BurnoutNotice, geo::OrbitShape::Ellipse,
+        {"burnout", FlightEnd::BurnedOut, TickEvent::BurnoutNotice, geo::OrbitShape::Ellipse,
          "噴射が終了しました。", MsgIcon::Information, info},
-        {"collision", TickResult::Collision, TickEvent::EndNotice, geo::OrbitShape::Ellipse,
+        {"collision", FlightEnd::Collision, TickEvent::EndNotice, geo::OrbitShape::Ellipse,
          "地球に衝突しました。", MsgIcon::Information, info},
-        {"diverged", TickResult::Diverged, TickEvent::EndNotice, geo::OrbitShape::Ellipse,
+        {"diverged", FlightEnd::Diverged, TickEvent::EndNotice, geo::OrbitShape::Ellipse,
          "計算値が発散しました。飛行を終了します。", MsgIcon::Critical, "error"},
-        {"step limit", TickResult::StepLimit, TickEvent::EndNotice, geo::OrbitShape::Ellipse,
+        {"step limit", FlightEnd::StepLimit, TickEvent::EndNotice, geo::OrbitShape::Ellipse,
          "噴射のステップ数が上限(5000)に達しました。飛行を終了します。", MsgIcon::Critical, "error"},
-        {"reached", TickResult::BurnedOut, TickEvent::Reached, geo::OrbitShape::Ellipse, nullptr,
+        {"reached", FlightEnd::BurnedOut, TickEvent::Reached, geo::OrbitShape::Ellipse, nullptr,
          MsgIcon::Information, nullptr},
-        {"predicted orbit", TickResult::BurnedOut, TickEvent::PredictedOrbit, geo::OrbitShape::Ellipse,
+        {"predicted orbit", FlightEnd::BurnedOut, TickEvent::PredictedOrbit, geo::OrbitShape::Ellipse,
          nullptr, MsgIcon::Information, nullptr},
     };
     for (const Case& c : cases) {
@@ -128,21 +128,21 @@ TEST(Notices, OfAJetExperiment) {
     const std::string diverged = diverged_notice().text;
     struct Case {
         const char* what;
-        JetEnd end;
+        FlightEnd end;
         std::optional<BurnoutState> burnout;
         std::vector<std::string> told;
     };
     const Case cases[] = {
-        {"open orbit", JetEnd::BurnedOut, hyperbola, {"衛星軌道が双曲線です。", report}},
-        {"overflow before the shape", JetEnd::Diverged, unknown_shape, {diverged}},
+        {"open orbit", FlightEnd::BurnedOut, hyperbola, {"衛星軌道が双曲線です。", report}},
+        {"overflow before the shape", FlightEnd::Diverged, unknown_shape, {diverged}},
         {"overflow after the shape",
-         JetEnd::Diverged,
+         FlightEnd::Diverged,
          open_then_overflow,
          {"衛星軌道が双曲線です。", diverged}},
-        {"collision", JetEnd::Collision, std::nullopt, {"地球に衝突しました。"}},
-        {"step limit", JetEnd::StepLimit, std::nullopt, {step_limit_notice(7).text}},
-        {"cancelled", JetEnd::Cancelled, std::nullopt, {}},
-        {"nothing to burn", JetEnd::NoBurn, std::nullopt, {}},
+        {"collision", FlightEnd::Collision, std::nullopt, {"地球に衝突しました。"}},
+        {"step limit", FlightEnd::StepLimit, std::nullopt, {step_limit_notice(7).text}},
+        {"cancelled", FlightEnd::Closed, std::nullopt, {}},
+        {"nothing to burn", FlightEnd::NoBurn, std::nullopt, {}},
     };
     for (const Case& c : cases) {
         JetResult r;
@@ -152,6 +152,34 @@ TEST(Notices, OfAJetExperiment) {
         RecordingMessages m;
         show_jet_end(r, m);
         EXPECT_EQ(texts(m), c.told) << c.what;
+    }
+}
+
+// The names of an end in the log's files and on the command line, and its
+// text in the log's table: files written before must still read, so neither
+// may move.
+TEST(FlightEnds, NamesAndTexts) {
+    struct Case {
+        FlightEnd end;
+        const char* tag;
+        const char* text;
+        bool over; // the run ended by itself, with a notice
+    };
+    const Case cases[] = {
+        {FlightEnd::Closed, "closed", "終了", false},
+        {FlightEnd::BurnedOut, "burned_out", "燃焼終了", false},
+        {FlightEnd::Collision, "collision", "衝突", true},
+        {FlightEnd::Diverged, "diverged", "発散", true},
+        {FlightEnd::StepLimit, "step_limit", "ステップ上限", true},
+        {FlightEnd::Flying, nullptr, "", false},
+        {FlightEnd::NoBurn, nullptr, "", false},
+    };
+    for (const Case& c : cases) {
+        const char* tag = end_tag(c.end);
+        EXPECT_EQ(tag ? std::string(tag) : "-", c.tag ? std::string(c.tag) : "-") << c.text;
+        EXPECT_EQ(end_text(c.end), c.text) << c.tag;
+        EXPECT_EQ(run_ended(c.end), c.over) << c.tag;
+        EXPECT_EQ(end_notice(c.end, 7).has_value(), c.over) << c.tag;
     }
 }
 

@@ -24,7 +24,7 @@ struct TraceRun : ::testing::Test, testing::TraceRig {
         do {
             last = tick();
             ++ticks;
-        } while (last.result == TickResult::Flying && ticks < 100000);
+        } while (last.result == FlightEnd::Flying && ticks < 100000);
         return ticks;
     }
 };
@@ -37,12 +37,12 @@ TEST_F(TraceRun, DefaultRunBurnsOutInItsFiftyFirstTick) {
     int full = 0;
     for (int i = 0; i < 50; ++i) {
         last = tick();
-        ASSERT_EQ(last.result, TickResult::Flying) << "tick " << i + 1;
+        ASSERT_EQ(last.result, FlightEnd::Flying) << "tick " << i + 1;
         full += last.steps == 718;
     }
     EXPECT_EQ(full, 50);
     last = tick();
-    ASSERT_EQ(last.result, TickResult::BurnedOut);
+    ASSERT_EQ(last.result, FlightEnd::BurnedOut);
     EXPECT_EQ(last.steps, 36001 - 50 * 718);
     ASSERT_TRUE(last.burnout.has_value());
     const ReachedTexts r = reached_texts(*last.burnout);
@@ -81,7 +81,8 @@ TEST_F(TraceRun, BurnoutAtTheElevationReachedMatchesTheJetExperiment) {
     commit_run(s);
     TickOutcome last;
     run_powered(last);
-    ASSERT_EQ(last.result, TickResult::BurnedOut);
+    ASSERT_EQ(last.result, FlightEnd::BurnedOut);
+    EXPECT_EQ(s.RadiusVector, jet.RadiusVector);
     EXPECT_EQ(s.Eccentricity, jet.Eccentricity);
     EXPECT_EQ(s.SemiLatusRectum, jet.SemiLatusRectum);
     EXPECT_EQ(s.OrbitPeriod, jet.OrbitPeriod);
@@ -112,7 +113,7 @@ TEST_F(TraceRun, TooWeakToLiftOffCollidesAtTheFirstStep) {
     s.LaunchLon = 1; // a run changes the launch values; the collision puts them back
     s.Azimuth = 7;
     const TickOutcome o = tick();
-    EXPECT_EQ(o.result, TickResult::Collision);
+    EXPECT_EQ(o.result, FlightEnd::Collision);
     EXPECT_EQ(o.steps, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("地球に衝突しました。"));
@@ -129,7 +130,7 @@ TEST_F(TraceRun, ShortBurnEndsInTheFirstTick) {
     s.MassFlow = 17999; // 20000 * 0.9 / 17999 s: 101 steps
     commit_run(s);
     const TickOutcome o = tick();
-    EXPECT_EQ(o.result, TickResult::BurnedOut);
+    EXPECT_EQ(o.result, FlightEnd::BurnedOut);
     EXPECT_EQ(o.steps, 101);
     EXPECT_EQ(reached_texts(*o.burnout).txtShootT, "1.0");
     // The mass left is below the dry mass by less than one step's flow.
@@ -201,7 +202,7 @@ TEST_F(TraceRun, BurnoutEventsInOrder) {
         messages.shown.clear();
         last_step_at(s, c.speed * circular);
         const TickOutcome o = tick();
-        ASSERT_EQ(o.result, TickResult::BurnedOut) << c.what;
+        ASSERT_EQ(o.result, FlightEnd::BurnedOut) << c.what;
         EXPECT_EQ(o.steps, 1) << c.what;
         EXPECT_EQ(o.events, c.events) << c.what;
         std::vector<std::string> shown;
@@ -220,7 +221,7 @@ TEST_F(TraceRun, StraightUpBurnsOutToAParabola) {
     commit_run(s);
     TickOutcome last;
     run_powered(last);
-    ASSERT_EQ(last.result, TickResult::BurnedOut);
+    ASSERT_EQ(last.result, FlightEnd::BurnedOut);
     EXPECT_EQ(last.burnout->shape, geo::OrbitShape::Parabola);
     EXPECT_EQ(last.events,
               (std::vector<TickEvent>{TickEvent::Reached, TickEvent::ShapeNotice, TickEvent::Elements,
@@ -232,7 +233,7 @@ TEST_F(TraceRun, StraightUpBurnsOutToAParabola) {
 TEST_F(TraceRun, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
     last_step_at(s, 1.5 * std::sqrt(2 * sim::kEarthMu / 7000));
     const TickOutcome o = tick();
-    ASSERT_EQ(o.result, TickResult::BurnedOut);
+    ASSERT_EQ(o.result, FlightEnd::BurnedOut);
     EXPECT_GT(s.Eccentricity, 1);
     const ElementTexts e = element_texts(*o.burnout);
     EXPECT_EQ(e.txtPeriod, "0.0");
@@ -265,7 +266,7 @@ TEST_F(TraceRun, CircularCoastKeepsItsRadiusAndPeriod) {
     double last_angle = 0;
     while (true) {
         const TickOutcome o = tick();
-        ASSERT_EQ(o.result, TickResult::Flying);
+        ASSERT_EQ(o.result, FlightEnd::Flying);
         ASSERT_TRUE(o.coast);
         EXPECT_NEAR(s.OrbitRadius, r, 1e-6);
         EXPECT_EQ(s.PosZ, 0);
@@ -293,7 +294,7 @@ TEST_F(TraceRun, CoastConservesEnergyAndAngularMomentum) {
     const double e0 = energy(), h0 = momentum();
     double de = 0, dh = 0;
     for (int i = 0; i < 2000; ++i) {
-        ASSERT_EQ(tick().result, TickResult::Flying) << i;
+        ASSERT_EQ(tick().result, FlightEnd::Flying) << i;
         de = std::max(de, std::abs(energy() / e0 - 1));
         dh = std::max(dh, std::abs(momentum() / h0 - 1));
         // The flight path angle against the velocity's own radial and horizontal parts.
@@ -334,8 +335,8 @@ TEST_F(TraceRun, CoastThatFallsBackCollides) {
     do {
         o = tick();
         ++ticks;
-    } while (o.result == TickResult::Flying && ticks < 100);
-    EXPECT_EQ(o.result, TickResult::Collision);
+    } while (o.result == FlightEnd::Flying && ticks < 100);
+    EXPECT_EQ(o.result, FlightEnd::Collision);
     EXPECT_TRUE(o.coast);
     EXPECT_FALSE(o.coast_values.has_value());
     EXPECT_EQ(o.events, std::vector<TickEvent>{TickEvent::EndNotice});

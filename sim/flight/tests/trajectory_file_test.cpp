@@ -97,8 +97,8 @@ TEST_F(FileRun, DefaultLaunchWrites551Rows) {
     do {
         o = tick();
         ++ticks;
-    } while (o.result == TickResult::Flying);
-    ASSERT_EQ(o.result, TickResult::BurnedOut);
+    } while (o.result == FlightEnd::Flying);
+    ASSERT_EQ(o.result, FlightEnd::BurnedOut);
     EXPECT_FALSE(file.is_open()); // closed by the burnout
     const QByteArray bytes = read_all(path);
     EXPECT_TRUE(bytes.startsWith(TrajectoryFile::header()));
@@ -128,7 +128,7 @@ TEST_F(FileRun, BurnShorterThanFiveSeconds) {
     s.MassFlow = 17999; // 101 steps
     commit_run(s);
     ASSERT_TRUE(file.open(messages));
-    ASSERT_EQ(tick().result, TickResult::BurnedOut);
+    ASSERT_EQ(tick().result, FlightEnd::BurnedOut);
     const auto rows = data_rows(read_all(path));
     ASSERT_EQ(rows.size(), 102u);
     EXPECT_EQ(rows[100][0], QStringLiteral("001.01"));
@@ -177,8 +177,8 @@ TEST_F(FileRun, UncreatableFileDoesNotStopTheFlight) {
     do {
         o = trace_tick(s, screen, bad);
         show_notices(o, messages);
-    } while (o.result == TickResult::Flying);
-    EXPECT_EQ(o.result, TickResult::BurnedOut);
+    } while (o.result == FlightEnd::Flying);
+    EXPECT_EQ(o.result, FlightEnd::BurnedOut);
     ASSERT_EQ(messages.shown.size(), 2u); // the burnout's own message only
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("噴射が終了しました。"));
 }
@@ -256,11 +256,11 @@ TEST_F(FileRun, AFullDiskLeavesTheLastWholeRow) {
     TickOutcome o;
     do {
         o = tick();
-    } while (o.result == TickResult::Flying);
+    } while (o.result == FlightEnd::Flying);
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, old_handler);
     ASSERT_TRUE(opened);
-    EXPECT_EQ(o.result, TickResult::BurnedOut);
+    EXPECT_EQ(o.result, FlightEnd::BurnedOut);
 
     const QByteArray bytes = read_all(path);
     EXPECT_LE(bytes.size(), 30000);

@@ -444,7 +444,7 @@ void FrmTrace::trace_tick() {
         recorder_->tick(s_, out);
         // The burn's end and the run's end are kept before their notices,
         // so that nothing of the burn is lost while one is open.
-        if (out.result != TickResult::Flying) keep_record();
+        if (out.result != FlightEnd::Flying) keep_record();
     }
     for (TickEvent e : out.events)
         apply(e, out);

@@ -113,11 +113,11 @@ TEST_F(LogFile, RunsSurviveARestartAndEachChange) {
     EXPECT_EQ(fifth.id, 5);
     // Kept again at its end, a run keeps the name the user gave it meanwhile.
     ASSERT_TRUE(third.rename(5, QStringLiteral("重いロケット")).ok);
-    fifth.end = RunEnd::Collision;
+    fifth.end = flight::FlightEnd::Collision;
     ASSERT_TRUE(third.put(fifth).ok);
     EXPECT_EQ(fifth.name, QStringLiteral("重いロケット"));
     bool found = false;
-    fifth.end = RunEnd::Diverged;
+    fifth.end = flight::FlightEnd::Diverged;
     ASSERT_TRUE(third.replace(fifth, found).ok);
     EXPECT_TRUE(found);
     // replace() never brings back a run the user deleted.
@@ -128,7 +128,7 @@ TEST_F(LogFile, RunsSurviveARestartAndEachChange) {
     third.load();
     ASSERT_EQ(third.runs().size(), 2u);
     EXPECT_EQ(third.find(5)->name, QStringLiteral("重いロケット"));
-    EXPECT_EQ(third.find(5)->end, RunEnd::Diverged);
+    EXPECT_EQ(third.find(5)->end, flight::FlightEnd::Diverged);
     EXPECT_EQ(third.next_id(), 6);
     EXPECT_TRUE(files(QStringLiteral("*damaged*")).isEmpty());
 

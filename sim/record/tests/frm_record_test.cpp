@@ -37,7 +37,7 @@ RunRecord made_run(double elevation) {
     RunRecord r;
     r.kind = RunKind::Trace;
     r.started = QDateTime(QDate(2026, 12, 13), QTime(10, 0, static_cast<int>(elevation) % 60));
-    r.end = RunEnd::Closed;
+    r.end = flight::FlightEnd::Closed;
     r.launch.LaunchLat = 35;
     r.launch.LaunchLon = 137;
     r.launch.Mass = 20000;

@@ -130,11 +130,11 @@ TEST(LogJson, LongNamesAreCutAndReadingStopsWhenAsked) {
 TEST(LogCsv, BomHeaderAndOneRowPerRun) {
     RunRecord jet = small_run(2, QStringLiteral("噴射, \"試し\""));
     jet.kind = RunKind::Jet;
-    jet.end = RunEnd::BurnedOut;
+    jet.end = flight::FlightEnd::BurnedOut;
     RunRecord none = small_run(3, QStringLiteral("衝突"));
     none.burnout.reset();
     none.elements.reset();
-    none.end = RunEnd::Collision;
+    none.end = flight::FlightEnd::Collision;
     const QByteArray csv = csv_bytes({small_run(1, QStringLiteral("仰角 80")), jet, none});
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));

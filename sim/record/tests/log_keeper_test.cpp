@@ -38,7 +38,7 @@ struct Fixture {
 // A run as the trace window hands it out at its burnout, and then at its end.
 RunRecord burnt_out() {
     RunRecord r = record::testing::small_run(0, {});
-    r.end = RunEnd::Closed;
+    r.end = flight::FlightEnd::Closed;
     return r;
 }
 void coast_on(RunRecord& r) {
@@ -47,7 +47,7 @@ void coast_on(RunRecord& r) {
          {&r.series.altitude, &r.series.speed, &r.series.flight_path_angle, &r.series.ground_distance,
           &r.series.latitude, &r.series.longitude, &r.series.energy})
         v->push_back(v->back());
-    r.end = RunEnd::Collision;
+    r.end = flight::FlightEnd::Collision;
 }
 
 } // namespace
@@ -91,7 +91,7 @@ class LogKeeperTest : public QObject {
         }
         QCOMPARE(runs.size(), size_t(1));
         QCOMPARE(runs[0].id, id);
-        QCOMPARE(runs[0].end, RunEnd::Collision);
+        QCOMPARE(runs[0].end, flight::FlightEnd::Collision);
         QCOMPARE(runs[0].series.size(), size_t(4));
         QCOMPARE(runs[0].name, meanwhile.isEmpty() ? default_name(RunKind::Trace, id, run.launch)
                                                    : QStringLiteral("東向き"));
@@ -114,7 +114,7 @@ class LogKeeperTest : public QObject {
         keeper.wait();
         QVERIFY2(f.answers[1].ok, qPrintable(f.answers[1].notice));
         QCOMPARE(f.runs().size(), size_t(1));
-        QCOMPARE(f.runs()[0].end, RunEnd::Collision);
+        QCOMPARE(f.runs()[0].end, flight::FlightEnd::Collision);
     }
 
     // While another program holds the log, a keep returns at once to the

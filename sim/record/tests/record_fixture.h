@@ -22,8 +22,8 @@ inline RunRecord fly(sim::SimState s, int coast_ticks, flight::TickOutcome* burn
     for (int i = 0; i < 1000000; ++i) {
         const flight::TickOutcome o = flight::trace_tick(s, screen, file);
         rec.tick(s, o);
-        if (o.result == flight::TickResult::BurnedOut && burnout) *burnout = o;
-        if (o.result != flight::TickResult::Flying) break;
+        if (o.result == flight::FlightEnd::BurnedOut && burnout) *burnout = o;
+        if (o.result != flight::FlightEnd::Flying) break;
     }
     for (int i = 0; i < coast_ticks && !rec.ended(); ++i)
         rec.tick(s, flight::trace_tick(s, screen, file));
@@ -50,7 +50,7 @@ inline RunRecord small_run(std::int64_t id, const QString& name) {
     r.name = name;
     r.kind = RunKind::Trace;
     r.started = QDateTime(QDate(2026, 12, 13), QTime(9, 45, 12));
-    r.end = RunEnd::Closed;
+    r.end = flight::FlightEnd::Closed;
     r.launch = {35, 137, 0, 0, 20000, 0.1, 50, 5550, 30, 80};
     r.burnout = BurnoutValues{9.5, 867.0, 360.01, 730.75, 35.47, 139.34, 0, 25.08, -9.77};
     r.elements = ElementValues{0.64479, 20396.1, 15604.2, 11938.0, 38.2, 120.5, 10.25, 28989.0, 180};

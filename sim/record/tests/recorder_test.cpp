@@ -42,7 +42,7 @@ TEST(Recorder, DefaultLaunchGivesASampleATickWithTheBurnoutBetween) {
     EXPECT_EQ(run.elements->period, b.elements.OrbitPeriod);
     // The coast's time goes on from the burnout's.
     EXPECT_NEAR(ser.time[k + 1], b.burn_time + 7.18, 1e-9);
-    EXPECT_EQ(run.end, RunEnd::Closed);
+    EXPECT_EQ(run.end, flight::FlightEnd::Closed);
     EXPECT_EQ(run.launch.Elevation, 85);
 
     for (std::size_t i = 1; i < ser.size(); ++i) {
@@ -96,7 +96,7 @@ TEST(Recorder, CollisionEndsTheRunAndAnUntickedRunIsNotFlown) {
         s.Elevation = 90;
         s.MassRatio = 0.5, s.ExhaustVelocity = 4500;
     });
-    EXPECT_EQ(fell.end, RunEnd::Collision);
+    EXPECT_EQ(fell.end, flight::FlightEnd::Collision);
     ASSERT_TRUE(fell.burnout.has_value());
     EXPECT_GT(fell.series.size(), fell.series.powered + 2);
     // Up and down: the coast starts level (optEL 0), so the burnout is the
@@ -122,11 +122,11 @@ TEST(Recorder, JetExperimentSamplesEveryTickAndKeepsItsBurnout) {
     while (!flight.run(5000)) {
     }
     rec.jet_end(s, flight.result());
-    ASSERT_EQ(flight.result().end, flight::JetEnd::BurnedOut);
+    ASSERT_EQ(flight.result().end, flight::FlightEnd::BurnedOut);
     const RunRecord& run = rec.run();
     EXPECT_TRUE(rec.has_flown());
     EXPECT_EQ(run.kind, RunKind::Jet);
-    EXPECT_EQ(run.end, RunEnd::BurnedOut);
+    EXPECT_EQ(run.end, flight::FlightEnd::BurnedOut);
     EXPECT_EQ(run.series.powered, run.series.size());
     EXPECT_EQ(run.series.size(), 1u + 50 + 1);
     ASSERT_TRUE(run.burnout.has_value());

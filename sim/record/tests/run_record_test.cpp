@@ -49,7 +49,7 @@ TEST(RunJson, RoundTripKeepsEveryValueToTheBit) {
     // A jet experiment that never reached a burnout.
     RunRecord bare = small_run(2, QStringLiteral("x"));
     bare.kind = RunKind::Jet;
-    bare.end = RunEnd::Collision;
+    bare.end = flight::FlightEnd::Collision;
     bare.burnout.reset();
     bare.elements.reset();
     const auto bare_back = from_json(to_json(bare));

@@ -70,7 +70,7 @@ std::array<QString, FrmRecord::ColumnCount> row_texts(const RunRecord& r) {
     t[FrmRecord::ColName] = r.name;
     t[FrmRecord::ColKind] = kind_text(r.kind);
     t[FrmRecord::ColStarted] = r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    t[FrmRecord::ColEnd] = end_text(r.end);
+    t[FrmRecord::ColEnd] = to_qstring(flight::end_text(r.end));
     const sim::LaunchParams& l = r.launch;
     t[FrmRecord::ColLatitude] = entry_text(l.LaunchLat);
     t[FrmRecord::ColLongitude] = entry_text(l.LaunchLon);

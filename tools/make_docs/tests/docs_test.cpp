@@ -91,7 +91,7 @@ TEST(Documents, CarryTheEnginesFigures) {
     ruvo::sim::SimState s;
     ruvo::params::init(s, nullptr);
     const ruvo::flight::JetResult jet = ruvo::flight::jet_experiment(s);
-    ASSERT_EQ(jet.end, ruvo::flight::JetEnd::BurnedOut);
+    ASSERT_EQ(jet.end, ruvo::flight::FlightEnd::BurnedOut);
     const QString report = QString::fromStdString(ruvo::flight::jet_report(*jet.burnout));
     auto value = [&](const char* label) {
         for (const QString& line : report.split("\r\n"))
