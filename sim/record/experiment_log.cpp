@@ -430,10 +430,22 @@ LogResult ExperimentLog::open() {
         close();
     }
     LogResult result;
+    // SQLite answers "busy" at once, without its wait, where waiting could
+    // deadlock: while another program is making the same new log or turning
+    // it to write-ahead logging. Opening is tried again for as long as the
+    // busy wait would have waited.
+    int waited_ms = 0;
     for (int attempt = 0;; ++attempt) {
         const LogFailure f = connect();
         if (f.ok()) break;
         close();
+        if (is_busy(f) && waited_ms < busy_wait_ms_) {
+            constexpr int kRetryMs = 20;
+            ::usleep(kRetryMs * 1000);
+            waited_ms += kRetryMs;
+            --attempt;
+            continue;
+        }
         if (is_damage(f) && access_ == Access::Keep && attempt == 0) {
             add(result, set_aside_damaged(reason_of(f)));
             if (!result.ok) return result;
