@@ -3,7 +3,7 @@
 #include "sim/flight/jet.h"
 #include "sim/flight/powered_step.h"
 #include "sim/flight/run.h"
-#include "sim/flight/trace_tick.h"
+#include "sim/flight/trace_run.h"
 #include "sim/flight/trajectory_file.h"
 
 #include <benchmark/benchmark.h>
@@ -53,15 +53,15 @@ BENCHMARK(BM_DefaultJetExperiment)->Unit(benchmark::kMillisecond);
 
 // One powered tick of 718 steps with the flight angles after each, nothing drawn.
 void BM_PoweredTick(benchmark::State& state) {
-    sim::Screen screen;
     flight::TrajectoryFile file;
     sim::SimState start = default_launch();
     flight::commit_run(start);
     start.BurnTime = 1e9; // the benchmark starts again before the propellant runs out
     sim::SimState s = start;
+    flight::TraceRun run(s, file);
     for (auto _ : state) {
         if (s.Mass < 3000) s = start;
-        benchmark::DoNotOptimize(flight::trace_tick(s, screen, file).steps);
+        benchmark::DoNotOptimize(run.tick().steps);
     }
     state.SetItemsProcessed(state.iterations() * 718);
 }
@@ -69,15 +69,15 @@ BENCHMARK(BM_PoweredTick)->Unit(benchmark::kMicrosecond);
 
 // One coast tick of 718 steps and the coast values, nothing drawn.
 void BM_CoastTick(benchmark::State& state) {
-    sim::Screen screen;
     flight::TrajectoryFile file;
     sim::SimState s = default_launch();
     s.StepMs = 10;
     s.PosZ = 7000, s.OrbitRadius = 7000;
     s.Speed = std::sqrt(sim::kEarthMu / 7000);
-    flight::burnout(s, screen.options);
+    flight::burnout(s, {});
+    flight::TraceRun run(s, file);
     for (auto _ : state)
-        benchmark::DoNotOptimize(flight::trace_tick(s, screen, file).steps);
+        benchmark::DoNotOptimize(run.tick().steps);
     state.SetItemsProcessed(state.iterations() * 718);
 }
 BENCHMARK(BM_CoastTick)->Unit(benchmark::kMicrosecond);

@@ -25,16 +25,16 @@ using namespace ruvo;
 // One coast tick's recording (the tick itself not counted).
 void RecordCoastTick(benchmark::State& st) {
     sim::SimState s = bench::default_launch();
-    sim::Screen screen;
     flight::TrajectoryFile file(QStringLiteral("/dev/null"));
     flight::commit_run(s);
+    flight::TraceRun run(s, file);
     record::Recorder rec(record::RunKind::Trace, s.committed, s);
     flight::TickOutcome o;
     do {
-        o = flight::trace_tick(s, screen, file);
+        o = run.tick();
         rec.tick(s, o);
     } while (o.result == flight::FlightEnd::Flying);
-    o = flight::trace_tick(s, screen, file);
+    o = run.tick();
     for (auto _ : st)
         rec.tick(s, o);
 }

@@ -2,6 +2,7 @@
 // Runs for the experiment log's benchmarks: the default launch flown and
 // recorded as the trace window records it.
 #include "sim/flight/run.h"
+#include "sim/flight/trace_run.h"
 #include "sim/flight/trajectory_file.h"
 #include "sim/record/experiment_log.h"
 #include "sim/record/recorder.h"
@@ -20,13 +21,13 @@ inline sim::SimState default_launch() {
 // largest run of the log (some 2050 samples, 130 KB of series).
 inline record::RunRecord full_run() {
     sim::SimState s = default_launch();
-    sim::Screen screen;
     flight::TrajectoryFile file(QStringLiteral("/dev/null"));
     flight::commit_run(s);
+    flight::TraceRun run(s, file);
     record::Recorder rec(record::RunKind::Trace, s.committed, s);
     int coast = static_cast<int>(record::kMaxSamples) - 1;
     for (int i = 0; i < 100000 && !rec.ended(); ++i) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
+        const flight::TickOutcome o = run.tick();
         rec.tick(s, o);
         if (o.coast && --coast < 0) break;
     }

@@ -157,11 +157,11 @@ int run_fly(const QStringList& args, CliIo& io) {
 
     // The trace window's options: chkOrbitCont with the ticked optEL, or
     // unticked for the elevation reached at burnout.
-    sim::Screen screen;
+    flight::RunSettings settings;
     const QString coast_el = values.count(QStringLiteral("coast-elevation"))
                                  ? values[QStringLiteral("coast-elevation")]
                                  : QStringLiteral("0");
-    if (!take_coast_elevation(coast_el, screen.options)) {
+    if (!take_coast_elevation(coast_el, settings)) {
         io.err << "ruvo fly: --coast-elevation は 0、5、10、15、20 か burnout です。\n";
         return kExitUsage;
     }
@@ -180,7 +180,7 @@ int run_fly(const QStringList& args, CliIo& io) {
         io.err << "ruvo fly: --data のファイル名がありません。\n";
         return kExitUsage;
     }
-    screen.options.chkOrbitData = data;
+    settings.chkOrbitData = data;
     const bool keep = values.count(QStringLiteral("log")) > 0;
     const QString log_path = values[QStringLiteral("log")];
     if (keep && log_path.trimmed().isEmpty()) {
@@ -216,9 +216,10 @@ int run_fly(const QStringList& args, CliIo& io) {
     if (!json) print.out = &io.out;
     PrintMessages messages(json ? io.err : io.out, &io.err);
     RecordFlight record(&print);
-    const FlyRun run = fly_launch(
-        s, screen, coast_ticks, data ? std::optional<QString>(values[QStringLiteral("data")]) : std::nullopt,
-        messages, keep ? static_cast<flight::FlightObserver*>(&record) : &print);
+    const FlyRun run =
+        fly_launch(s, settings, coast_ticks,
+                   data ? std::optional<QString>(values[QStringLiteral("data")]) : std::nullopt, messages,
+                   keep ? static_cast<flight::FlightObserver*>(&record) : &print);
     if (!json && !run.coast.empty())
         print_coast(io.out, run.coast.back(), static_cast<int>(run.coast.size()));
     if (json) {

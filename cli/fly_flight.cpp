@@ -29,7 +29,7 @@ record::RunRecord RecordFlight::run() {
     return recorder->run();
 }
 
-bool take_coast_elevation(const QString& text, sim::TraceOptions& options) {
+bool take_coast_elevation(const QString& text, flight::RunSettings& options) {
     if (text == QStringLiteral("burnout")) {
         options.chkOrbitCont = false;
         return true;
@@ -67,14 +67,14 @@ class Notify : public flight::FlightObserver {
 
 } // namespace
 
-FlyRun fly_launch(sim::SimState& s, sim::Screen& screen, long long coast_ticks,
+FlyRun fly_launch(sim::SimState& s, const flight::RunSettings& settings, long long coast_ticks,
                   const std::optional<QString>& data, Messages& messages, flight::FlightObserver* observer) {
     flight::FlightObserver none;
     flight::TrajectoryFile file(data ? *data : flight::TrajectoryFile::default_path());
     FlyRun run;
     if (data) run.data_failed = !file.open(messages);
     Notify notify(messages, observer ? *observer : none, run.coast);
-    const flight::Flown flown = flight::fly_run(s, screen, file, coast_ticks, notify);
+    const flight::Flown flown = flight::fly_run(s, settings, file, coast_ticks, notify);
 
     run.steps = flown.steps;
     run.burnout = flown.burnout;

@@ -7,7 +7,6 @@
 #include "sim/flight/flight_loop.h"
 #include "sim/flight/trace_tick.h"
 #include "sim/record/recorder.h"
-#include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
 
 #include <QString>
@@ -50,15 +49,15 @@ struct RecordFlight : flight::FlightObserver {
 // orbit control (chkOrbitCont) with that elevation (optEL); "burnout"
 // unticks it, so the coast keeps the elevation reached at the burnout. False
 // for another text, the options unchanged.
-bool take_coast_elevation(const QString& text, sim::TraceOptions& options);
+bool take_coast_elevation(const QString& text, flight::RunSettings& settings);
 
 // Flies the launch of `s`, whose entries have passed refuse_launch, as
 // flight::fly_run does: commit_run, the trace ticks to the burnout (or the end
 // of the run), then up to `coast_ticks` coast ticks. The trajectory file is
-// written to `data` when given (Screen::options.chkOrbitData ticked by the
+// written to `data` when given (chkOrbitData of `settings` ticked by the
 // caller). The notices of every tick go to `messages`, before `observer`
 // hears of the tick.
-FlyRun fly_launch(sim::SimState& s, sim::Screen& screen, long long coast_ticks,
+FlyRun fly_launch(sim::SimState& s, const flight::RunSettings& settings, long long coast_ticks,
                   const std::optional<QString>& data, Messages& messages,
                   flight::FlightObserver* observer = nullptr);
 

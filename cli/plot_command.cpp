@@ -278,9 +278,9 @@ int run_plot(const QStringList& args, CliIo& io) {
                    << " 件まで。--runs で選べます)。\n";
     } else {
         if (given("runs")) return usage_error(io, QStringLiteral("--runs は --log と一緒に使います。"));
-        sim::Screen screen;
+        flight::RunSettings settings;
         if (!take_coast_elevation(given("coast-elevation") ? value("coast-elevation") : QStringLiteral("0"),
-                                  screen.options))
+                                  settings))
             return refuse(io, QStringLiteral("--coast-elevation は 0、5、10、15、20 か burnout です。"));
         long long coast_ticks = kDefaultCoastTicks;
         if (given("coast-ticks")) {
@@ -314,7 +314,8 @@ int run_plot(const QStringList& args, CliIo& io) {
             RecordFlight record;
             std::ostringstream notices;
             IndentedMessages messages(notices, io.err);
-            const FlyRun flown = fly_launch(states[i], screen, coast_ticks, std::nullopt, messages, &record);
+            const FlyRun flown =
+                fly_launch(states[i], settings, coast_ticks, std::nullopt, messages, &record);
             record::RunRecord run = record.run();
             run.id = static_cast<std::int64_t>(i) + 1;
             run.name = record::default_name(record::RunKind::Trace, run.id, run.launch);

@@ -18,15 +18,24 @@ void dot(Picture& pic, double x, double y, int colour) {
 
 } // namespace
 
-void plot_powered_dots(const sim::LaunchParams& launch, const sim::FlightState& s, Picture& pic2D) {
+PoweredDots powered_dots(const sim::LaunchParams& launch, const sim::FlightState& s) {
+    PoweredDots d;
+    d.altitude = s.OrbitRadius - sim::kEarthRadius;
+    d.distance = std::sqrt(s.PosX * s.PosX + s.PosY * s.PosY);
+    d.time = s.FlightTime;
+    d.speed = s.Speed;
+    d.elevation = launch.Elevation;
+    return d;
+}
+
+void plot_powered_dots(const PoweredDots& d, Picture& pic2D) {
     const double h = pic2D.height();
     // Altitude to the right, distance from the launch axis upward: 3 km per px.
-    dot(pic2D, (s.OrbitRadius - sim::kEarthRadius) / 3, h - std::sqrt(s.PosX * s.PosX + s.PosY * s.PosY) / 3,
-        12);
+    dot(pic2D, d.altitude / 3, h - d.distance / 3, 12);
     // Speed against time: 1 px per s, 10 px per km/s.
-    dot(pic2D, s.FlightTime, h - s.Speed * 10, 9);
+    dot(pic2D, d.time, h - d.speed * 10, 9);
     // The velocity's elevation against time: 2 px per degree.
-    dot(pic2D, s.FlightTime, h - launch.Elevation * 2, 10);
+    dot(pic2D, d.time, h - d.elevation * 2, 10);
 }
 
 void range_circle(const sim::FlightState& s, double site_lat, double site_lon, RangeCircle& out) {

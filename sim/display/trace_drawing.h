@@ -17,12 +17,20 @@
 
 namespace ruvo::display {
 
-// The powered phase's three dots on the side view, once per tick: altitude
-// against distance from the launch axis (light red, 3 km per px), speed
-// against time (light blue, 10 px per km/s, 1 px per s) and the velocity's
-// elevation (Elevation, as the flight angles left it) against time (light
-// green, 2 px per degree), all from the picture's bottom-left corner.
-void plot_powered_dots(const sim::LaunchParams& launch, const sim::FlightState& flight, Picture& pic2D);
+// The powered phase's three dots on the side view, as a powered tick leaves
+// them: altitude against distance from the launch axis (light red, 3 km per
+// px), speed against time (light blue, 10 px per km/s, 1 px per s) and the
+// velocity's elevation (Elevation, as the flight angles left it) against time
+// (light green, 2 px per degree), all from the picture's bottom-left corner.
+struct PoweredDots {
+    double altitude = 0;  // km above the surface
+    double distance = 0;  // km from the launch axis
+    double time = 0;      // s, FlightTime
+    double speed = 0;     // km/s
+    double elevation = 0; // deg
+};
+PoweredDots powered_dots(const sim::LaunchParams& launch, const sim::FlightState& flight);
+void plot_powered_dots(const PoweredDots& dots, Picture& pic2D);
 
 // The 361 points (j = 0 .. 360 degrees) of the radio-range circle of a
 // satellite at OrbitRadius, laid around a site at (site_lat, site_lon) and

@@ -4,38 +4,36 @@
 
 namespace ruvo::flight {
 
-Flown fly_run(sim::SimState& s, sim::Screen& screen, RowWriter& trajectory, long long coast_ticks,
+Flown fly_run(sim::SimState& s, const RunSettings& settings, RowWriter& rows, long long coast_ticks,
               FlightObserver& observer) {
     commit_run(s);
-    observer.started(s);
-    Flown run;
+    TraceRun run(s, rows);
+    run.settings() = settings;
+    run.set_observer(&observer);
+    run.start();
+    Flown flown;
     while (true) {
-        const TickOutcome o = trace_tick(s, screen, trajectory);
-        observer.ticked(s, o);
-        run.steps += o.steps;
+        const TickOutcome o = run.tick();
+        flown.steps += o.steps;
         if (run_ended(o.result)) {
-            run.end = o.result;
-            break;
+            flown.end = o.result;
+            return flown;
         }
-        ++run.powered_ticks;
+        ++flown.powered_ticks;
         if (o.result == FlightEnd::BurnedOut) {
-            run.burnout = o.burnout;
-            observer.burned_out(*o.burnout);
+            flown.burnout = o.burnout;
             break;
         }
     }
-    trajectory.close();
-
-    for (long long i = 0; run.burnout && i < coast_ticks; ++i) {
-        const TickOutcome o = trace_tick(s, screen, trajectory);
-        observer.ticked(s, o);
+    for (long long i = 0; i < coast_ticks; ++i) {
+        const TickOutcome o = run.tick();
         if (run_ended(o.result)) {
-            run.end = o.result;
-            run.in_coast = true;
+            flown.end = o.result;
+            flown.in_coast = true;
             break;
         }
     }
-    return run;
+    return flown;
 }
 
 } // namespace ruvo::flight

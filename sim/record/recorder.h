@@ -4,7 +4,7 @@
 //
 // A trace run (the trace window, `ruvo plot`):
 //   Recorder rec(RunKind::Trace, state.committed, state);  // after commit_run, before the first tick
-//   each tick: TickOutcome o = trace_tick(...); rec.tick(state, o);
+//   each tick: TickOutcome o = run.tick(); rec.tick(state, o);  (or as the run's FlightObserver)
 //   the close button: rec.close();
 //   rec.has_flown(): at least one tick ran, the run is worth keeping.
 // A jet experiment (the thrust window, `ruvo jet` does not record):
@@ -21,7 +21,7 @@
 // long coast is kept whole at a coarser step; the launch and burnout samples
 // always stay.
 #include "sim/flight/jet.h"
-#include "sim/flight/trace_tick.h"
+#include "sim/flight/trace_run.h"
 #include "sim/record/run_record.h"
 
 namespace ruvo::record {

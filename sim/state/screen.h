@@ -1,6 +1,6 @@
 #pragma once
 // What the logic draws on and reads from the windows: the pictures, marker
-// shapes and lines, and the trace window's options. Windows fill in what they
+// shapes and lines, and the trace window's options of what the views show. Windows fill in what they
 // own through a ScreenRegistration when they are created, and it resets those
 // entries to null when they go; the logic skips whatever is null (a window
 // that is not open).
@@ -14,13 +14,11 @@ namespace ruvo::sim {
 // Globe picture codes.
 enum PictureCode : int { kPicVPoint = 0, kPic3D = 1, kPic3DZoom = 2, kPicSatView = 3 };
 
-// The trace window's check boxes and option buttons that the flight reads.
-struct TraceOptions {
-    bool chkOrbitCont = true;  // coast elevation from optEL (else the elevation reached)
-    int optEL = 0;             // index 0..4 of the ticked button: 0, 5, 10, 15, 20 degrees
-    bool chkOrbitData = false; // write orb_data.csv
-    bool chkRange = false;     // radio range on the map overlay
-    bool chkShrink = false;    // perspective of the satellite view
+// The trace window's check boxes that the views read (what the run reads is
+// the run's: flight::RunSettings).
+struct ViewOptions {
+    bool chkRange = false;  // radio range on the map overlay
+    bool chkShrink = false; // perspective of the satellite view
 };
 
 struct Screen {
@@ -46,7 +44,7 @@ struct Screen {
     Shape* sha3Z = nullptr;
     Line* linRZoom = nullptr;
 
-    TraceOptions options;
+    ViewOptions options;
 };
 
 // A window's entries in a Screen, for as long as the window lives: the window
@@ -64,7 +62,7 @@ class ScreenRegistration {
         current |= clear(lines_);
         // The options go back to the design state with the window that set
         // them, unless a newer window holds the entries by now.
-        if (owns_options_ && current) screen_.options = TraceOptions{};
+        if (owns_options_ && current) screen_.options = ViewOptions{};
     }
     ScreenRegistration(const ScreenRegistration&) = delete;
     ScreenRegistration& operator=(const ScreenRegistration&) = delete;

@@ -4,7 +4,6 @@
 
 #include "base/numfmt.h"
 #include "base/qt_text.h"
-#include "base/testing/recorders.h"
 #include "cli/cli_io.h"
 #include "cli/commands.h"
 #include "cli/fly_flight.h"
@@ -59,9 +58,8 @@ sim::SimState fresh(params::ParameterFields* fields = nullptr) {
     return s;
 }
 
-// One run as the trace window flies it, with recorders in place of its
-// pictures: to burnout (or the run's end: a collision, a diverged state, the
-// step cap), then `coast_ticks` coast ticks.
+// One run as the trace window flies it, without its views: to burnout (or the run's end: a collision, a
+// diverged state, the step cap), then `coast_ticks` coast ticks.
 struct Flight {
     bool burned_out = false;
     BurnoutState burnout;
@@ -72,17 +70,7 @@ struct Flight {
     std::vector<QPointF> altitude, speed; // per powered tick
 };
 
-Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
-    using namespace ruvo::testing;
-    RecordingPicture map{605, 301}, mapR{605, 301}, pic2D{293, 221}, pic3D{301, 301};
-    RecordingShape shaMap, shaMap2, shaMapR, sha2D;
-    sim::Screen screen;
-    screen.picMap = &map;
-    screen.picMapR = &mapR;
-    screen.pic2D = &pic2D;
-    screen.globe[sim::kPic3D] = &pic3D;
-    screen.shaMap = &shaMap, screen.shaMap2 = &shaMap2, screen.shaMapR = &shaMapR, screen.sha2D = &sha2D;
-    screen.options = options;
+Flight fly(sim::SimState s, int coast_ticks, flight::RunSettings settings = {}) {
     flight::TrajectoryFile file(QString{});
     // The curves start at the launch: the launch altitude, and the speed the
     // Earth's spin already gives on the ground; then a point per powered tick.
@@ -111,7 +99,7 @@ Flight fly(sim::SimState s, int coast_ticks, sim::TraceOptions options = {}) {
             out.texts = flight::element_texts(b);
         }
     } watch;
-    flight::fly_run(s, screen, file, coast_ticks, watch);
+    flight::fly_run(s, settings, file, coast_ticks, watch);
     return watch.out;
 }
 
@@ -237,7 +225,7 @@ bool jet(EngineFacts& out, QString& error) {
     // The same flight through the trace tick gives the burnout values and
     // the powered curves; with the elevation reached kept, its orbit is
     // the jet experiment's.
-    sim::TraceOptions keep;
+    flight::RunSettings keep;
     keep.chkOrbitCont = false;
     Flight fl = fly(fresh(), 0, keep);
     if (!fl.burned_out) {
@@ -478,10 +466,9 @@ void sliders(EngineFacts& out) {
 // A run recorded as the trace window records it for the experiment log: to
 // burnout, then `coast_ticks` coast ticks, then closed.
 record::RunRecord recorded(sim::SimState s, int coast_ticks, std::int64_t id) {
-    sim::Screen screen;
     flight::TrajectoryFile file(QString{});
     cli::RecordFlight rec;
-    flight::fly_run(s, screen, file, coast_ticks, rec);
+    flight::fly_run(s, {}, file, coast_ticks, rec);
     record::RunRecord run = rec.run();
     run.id = id;
     run.name = record::default_name(run.kind, id, run.launch);

@@ -6,9 +6,9 @@
 #include "cli/fly_flight.h"
 #include "cli/launch_options.h"
 #include "sim/flight/presenter.h"
+#include "sim/flight/trace_tick.h"
 #include "sim/params/para_chk.h"
 #include "sim/params/preset_file.h"
-#include "sim/state/screen.h"
 
 #include <QDir>
 
@@ -90,7 +90,7 @@ struct Run {
     QStringList notices;
 };
 
-Run fly(const cli::LaunchTexts& texts, const sim::TraceOptions& trace, long long coast_ticks,
+Run fly(const cli::LaunchTexts& texts, const flight::RunSettings& trace, long long coast_ticks,
         QString& refusal) {
     sim::SimState s = cli::fresh_state();
     Run out;
@@ -98,10 +98,8 @@ Run fly(const cli::LaunchTexts& texts, const sim::TraceOptions& trace, long long
         refusal = *refused;
         return out;
     }
-    sim::Screen screen;
-    screen.options = trace;
     testing::RecordingMessages messages;
-    out.run = cli::fly_launch(s, screen, coast_ticks, std::nullopt, messages);
+    out.run = cli::fly_launch(s, trace, coast_ticks, std::nullopt, messages);
     for (const auto& m : messages.shown)
         out.notices << m.text;
     return out;
@@ -177,7 +175,7 @@ bool fly_examples(const QString& assets, const std::vector<Example>& table, Flow
         std::map<QString, QString> options;
         QString preset_name;
         if (!example_texts(ex, shipped, texts, options, preset_name, error)) return false;
-        sim::TraceOptions trace;
+        flight::RunSettings trace;
         const QString coast = options.count(QStringLiteral("coast-elevation"))
                                   ? options[QStringLiteral("coast-elevation")]
                                   : QStringLiteral("0");

@@ -10,7 +10,7 @@
 #include "sim/display/trace_drawing.h"
 #include "sim/flight/burnout.h"
 #include "sim/flight/powered_step.h"
-#include "sim/state/screen.h"
+#include "sim/flight/trace_tick.h"
 #include "sim/state/sim_state.h"
 
 #include <QFile>
@@ -62,9 +62,9 @@ bool ascend(const QStringList& options, Ascent& out, QString& error) {
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("orb_data.csv"));
-    sim::Screen screen;
-    screen.options.chkOrbitCont = false; // the coast at the thrust's elevation: burnout shows it
-    screen.options.chkOrbitData = true;
+    flight::RunSettings settings;
+    settings.chkOrbitCont = false; // the coast at the thrust's elevation: burnout shows it
+    settings.chkOrbitData = true;
     struct Watch : flight::FlightObserver {
         Ascent* a = nullptr;
         void started(const sim::SimState& s) override {
@@ -81,7 +81,7 @@ bool ascend(const QStringList& options, Ascent& out, QString& error) {
     } watch;
     watch.a = &out;
     testing::RecordingMessages messages;
-    const cli::FlyRun run = cli::fly_launch(s, screen, 0, path, messages, &watch);
+    const cli::FlyRun run = cli::fly_launch(s, settings, 0, path, messages, &watch);
     if (!run.burnout || run.data_failed) {
         error = QStringLiteral("the ascent %1 did not reach its burnout with its trajectory file")
                     .arg(options.join(u' '));

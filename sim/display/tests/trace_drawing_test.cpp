@@ -154,7 +154,7 @@ TEST(PoweredDots, ThreeSeriesFromTheBottomLeftCorner) {
     s.Speed = 2.5;
     s.Elevation = 80;
     RecordingPicture side(293, 221);
-    plot_powered_dots(s, s, side);
+    plot_powered_dots(powered_dots(s, s), side);
     ASSERT_EQ(side.ops.size(), 3u);
     struct Want {
         double x, y;

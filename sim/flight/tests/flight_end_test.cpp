@@ -5,7 +5,7 @@
 #include "sim/flight/jet.h"
 #include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
-#include "sim/flight/trace_tick.h"
+#include "sim/flight/trace_run.h"
 #include "sim/params/presets.h"
 
 #include <gtest/gtest.h>
@@ -116,10 +116,11 @@ TEST_F(Flight, PresetChosenMidRunEndsTheBurnAtItsEmptyMass) {
     };
     for (const Case& c : cases) {
         s = testing::default_launch();
+        new_run();
         messages.shown.clear();
         presets();
         s.Mass = c.mass, s.MassRatio = c.ratio, s.MassFlow = c.flow, s.ExhaustVelocity = c.exhaust;
-        screen.options.chkOrbitData = true;
+        run->settings().chkOrbitData = true;
         commit_run(s);
         ASSERT_TRUE(file.open(messages));
         for (int i = 0; i < c.ticks_before; ++i)
@@ -178,7 +179,7 @@ TEST_F(Flight, PresetWithoutPropellantBurnsOutAtOnce) {
 TEST_F(Flight, StateThatStopsBeingFiniteEndsTheRun) {
     s.Altitude = 100;
     s.Velocity = 1e308;
-    screen.options.chkOrbitData = true;
+    run->settings().chkOrbitData = true;
     commit_run(s);
     ASSERT_TRUE(file.open(messages));
     s.LaunchLon = 1; // the end puts the committed values back
@@ -219,6 +220,7 @@ TEST_F(Flight, BurnoutWhoseFiguresOverflowShowsNothing) {
     };
     for (const Case& c : cases) {
         s = testing::default_launch();
+        new_run();
         messages.shown.clear();
         commit_run(s);
         // The burn time used up: the tick goes straight to the burnout.

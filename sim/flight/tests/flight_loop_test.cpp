@@ -47,7 +47,7 @@ TEST(FlightLoop, FliesARunToItsEnd) {
         rig.s.MassFlow = c.mass_flow, rig.s.ExhaustVelocity = c.exhaust_velocity;
         rig.s.MaxBurnSteps = c.max_steps;
         Heard heard;
-        const Flown run = fly_run(rig.s, rig.screen, rig.file, c.coast_ticks, heard);
+        const Flown run = fly_run(rig.s, {}, rig.file, c.coast_ticks, heard);
         EXPECT_EQ(run.end, c.end) << c.what;
         EXPECT_EQ(heard.last, c.end) << c.what;
         EXPECT_EQ(run.in_coast, c.in_coast) << c.what;

@@ -220,14 +220,14 @@ class FrmTraceTest : public QObject {
         QCOMPARE(f.screen.sha3Z, static_cast<Shape*>(t.zoom()->ui().sha3Z));
         QCOMPARE(f.screen.linR3D, static_cast<Line*>(t.ui().linR));
         QVERIFY(f.screen.options.chkShrink);
-        QCOMPARE(f.screen.options.optEL, 0);
+        QCOMPARE(t.run().settings().optEL, 0);
 
         t.ui().optEL[3]->click();
         t.ui().chkRange->click();
         t.ui().chkOrbitCont->click();
-        QCOMPARE(f.screen.options.optEL, 3);
+        QCOMPARE(t.run().settings().optEL, 3);
         QVERIFY(f.screen.options.chkRange);
-        QVERIFY(!f.screen.options.chkOrbitCont);
+        QVERIFY(!t.run().settings().chkOrbitCont);
 
         t.close_clicked();
         f.flush_deletions();

@@ -3,7 +3,7 @@
 #include "sim/flight/jet.h"
 #include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
-#include "sim/flight/trace_tick.h"
+#include "sim/flight/trace_run.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 using ruvo::testing::DrawOp;
 
 // The trace tick on recorders, run until something other than flying happens.
-struct TraceRun : ::testing::Test, testing::TraceRig {
+struct TraceTick : ::testing::Test, testing::TraceRig {
     // Ticks until the burn ends or the flight collides; the number of ticks run.
     int run_powered(TickOutcome& last) {
         int ticks = 0;
@@ -29,7 +29,7 @@ struct TraceRun : ::testing::Test, testing::TraceRig {
     }
 };
 
-TEST_F(TraceRun, DefaultRunBurnsOutInItsFiftyFirstTick) {
+TEST_F(TraceTick, DefaultRunBurnsOutInItsFiftyFirstTick) {
     commit_run(s);
     EXPECT_EQ(s.BurnTime, 360);
     EXPECT_NEAR(s.Speed, 0.381, 5e-4);
@@ -73,11 +73,11 @@ TEST_F(TraceRun, DefaultRunBurnsOutInItsFiftyFirstTick) {
 
 // Without the coast option the trace burnout and the jet experiment describe
 // the same orbit.
-TEST_F(TraceRun, BurnoutAtTheElevationReachedMatchesTheJetExperiment) {
+TEST_F(TraceTick, BurnoutAtTheElevationReachedMatchesTheJetExperiment) {
     sim::SimState jet = s;
     jet_experiment(jet);
 
-    screen.options.chkOrbitCont = false;
+    run->settings().chkOrbitCont = false;
     commit_run(s);
     TickOutcome last;
     run_powered(last);
@@ -90,7 +90,7 @@ TEST_F(TraceRun, BurnoutAtTheElevationReachedMatchesTheJetExperiment) {
     EXPECT_EQ(element_texts(*last.burnout).txtFPA, "85.6");
 }
 
-TEST_F(TraceRun, CoastElevationOptions) {
+TEST_F(TraceTick, CoastElevationOptions) {
     s.FlightElevation = 33.3;
     struct Case {
         bool cont;
@@ -99,15 +99,15 @@ TEST_F(TraceRun, CoastElevationOptions) {
     };
     for (const Case c : {Case{true, 0, 0}, Case{true, 1, 5}, Case{true, 2, 10}, Case{true, 3, 15},
                          Case{true, 4, 20}, Case{false, 4, 33.3}}) {
-        screen.options.chkOrbitCont = c.cont;
-        screen.options.optEL = c.opt;
-        EXPECT_EQ(coast_elevation(s, screen.options), c.elevation) << c.cont << ' ' << c.opt;
+        run->settings().chkOrbitCont = c.cont;
+        run->settings().optEL = c.opt;
+        EXPECT_EQ(coast_elevation(s, run->settings()), c.elevation) << c.cont << ' ' << c.opt;
     }
 }
 
-TEST_F(TraceRun, TooWeakToLiftOffCollidesAtTheFirstStep) {
+TEST_F(TraceTick, TooWeakToLiftOffCollidesAtTheFirstStep) {
     s.MassFlow = 10, s.ExhaustVelocity = 1000;
-    screen.options.chkOrbitData = true;
+    run->settings().chkOrbitData = true;
     commit_run(s);
     file.open(messages);
     s.LaunchLon = 1; // a run changes the launch values; the collision puts them back
@@ -126,7 +126,7 @@ TEST_F(TraceRun, TooWeakToLiftOffCollidesAtTheFirstStep) {
 }
 
 // A burn shorter than one tick ends in the first tick without running the rest.
-TEST_F(TraceRun, ShortBurnEndsInTheFirstTick) {
+TEST_F(TraceTick, ShortBurnEndsInTheFirstTick) {
     s.MassFlow = 17999; // 20000 * 0.9 / 17999 s: 101 steps
     commit_run(s);
     const TickOutcome o = tick();
@@ -140,7 +140,7 @@ TEST_F(TraceRun, ShortBurnEndsInTheFirstTick) {
 
 // Burnout at circular speed with a horizontal coast: e = 0, p = r, the true
 // anomaly 0, and the period of the circle.
-TEST_F(TraceRun, CircularBurnout) {
+TEST_F(TraceTick, CircularBurnout) {
     const double r = 7000;
     s.BurnOver = 0;
     s.PosX = 0, s.PosY = 0, s.PosZ = r;
@@ -149,7 +149,7 @@ TEST_F(TraceRun, CircularBurnout) {
     s.Azimuth = 90;
     s.LaunchLat = 0, s.LaunchLon = 0;
     s.FlightTime = 100;
-    const BurnoutState b = burnout(s, screen.options);
+    const BurnoutState b = burnout(s, run->settings());
     EXPECT_EQ(s.Eccentricity, 0);
     EXPECT_NEAR(s.SemiLatusRectum, r, 1e-9);
     EXPECT_EQ(s.TrueAnomaly, 0);
@@ -178,7 +178,7 @@ void last_step_at(sim::SimState& s, double speed) {
 // What the window shows at burnout, in order: the engine off and what was
 // reached before the orbit's shape is told, the elements before the
 // predicted orbit is drawn, all of it before the notice.
-TEST_F(TraceRun, BurnoutEventsInOrder) {
+TEST_F(TraceTick, BurnoutEventsInOrder) {
     using E = TickEvent;
     struct Case {
         const char* what;
@@ -215,9 +215,9 @@ TEST_F(TraceRun, BurnoutEventsInOrder) {
 // Straight up without the coast option: the elevation reached stays 90, the
 // orbit is exactly a parabola, and its notice comes between the reached
 // values and the elements.
-TEST_F(TraceRun, StraightUpBurnsOutToAParabola) {
+TEST_F(TraceTick, StraightUpBurnsOutToAParabola) {
     s.Elevation = 90;
-    screen.options.chkOrbitCont = false;
+    run->settings().chkOrbitCont = false;
     commit_run(s);
     TickOutcome last;
     run_powered(last);
@@ -230,7 +230,7 @@ TEST_F(TraceRun, StraightUpBurnsOutToAParabola) {
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("衛星軌道が放物線です。"));
 }
 
-TEST_F(TraceRun, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
+TEST_F(TraceTick, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
     last_step_at(s, 1.5 * std::sqrt(2 * sim::kEarthMu / 7000));
     const TickOutcome o = tick();
     ASSERT_EQ(o.result, FlightEnd::BurnedOut);
@@ -246,7 +246,7 @@ TEST_F(TraceRun, OpenOrbitPeriodBoxesAndNoPredictedTrack) {
 
 // Puts the state into the coast at burnout from (0, 0, r) with `speed` at
 // coast elevation `el` (launch site 0, 0, flying north).
-void coast_from(sim::SimState& s, sim::Screen& screen, double r, double speed, double el) {
+void coast_from(sim::SimState& s, double r, double speed, double el) {
     s.PosX = 0, s.PosY = 0, s.PosZ = r;
     s.OrbitRadius = r;
     s.Speed = speed;
@@ -254,13 +254,14 @@ void coast_from(sim::SimState& s, sim::Screen& screen, double r, double speed, d
     s.LaunchLat = 0, s.LaunchLon = 0;
     s.StepMs = 10;
     s.FlightElevation = el;
-    screen.options.chkOrbitCont = false;
-    burnout(s, screen.options);
+    RunSettings at_elevation_reached;
+    at_elevation_reached.chkOrbitCont = false;
+    burnout(s, at_elevation_reached);
 }
 
-TEST_F(TraceRun, CircularCoastKeepsItsRadiusAndPeriod) {
+TEST_F(TraceTick, CircularCoastKeepsItsRadiusAndPeriod) {
     const double r = 7000;
-    coast_from(s, screen, r, std::sqrt(sim::kEarthMu / r), 0);
+    coast_from(s, r, std::sqrt(sim::kEarthMu / r), 0);
     const double period = s.OrbitPeriod;
     int ticks = 0;
     double last_angle = 0;
@@ -283,10 +284,10 @@ TEST_F(TraceRun, CircularCoastKeepsItsRadiusAndPeriod) {
     EXPECT_NEAR(s.SweptAngle, std::fmod(ticks * 7.18 / period * 360, 360), 1e-4);
 }
 
-TEST_F(TraceRun, CoastConservesEnergyAndAngularMomentum) {
+TEST_F(TraceTick, CoastConservesEnergyAndAngularMomentum) {
     // 2000 ticks: four hours of flight, about one and a half turns of an ellipse.
     const double r = 7000;
-    coast_from(s, screen, r, 8.6, 12); // an ellipse with e about 0.3
+    coast_from(s, r, 8.6, 12); // an ellipse with e about 0.3
     ASSERT_LT(s.Eccentricity, 1);
     ASSERT_GT(s.Eccentricity, 0.2);
     auto energy = [&] { return s.Speed * s.Speed / 2 - sim::kEarthMu / s.OrbitRadius; };
@@ -309,8 +310,8 @@ TEST_F(TraceRun, CoastConservesEnergyAndAngularMomentum) {
     EXPECT_LT(de, 5e-5);
 }
 
-TEST_F(TraceRun, CoastTimeAndValues) {
-    coast_from(s, screen, 7000, 7.6, 5);
+TEST_F(TraceTick, CoastTimeAndValues) {
+    coast_from(s, 7000, 7.6, 5);
     const TickOutcome o = tick();
     ASSERT_TRUE(o.coast_values.has_value());
     EXPECT_NEAR(o.coast_values->time, 7.18, 1e-12);
@@ -327,8 +328,8 @@ TEST_F(TraceRun, CoastTimeAndValues) {
     EXPECT_NEAR(o.coast_values->sat_lat, s.InertialLat, 1e-9);
 }
 
-TEST_F(TraceRun, CoastThatFallsBackCollides) {
-    coast_from(s, screen, 6500, 5, 0); // perigee deep inside the Earth
+TEST_F(TraceTick, CoastThatFallsBackCollides) {
+    coast_from(s, 6500, 5, 0); // perigee deep inside the Earth
     s.committed.Mass = 12345;
     int ticks = 0;
     TickOutcome o;
@@ -345,24 +346,96 @@ TEST_F(TraceRun, CoastThatFallsBackCollides) {
     EXPECT_GT(s.PosX * s.PosX + s.PosY * s.PosY, sim::kEarthRadius * sim::kEarthRadius);
 }
 
-// The window's own drawing is called at its places in the tick.
-TEST_F(TraceRun, WindowDrawingHooks) {
-    struct Hooks : TraceDrawing {
-        void powered_plots(const sim::SimState&) override { calls.push_back("plots"); }
+// The display routine draws a tick's plot in the views' order and asks the
+// window for its own parts: nothing on a powered tick but the side view's
+// dots; on a coast tick the 3D markers, the zoom globe, the satellite
+// view's globe, then the radio range's overlay and figures.
+TEST_F(TraceTick, DisplayAsksTheWindowForItsPartsInOrder) {
+    struct Views : display::TraceViews {
         void globe(int code, double, double, bool redraw) override {
             calls.push_back(std::to_string(code) + (redraw ? " redraw" : " markers"));
         }
-        void range(const sim::SimState&, double, double) override { calls.push_back("range"); }
+        void range_overlay(bool shown) override { calls.push_back(shown ? "overlay" : "no overlay"); }
+        void zoom_coverage(const display::Coverage&) override { calls.push_back("coverage"); }
+        void sat_view_values(const sim::FlightState&) override { calls.push_back("sat values"); }
         std::vector<std::string> calls;
-    } hooks;
+    } views;
     commit_run(s);
-    trace_tick(s, screen, file, &hooks);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"plots"}));
-    coast_from(s, screen, 7000, 7.6, 0);
+    TickOutcome o = run->tick();
+    display::draw_tick(screen, s, o.plot, views);
+    EXPECT_TRUE(views.calls.empty());
+    EXPECT_EQ(pic2D.ops.size(), 3u);
+    EXPECT_EQ(mapR.clears, 1);
+
+    coast_from(s, 7000, 7.6, 0);
     s.ZoomOn = 1, s.SatViewOn = 1;
-    hooks.calls.clear();
-    trace_tick(s, screen, file, &hooks);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"1 markers", "2 redraw", "3 redraw", "range"}));
+    screen.options.chkRange = true;
+    o = run->tick();
+    ASSERT_TRUE(o.plot.satellite.has_value());
+    EXPECT_FALSE(o.plot.dots.has_value());
+    display::draw_tick(screen, s, o.plot, views);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"1 markers", "2 redraw", "3 redraw", "overlay",
+                                                     "coverage", "sat values"}));
+    EXPECT_EQ(mapR.count(DrawOp::Pset), 361u);
+    EXPECT_EQ(mapR.clears, 2);
+}
+
+// A run ends once, whichever comes first: the tick that collides or the
+// close button. Either way the file is closed and the committed values come
+// back once, and the observer hears the close button only when the run had
+// started and no tick ended it.
+TEST_F(TraceTick, RunEndsOnce) {
+    struct Rows : RowWriter {
+        void write_step_row(const sim::SimState&) override {}
+        void write_tick_row(const sim::SimState&) override {}
+        void close() override { ++closes; }
+        int closes = 0;
+    };
+    struct Heard : FlightObserver {
+        void started(const sim::SimState&) override { calls.push_back("started"); }
+        void ticked(const sim::SimState& s, const TickOutcome& o) override {
+            // A tick that ended the run has put the committed values back.
+            if (o.result == FlightEnd::Flying)
+                calls.push_back("flying");
+            else
+                calls.push_back(std::string(end_tag(o.result)) + " " + std::to_string(s.Azimuth));
+        }
+        void closed(const sim::SimState&) override { calls.push_back("closed"); }
+        std::vector<std::string> calls;
+    };
+    struct Case {
+        const char* what;
+        double mass_flow; // 10: too weak to lift off, a collision at the first tick
+        bool start;
+        int ticks;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a collision, then close", 10, true, 1, {"started", "collision 30.000000"}},
+        {"close during the burn", 50, true, 2, {"started", "flying", "flying", "closed"}},
+        {"close before start", 50, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        sim::SimState st = testing::default_launch();
+        st.MassFlow = c.mass_flow;
+        commit_run(st);
+        st.Azimuth = 7; // a run changes the launch values; its end puts them back
+        Rows rows;
+        Heard heard;
+        TraceRun one(st, rows);
+        one.settings().chkOrbitData = true;
+        one.set_observer(&heard);
+        if (c.start) one.start();
+        for (int i = 0; i < c.ticks; ++i)
+            one.tick();
+        one.end();
+        one.end();
+        EXPECT_TRUE(one.ended()) << c.what;
+        EXPECT_EQ(one.tick().steps, 0) << c.what;
+        EXPECT_EQ(rows.closes, 1) << c.what;
+        EXPECT_EQ(st.Azimuth, 30) << c.what;
+        EXPECT_EQ(heard.calls, c.heard) << c.what;
+    }
 }
 
 } // namespace

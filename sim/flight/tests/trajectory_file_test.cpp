@@ -2,7 +2,7 @@
 #include "base/textcode.h"
 #include "flight_fixture.h"
 #include "sim/flight/run.h"
-#include "sim/flight/trace_tick.h"
+#include "sim/flight/trace_run.h"
 #include "sim/flight/trajectory_file.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +48,11 @@ std::vector<QStringList> data_rows(const QByteArray& bytes) {
 }
 
 struct FileRun : ::testing::Test {
-    FileRun() : s(testing::default_launch()), path(dir.filePath("orb_data.csv")), file(path) {
-        screen.options.chkOrbitData = true;
+    FileRun() : s(testing::default_launch()), path(dir.filePath("orb_data.csv")), file(path), run(s, file) {
+        run.settings().chkOrbitData = true;
     }
     TickOutcome tick() {
-        TickOutcome o = trace_tick(s, screen, file);
+        TickOutcome o = run.tick();
         show_notices(o, messages);
         return o;
     }
@@ -60,7 +60,7 @@ struct FileRun : ::testing::Test {
     sim::SimState s;
     QString path;
     TrajectoryFile file;
-    sim::Screen screen;
+    TraceRun run;
     RecordingMessages messages;
 };
 
@@ -149,7 +149,7 @@ TEST_F(FileRun, StaysReadableUpToTheLastFinishedTick) {
 }
 
 TEST_F(FileRun, UntickedBoxWritesNothing) {
-    screen.options.chkOrbitData = false;
+    run.settings().chkOrbitData = false;
     commit_run(s);
     tick();
     EXPECT_FALSE(QFile::exists(path));
@@ -173,9 +173,11 @@ TEST_F(FileRun, UncreatableFileDoesNotStopTheFlight) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("orb_data.csv")));
     commit_run(s);
+    TraceRun with_bad(s, bad);
+    with_bad.settings().chkOrbitData = true;
     TickOutcome o;
     do {
-        o = trace_tick(s, screen, bad);
+        o = with_bad.tick();
         show_notices(o, messages);
     } while (o.result == FlightEnd::Flying);
     EXPECT_EQ(o.result, FlightEnd::BurnedOut);

@@ -44,7 +44,8 @@ FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& 
                    Launcher& launcher, QString trajectory_path, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(state), screen_(screen), registration_(screen), mesh_(mesh),
       messages_(messages), launcher_(launcher),
-      file_(std::make_unique<TrajectoryFile>(std::move(trajectory_path))) {
+      file_(std::make_unique<TrajectoryFile>(std::move(trajectory_path))),
+      run_(std::make_unique<TraceRun>(state, *file_)) {
     setWindowTitle(QStringLiteral("Ruvo SAT (orbit)"));
     // The window's size stands for its client area here, so that the bottom
     // row of options fits below the pictures.
@@ -89,12 +90,8 @@ FrmTrace::FrmTrace(sim::SimState& state, sim::Screen& screen, globe::GlobeMesh& 
 FrmTrace::~FrmTrace() {
     // The zoom and satellite-view windows are children: they unregister
     // themselves, and this window's own entries go with its registration.
-    file_->close();
-    // The program ends during a run: the run so far is kept.
-    if (recorder_ && !recorder_->ended()) {
-        recorder_->close();
-        keep_record();
-    }
+    // The program ends during a run: the run ends, and what was flown is kept.
+    run_->end();
 }
 
 // ---------------------------------------------------------------- layout
@@ -314,13 +311,15 @@ void FrmTrace::register_screen() {
 }
 
 void FrmTrace::sync_options() {
-    sim::TraceOptions& o = screen_.options;
-    o.chkOrbitCont = ui_.chkOrbitCont->isChecked();
-    o.chkOrbitData = ui_.chkOrbitData->isChecked();
-    o.chkRange = ui_.chkRange->isChecked();
-    o.chkShrink = ui_.chkShrink->isChecked();
+    // What the run reads into its settings, what the views read into the Screen.
+    RunSettings& run = run_->settings();
+    run.chkOrbitCont = ui_.chkOrbitCont->isChecked();
+    run.chkOrbitData = ui_.chkOrbitData->isChecked();
     for (std::size_t i = 0; i < ui_.optEL.size(); ++i)
-        if (ui_.optEL[i]->isChecked()) o.optEL = static_cast<int>(i);
+        if (ui_.optEL[i]->isChecked()) run.optEL = static_cast<int>(i);
+    sim::ViewOptions& views = screen_.options;
+    views.chkRange = ui_.chkRange->isChecked();
+    views.chkShrink = ui_.chkShrink->isChecked();
 }
 
 // ---------------------------------------------------------------- run control
@@ -352,7 +351,8 @@ void FrmTrace::start_clicked() {
     ui_.chkOrbitData->setEnabled(false);
     if (ui_.chkOrbitData->isChecked()) file_->open(messages_);
     // The run is recorded from the launch point the OK set up.
-    recorder_ = std::make_unique<record::Recorder>(record::RunKind::Trace, s_.committed, s_);
+    run_->set_observer(this);
+    run_->start();
 }
 
 void FrmTrace::count_down_tick() {
@@ -394,13 +394,8 @@ void FrmTrace::end_run() {
     ui_.tmrTrace->stop();
     ui_.tmrCD->stop();
     // Closed during the coast (or before the burn ended): the run ends here.
-    // A run the tick ended was kept by the tick.
-    if (recorder_ && !recorder_->ended()) {
-        recorder_->close();
-        keep_record();
-    }
-    if (ui_.chkOrbitData->isChecked()) file_->close();
-    restore_committed(s_);
+    // A run a tick ended has ended already.
+    run_->end();
     if (on_run_end) on_run_end();
     zoom_->close_view();
     sat_view_->close_view();
@@ -439,19 +434,14 @@ void FrmTrace::trace_tick() {
     // overlap.
     if (in_tick_ || ended_) return;
     in_tick_ = true;
-    const TickOutcome out = flight::trace_tick(s_, screen_, *file_, this);
-    if (recorder_) {
-        recorder_->tick(s_, out);
-        // The burn's end and the run's end are kept before their notices,
-        // so that nothing of the burn is lost while one is open.
-        if (out.result != FlightEnd::Flying) keep_record();
-    }
+    const TickOutcome out = run_->tick();
+    display::draw_tick(screen_, s_, out.plot, *this);
     for (TickEvent e : out.events)
         apply(e, out);
     in_tick_ = false;
     if (run_ended(out.result)) {
-        // The file has been closed, the committed values put back and the
-        // notice shown; the run ends as by the close button.
+        // The run has ended and the notice was shown; the window ends as by
+        // the close button.
         end_run();
         return;
     }
@@ -467,7 +457,7 @@ void FrmTrace::apply(TickEvent e, const TickOutcome& out) {
         show_elements(*out.burnout);
         break;
     case TickEvent::PredictedOrbit:
-        draw_predicted_orbit(s_, screen_);
+        display::draw_predicted_orbit(screen_, s_, out.plot);
         break;
     case TickEvent::ShapeNotice:
     case TickEvent::BurnoutNotice:
@@ -477,8 +467,20 @@ void FrmTrace::apply(TickEvent e, const TickOutcome& out) {
     }
 }
 
-void FrmTrace::powered_plots(const sim::SimState& s) {
-    display::plot_powered_dots(s, s, *ui_.pic2D);
+void FrmTrace::started(const sim::SimState& s) {
+    recorder_ = std::make_unique<record::Recorder>(record::RunKind::Trace, s.committed, s);
+}
+
+void FrmTrace::ticked(const sim::SimState& s, const TickOutcome& o) {
+    recorder_->tick(s, o);
+    // The burn's end and the run's end are kept before their notices, so
+    // that nothing of the burn is lost while one is open.
+    if (o.result != FlightEnd::Flying) keep_record();
+}
+
+void FrmTrace::closed(const sim::SimState&) {
+    recorder_->close();
+    keep_record();
 }
 
 void FrmTrace::globe(int code, double vlat, double vlon, bool redraw) {
@@ -488,26 +490,20 @@ void FrmTrace::globe(int code, double vlat, double vlon, bool redraw) {
     globe::myhome(s_, s_, s_.OrbitRadius, screen_, c, vlat, vlon, 0);
 }
 
-void FrmTrace::range(const sim::SimState& s, double sat_lat, double sat_lon) {
+void FrmTrace::range_overlay(bool shown) {
     // The map overlay shows the current circle over the bare map; unticked,
     // the track map under it shows again.
-    if (ui_.chkRange->isChecked()) {
-        ui_.fraMapR->show();
-        display::draw_map_range(s, s, sat_lat, sat_lon, *ui_.picMapR);
-    } else {
-        ui_.fraMapR->hide();
-    }
-    if (s.ZoomOn == 1) {
-        display::draw_zoom_range(s, s, s, zoom_->drawing());
-        const display::Coverage c = display::coverage(s);
-        zoom_->show_area(to_qstring(area_text(c.area)));
-        zoom_->show_area_ratio(to_qstring(ratio_text(c.ratio)));
-    }
-    if (s.SatViewOn == 1) {
-        display::draw_satview_range(s, s, ui_.chkShrink->isChecked(), sat_view_->drawing());
-        sat_view_->show_velocity(to_qstring(sat_velocity_text(s)));
-        sat_view_->show_altitude(to_qstring(sat_altitude_text(s)));
-    }
+    ui_.fraMapR->setVisible(shown);
+}
+
+void FrmTrace::zoom_coverage(const display::Coverage& c) {
+    zoom_->show_area(to_qstring(area_text(c.area)));
+    zoom_->show_area_ratio(to_qstring(ratio_text(c.ratio)));
+}
+
+void FrmTrace::sat_view_values(const sim::FlightState& flight) {
+    sat_view_->show_velocity(to_qstring(sat_velocity_text(flight)));
+    sat_view_->show_altitude(to_qstring(sat_altitude_text(flight)));
 }
 
 void FrmTrace::show_engine(bool burning) {

@@ -8,7 +8,8 @@
 #include "base/ui/look.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
-#include "sim/flight/trace_tick.h"
+#include "sim/display/trace_display.h"
+#include "sim/flight/trace_run.h"
 #include "sim/flight/trajectory_file.h"
 #include "sim/globe/mesh.h"
 #include "sim/state/coast_elevations.h"
@@ -38,7 +39,7 @@ namespace ruvo::flight {
 class Frm3DZoom;
 class FrmSatView;
 
-class FrmTrace : public QWidget, private TraceDrawing {
+class FrmTrace : public QWidget, private display::TraceViews, private FlightObserver {
     Q_OBJECT
   public:
     // Registers its pictures, markers, lines and options in `screen` (and
@@ -154,6 +155,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
     Frm3DZoom* zoom() const { return zoom_; }
     FrmSatView* sat_view() const { return sat_view_; }
     const TrajectoryFile& trajectory() const { return *file_; }
+    const TraceRun& run() const { return *run_; }
 
     // The button actions.
     void start_clicked();
@@ -190,10 +192,16 @@ class FrmTrace : public QWidget, private TraceDrawing {
     void show_elements(const BurnoutState& b);
     void show_coast(const CoastReport& c);
 
-    // TraceDrawing: the parts of a tick's drawing that are this window's.
-    void powered_plots(const sim::SimState& s) override;
+    // TraceViews: the parts of a tick's drawing that are this window's.
     void globe(int code, double vlat, double vlon, bool redraw) override;
-    void range(const sim::SimState& s, double sat_lat, double sat_lon) override;
+    void range_overlay(bool shown) override;
+    void zoom_coverage(const display::Coverage& c) override;
+    void sat_view_values(const sim::FlightState& flight) override;
+
+    // FlightObserver: the run recorded for the experiment log.
+    void started(const sim::SimState& s) override;
+    void ticked(const sim::SimState& s, const TickOutcome& o) override;
+    void closed(const sim::SimState& s) override;
 
     Ui ui_;
     sim::SimState& s_;
@@ -203,6 +211,7 @@ class FrmTrace : public QWidget, private TraceDrawing {
     Messages& messages_;
     Launcher& launcher_;
     std::unique_ptr<TrajectoryFile> file_;
+    std::unique_ptr<TraceRun> run_;              // the launch OK committed, flown from start
     std::unique_ptr<record::Recorder> recorder_; // from start to the run's end
     Frm3DZoom* zoom_ = nullptr;
     FrmSatView* sat_view_ = nullptr;

@@ -4,6 +4,7 @@
 // window and `ruvo plot` fly it, and a small hand-made run.
 #include "sim/flight/run.h"
 #include "sim/flight/tests/flight_fixture.h"
+#include "sim/flight/trace_run.h"
 #include "sim/record/recorder.h"
 
 #include <QFile>
@@ -15,18 +16,18 @@ namespace ruvo::record::testing {
 // Flies `s` (already set up, e.g. by default_launch) from OK to the end of the
 // burn and then `coast_ticks` coast ticks, recording every tick.
 inline RunRecord fly(sim::SimState s, int coast_ticks, flight::TickOutcome* burnout = nullptr) {
-    sim::Screen screen;
     flight::TrajectoryFile file(QStringLiteral("/nonexistent/orb_data.csv"));
     flight::commit_run(s);
+    flight::TraceRun run(s, file);
     Recorder rec(RunKind::Trace, s.committed, s);
     for (int i = 0; i < 1000000; ++i) {
-        const flight::TickOutcome o = flight::trace_tick(s, screen, file);
+        const flight::TickOutcome o = run.tick();
         rec.tick(s, o);
         if (o.result == flight::FlightEnd::BurnedOut && burnout) *burnout = o;
         if (o.result != flight::FlightEnd::Flying) break;
     }
     for (int i = 0; i < coast_ticks && !rec.ended(); ++i)
-        rec.tick(s, flight::trace_tick(s, screen, file));
+        rec.tick(s, run.tick());
     rec.close();
     return rec.run();
 }

@@ -18,14 +18,14 @@ struct RunWindow {
     testing::RecordingLine linR3D;
     std::unique_ptr<ScreenRegistration> registration;
 
-    explicit RunWindow(Screen& screen, bool orbit_data) {
+    explicit RunWindow(Screen& screen, bool range) {
         registration = std::make_unique<ScreenRegistration>(screen);
         registration->put_globe(kPic3D, &pic3D, &shaOO, &shaMH);
         registration->put(screen.picMap, &picMap);
         registration->put(screen.shaMap, &shaMap);
         registration->put(screen.linR3D, &linR3D);
         registration->own_options();
-        screen.options.chkOrbitData = orbit_data;
+        screen.options.chkRange = range;
     }
 };
 
@@ -40,14 +40,14 @@ TEST(ScreenRegistration, ClearsExactlyItsOwnEntriesAndResetsItsOptions) {
         EXPECT_EQ(screen.shaOO[kPic3D], &run.shaOO);
         EXPECT_EQ(screen.shaMH[kPic3D], &run.shaMH);
         EXPECT_EQ(screen.linR3D, &run.linR3D);
-        EXPECT_TRUE(screen.options.chkOrbitData);
+        EXPECT_TRUE(screen.options.chkRange);
     }
     for (Picture* p : {screen.globe[kPic3D], screen.picMap})
         EXPECT_EQ(p, nullptr);
     for (Shape* sh : {screen.shaOO[kPic3D], screen.shaMH[kPic3D], screen.shaMap})
         EXPECT_EQ(sh, nullptr);
     EXPECT_EQ(screen.linR3D, nullptr);
-    EXPECT_FALSE(screen.options.chkOrbitData);
+    EXPECT_FALSE(screen.options.chkRange);
     // Another window's entries and the markers it did not give stay.
     EXPECT_EQ(screen.globe[kPic3DZoom], &zoom);
     EXPECT_EQ(screen.shaOO[kPic3DZoom], nullptr);
@@ -65,7 +65,7 @@ TEST(ScreenRegistration, AnOlderWindowGoingLeavesTheNewerOnesEntriesAndOptions) 
     EXPECT_EQ(screen.picMap, &new_run.picMap);
     EXPECT_EQ(screen.shaMap, &new_run.shaMap);
     EXPECT_EQ(screen.linR3D, &new_run.linR3D);
-    EXPECT_TRUE(screen.options.chkOrbitData);
+    EXPECT_TRUE(screen.options.chkRange);
 }
 
 } // namespace
