@@ -1,4 +1,5 @@
 #include "log_exchange.h"
+#include "run_columns.h"
 
 #include "base/numfmt.h"
 #include "base/qt_text.h"
@@ -334,82 +335,18 @@ QString csv_text_cell(const QString& text) {
     return csv_cell(text);
 }
 
-namespace {
-
-const QStringList& csv_header_cells() {
-    static const QStringList kHeader = {
-        QStringLiteral("番号"),
-        QStringLiteral("名前"),
-        QStringLiteral("種類"),
-        QStringLiteral("日時"),
-        QStringLiteral("終了"),
-        QStringLiteral("緯度（度）"),
-        QStringLiteral("経度（度）"),
-        QStringLiteral("高度（km）"),
-        QStringLiteral("速度（km/s）"),
-        QStringLiteral("方位角（度）"),
-        QStringLiteral("仰角（度）"),
-        QStringLiteral("質量（kg）"),
-        QStringLiteral("噴射後質量比"),
-        QStringLiteral("流量（kg/s）"),
-        QStringLiteral("排気速度（m/s）"),
-        QStringLiteral("到達速度（km/s）"),
-        QStringLiteral("到達高度（km）"),
-        QStringLiteral("噴射時間（s）"),
-        QStringLiteral("比推力（s）"),
-        QStringLiteral("燃焼終了時の比力学的エネルギー（MJ/kg）"),
-        QStringLiteral("離心率"),
-        QStringLiteral("長半径（km）"),
-        QStringLiteral("短半径（km）"),
-        QStringLiteral("半直弦（km）"),
-        QStringLiteral("傾斜角（度）"),
-        QStringLiteral("昇交点（度）"),
-        QStringLiteral("近点角（度）"),
-        QStringLiteral("周期（s）"),
-    };
-    return kHeader;
-}
-
-} // namespace
-
 QByteArray csv_header() {
-    return kBom + (csv_header_cells().join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    QStringList head;
+    for (const RunColumnHead& c : kRunColumns)
+        head << QString::fromUtf8(c.csv);
+    return kBom + (head.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
 }
 
 QByteArray csv_row(const RunRecord& r) {
-    const sim::LaunchParams& l = r.launch;
-    QStringList row = {QString::number(r.id),
-                       csv_text_cell(r.name),
-                       kind_text(r.kind),
-                       r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                       to_qstring(flight::end_text(r.end)),
-                       entry_text(l.LaunchLat),
-                       entry_text(l.LaunchLon),
-                       entry_text(l.Altitude),
-                       entry_text(l.Velocity),
-                       entry_text(l.Azimuth),
-                       entry_text(l.Elevation),
-                       entry_text(l.Mass),
-                       entry_text(l.MassRatio),
-                       entry_text(l.MassFlow),
-                       entry_text(l.ExhaustVelocity)};
-    if (r.burnout) {
-        const flight::BurnoutState b = burnout_state(r);
-        const flight::ReachedTexts t = flight::reached_texts(b);
-        row << to_qstring(t.txtAttainV) << to_qstring(t.txtAttainA) << to_qstring(t.txtShootT)
-            << to_qstring(t.txtIsp) << qformat_number(r.burnout->energy, "##0.000");
-        if (r.elements) {
-            const flight::ElementTexts e = flight::element_texts(b);
-            // The jet experiment computes no orbit plane: those cells stay empty.
-            const bool plane = r.kind == RunKind::Trace;
-            row << to_qstring(e.txtE) << to_qstring(e.txtA) << to_qstring(e.txtB) << to_qstring(e.txtL)
-                << (plane ? to_qstring(e.txtINC) : QString()) << (plane ? to_qstring(e.txtLAN) : QString())
-                << (plane ? to_qstring(e.txtPER) : QString()) << to_qstring(e.txtPeriod);
-        }
-    }
-    while (row.size() < csv_header_cells().size())
-        row << QString();
-    return (row.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    std::array<QString, kRunColumnCount> cells = run_cells(r);
+    QString& name = cells[static_cast<std::size_t>(RunColumn::Name)];
+    name = csv_text_cell(name);
+    return (QStringList(cells.begin(), cells.end()).join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
 }
 
 QByteArray csv_bytes(const std::vector<RunRecord>& runs) {

@@ -6,6 +6,7 @@
 #include "base/ui/look.h"
 #include "base/ui/save_dialog.h"
 #include "sim/flight/presenter.h"
+#include "sim/record/run_columns.h"
 
 #include <QAbstractItemDelegate>
 #include <QDir>
@@ -32,68 +33,29 @@ namespace {
 
 const QString kTitle = QStringLiteral("実験記録");
 
-struct ColumnHead {
-    const char* text; // UTF-8: the header, the unit on a second line
-    const char* tip;
-};
+// The tick column, the window's own.
+constexpr RunColumnHead kTickHead{RunColumn::Id, nullptr, "選択",
+                                  "チェックした実験のグラフを下に重ねて表示します"};
 
-// By FrmRecord::Column.
-constexpr ColumnHead kHeads[FrmRecord::ColumnCount] = {
-    {"選択", "チェックした実験のグラフを下に重ねて表示します"},
-    {"番号", "記録の番号"},
-    {"名前", "ダブルクリックで名前を変更できます"},
-    {"種類", "打上げ（軌道表示の start）または噴射実験（thrust の jet exp）"},
-    {"日時", "実験を始めた日時"},
-    {"終了", "実験の終わり方"},
-    {"緯度\n(度)", "打上げ地点の緯度"},
-    {"経度\n(度)", "打上げ地点の経度"},
-    {"高度\n(km)", "打上げ高度"},
-    {"速度\n(km/s)", "打上げ時の速度"},
-    {"方位角\n(度)", "打上げ方位角"},
-    {"仰角\n(度)", "打上げ仰角"},
-    {"質量\n(kg)", "ロケットの質量"},
-    {"噴射後\n質量比", "噴射後の質量 / 打上げ時の質量"},
-    {"流量\n(kg/s)", "燃料の流量"},
-    {"排気速度\n(m/s)", "排気速度"},
-    {"到達速度\n(km/s)", "噴射終了時の速度"},
-    {"到達高度\n(km)", "噴射終了時の高度"},
-    {"噴射時間\n(s)", "噴射時間"},
-    {"離心率", "噴射終了後の軌道の離心率"},
-    {"周期\n(s)", "噴射終了後の軌道の周期"},
-};
+// The window's columns after the tick column are the run table's, in its
+// order; the ones the window names stand where it names them.
+constexpr RunColumn column_of(FrmRecord::Column c) {
+    return kTableColumns[static_cast<std::size_t>(c - 1)].column;
+}
+static_assert(FrmRecord::ColumnCount == 1 + kTableColumnCount);
+static_assert(column_of(FrmRecord::ColId) == RunColumn::Id &&
+              column_of(FrmRecord::ColName) == RunColumn::Name &&
+              column_of(FrmRecord::ColLatitude) == RunColumn::Latitude &&
+              column_of(FrmRecord::ColAttainV) == RunColumn::AttainV &&
+              column_of(FrmRecord::ColE) == RunColumn::Eccentricity &&
+              column_of(FrmRecord::ColPeriod) == RunColumn::Period);
 
-// The row of a run: the texts of every column but the tick's. What the
-// burnout reached shows with the digits of the trace window's boxes.
+// The row of a run: the texts of every column but the tick's.
 std::array<QString, FrmRecord::ColumnCount> row_texts(const RunRecord& r) {
+    const std::array<QString, kRunColumnCount> cells = run_cells(r);
     std::array<QString, FrmRecord::ColumnCount> t;
-    t[FrmRecord::ColId] = QString::number(r.id);
-    t[FrmRecord::ColName] = r.name;
-    t[FrmRecord::ColKind] = kind_text(r.kind);
-    t[FrmRecord::ColStarted] = r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    t[FrmRecord::ColEnd] = to_qstring(flight::end_text(r.end));
-    const sim::LaunchParams& l = r.launch;
-    t[FrmRecord::ColLatitude] = entry_text(l.LaunchLat);
-    t[FrmRecord::ColLongitude] = entry_text(l.LaunchLon);
-    t[FrmRecord::ColAltitude] = entry_text(l.Altitude);
-    t[FrmRecord::ColVelocity] = entry_text(l.Velocity);
-    t[FrmRecord::ColAzimuth] = entry_text(l.Azimuth);
-    t[FrmRecord::ColElevation] = entry_text(l.Elevation);
-    t[FrmRecord::ColMass] = entry_text(l.Mass);
-    t[FrmRecord::ColMassRatio] = entry_text(l.MassRatio);
-    t[FrmRecord::ColMassFlow] = entry_text(l.MassFlow);
-    t[FrmRecord::ColExhaust] = entry_text(l.ExhaustVelocity);
-    if (r.burnout) {
-        const flight::BurnoutState b = burnout_state(r);
-        const flight::ReachedTexts reached = flight::reached_texts(b);
-        t[FrmRecord::ColAttainV] = to_qstring(reached.txtAttainV);
-        t[FrmRecord::ColAttainA] = to_qstring(reached.txtAttainA);
-        t[FrmRecord::ColShootT] = to_qstring(reached.txtShootT);
-        if (r.elements) {
-            const flight::ElementTexts el = flight::element_texts(b);
-            t[FrmRecord::ColE] = to_qstring(el.txtE);
-            t[FrmRecord::ColPeriod] = to_qstring(el.txtPeriod);
-        }
-    }
+    for (std::size_t c = 0; c < kTableColumnCount; ++c)
+        t[c + 1] = cells[static_cast<std::size_t>(kTableColumns[c].column)];
     return t;
 }
 
@@ -197,8 +159,9 @@ void FrmRecord::build() {
     ui_.table = new RunTable(0, ColumnCount, top);
     ui_.table->setFont(gothic_font(9, false));
     for (int c = 0; c < ColumnCount; ++c) {
-        auto* head = new QTableWidgetItem(QString::fromUtf8(kHeads[c].text));
-        head->setToolTip(QString::fromUtf8(kHeads[c].tip));
+        const RunColumnHead& h = c == ColTick ? kTickHead : kTableColumns[static_cast<std::size_t>(c - 1)];
+        auto* head = new QTableWidgetItem(QString::fromUtf8(h.table));
+        head->setToolTip(QString::fromUtf8(h.tip));
         ui_.table->setHorizontalHeaderItem(c, head);
     }
     ui_.table->horizontalHeader()->setFont(pgothic_font(9, true));
