@@ -8,4 +8,13 @@ namespace ruvo {
 
 inline constexpr double kPi = std::numbers::pi;
 
+// Degrees to radians and back, written one way everywhere (deg / 180 * pi),
+// so that every angle of every program turns into the same bits.
+constexpr double rad(double deg) {
+    return deg / 180 * kPi;
+}
+constexpr double deg(double rad) {
+    return rad / kPi * 180;
+}
+
 } // namespace ruvo

@@ -18,7 +18,9 @@
 
 namespace {
 
+using ruvo::deg;
 using ruvo::kPi;
+using ruvo::rad;
 
 constexpr int kGalaxyW = 315, kGalaxyH = 271; // frmLaunch's interior
 constexpr int kEarthW = 196, kEarthH = 255;   // frmSatellite's interior
@@ -45,7 +47,7 @@ QImage galaxy() {
     QRandomGenerator rng(20260315);
     background_stars(img, rng, 260);
     const double cx = kGalaxyW / 2.0, cy = kGalaxyH / 2.0 - 18;
-    const double tilt = 0.5, turn = 25.0 / 180 * kPi;
+    const double tilt = 0.5, turn = rad(25.0);
     auto plot = [&](double r, double a, double red, double green, double blue) {
         // A disc seen at a slant, turned in the picture.
         const double x = r * std::cos(a), y = r * std::sin(a) * tilt;
@@ -105,7 +107,7 @@ QImage earth(const QImage& map) {
     img.fill(qRgb(0, 0, 6));
     QRandomGenerator rng(19690720);
     background_stars(img, rng, 90);
-    const double lat0 = 30.0 / 180 * kPi, lon0 = 135.0 / 180 * kPi; // over Japan
+    const double lat0 = rad(30.0), lon0 = rad(135.0); // over Japan
     const double cx = kEarthW / 2.0, cy = 112, radius = 82;
     // Sunlight from the upper left, slightly in front.
     const double sun[3] = {-0.55, 0.45, 0.70};
@@ -130,12 +132,12 @@ QImage earth(const QImage& map) {
                         lon = lon0 + std::atan2(x * std::sin(c), rho * std::cos(c) * std::cos(lat0) -
                                                                      y * std::sin(c) * std::sin(lat0));
                     }
-                    double lond = lon / kPi * 180;
+                    double lond = deg(lon);
                     while (lond > 180)
                         lond -= 360;
                     while (lond < -180)
                         lond += 360;
-                    const QRgb s = sample(map, lat / kPi * 180, lond);
+                    const QRgb s = sample(map, deg(lat), lond);
                     const double light =
                         std::clamp(0.25 + 0.9 * (x * sun[0] + y * sun[1] + z * sun[2]), 0.12, 1.1);
                     // A thin blue haze toward the limb.

@@ -12,12 +12,8 @@
 
 namespace ruvo::geo {
 
-inline double rad(double deg) {
-    return deg / 180 * kPi;
-}
-inline double deg(double rad) {
-    return rad / kPi * 180;
-}
+using ruvo::deg;
+using ruvo::rad;
 
 struct Vec3 {
     double x = 0, y = 0, z = 0;

@@ -14,7 +14,7 @@ void ELAZ_set(const sim::FlightState& flight, sim::CoastValues& point, sim::Laun
 
     // Turn the velocity into the local east, north and up of the position:
     // Ry(-lon), then Rx(lat).
-    const double ml = lon / -180 * kPi;
+    const double ml = rad(-lon);
     const double e1 = flight.VelZ * std::sin(ml) + flight.VelX * std::cos(ml);
     const double n1 = flight.VelY;
     const double u1 = flight.VelZ * std::cos(ml) - flight.VelX * std::sin(ml);

@@ -6,7 +6,7 @@ namespace ruvo::sim {
 
 double earth_spin(const LaunchParams& l) {
     if (l.Altitude != 0) return 0;
-    return kEquatorSpeed * std::cos(l.LaunchLat / 180 * kPi);
+    return kEquatorSpeed * std::cos(rad(l.LaunchLat));
 }
 
 void set_screen_geometry(ScreenGeometry& s, const PictureSizes& z) {

@@ -2,8 +2,8 @@
 // The shared state of the simulator: every value under its one name, the one
 // instance made by the start routine and handed to every window and routine.
 //
-// Units: angles in degrees (turned into radians at each use as angle / 180 *
-// kPi), lengths in km, speeds in km/s, times in s; the rocket's data in kg,
+// Units: angles in degrees (turned into radians at each use by rad(),
+// base/pi.h), lengths in km, speeds in km/s, times in s; the rocket's data in kg,
 // kg/s and m/s, accelerations in m/s^2. Flags are 0 or 1.
 #include "base/pi.h"
 

@@ -86,8 +86,7 @@ ChartReadout draw_thrust_chart(const ChartInputs& in, const ChartGeometry& g, co
     const double Ve = r.ExhaustVelocity;
     const double q = first_second_q(r);
     const double qm = q_max();
-    const double rad = kPi / 180;
-    const double sinE = std::sin(r.Elevation * rad);
+    const double sinE = std::sin(rad(r.Elevation));
     Picture* pic = c.picThrust;
 
     if (pic) pic->clear();
@@ -127,11 +126,11 @@ ChartReadout draw_thrust_chart(const ChartInputs& in, const ChartGeometry& g, co
                   kElevationMin,
                   kElevationMax,
                   0,
-                  Ve * q * std::sin(kElevationMin * rad),
-                  Ve * q * std::sin(kElevationMax * rad)};
+                  Ve * q * std::sin(rad(kElevationMin)),
+                  Ve * q * std::sin(rad(kElevationMax))};
     if (pic) {
         for (double x = kElevationMin; x <= kElevationMax; x += 0.3)
-            dot(*pic, a2.px(x), a2.py(Ve * q * std::sin(x * rad)));
+            dot(*pic, a2.px(x), a2.py(Ve * q * std::sin(rad(x))));
     }
     place_marker(c.shaEL, a2.px(r.Elevation), a2.py(Ve * q * sinE));
     gravity_line(pic, a2, in.SurfaceGravity);

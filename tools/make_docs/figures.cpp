@@ -15,10 +15,6 @@ namespace ruvo::docs {
 
 namespace {
 
-double rad(double d) {
-    return d * kPi / 180;
-}
-
 QFont font(double px, bool bold = false) {
     QFont f(QStringLiteral("IPAPGothic"));
     f.setPixelSize(int(px));
@@ -206,7 +202,7 @@ QImage inclination() {
     // The nodes, where the orbit crosses the equator: the two ellipses are
     // the same one turned by 35 degrees, so they meet on the bisector, at
     // -17.5 degrees.
-    const double A = R * 1.55, B = R * 0.42, t = -17.5 * kPi / 180;
+    const double A = R * 1.55, B = R * 0.42, t = rad(-17.5);
     const double rn =
         1 / std::sqrt(std::cos(t) * std::cos(t) / (A * A) + std::sin(t) * std::sin(t) / (B * B));
     const QPointF node(rn * std::cos(t), rn * std::sin(t));
