@@ -1,6 +1,9 @@
 #include "commands.h"
 #include "search.h"
 
+#include "sim/params/default_launch.h"
+#include "thrustlab/lab_state.h"
+
 #include <string>
 #include <string_view>
 
@@ -48,6 +51,29 @@ void print_overview(std::ostream& to) {
 }
 
 } // namespace
+
+std::string fill_defaults(std::string_view help) {
+    // The launch's from the parameter window's default launch; the search's
+    // from vexaro's start without a command line.
+    const sim::LaunchParams& d = params::kDefaultLaunch;
+    const lab::LabState lab;
+    const std::pair<std::string_view, double> kDefaults[] = {
+        {"{latitude}", d.LaunchLat}, {"{longitude}", d.LaunchLon},
+        {"{altitude}", d.Altitude},  {"{velocity}", d.Velocity},
+        {"{azimuth}", d.Azimuth},    {"{elevation}", d.Elevation},
+        {"{mass}", d.Mass},          {"{ratio}", d.MassRatio},
+        {"{flow}", d.MassFlow},      {"{exhaust}", d.ExhaustVelocity},
+        {"{search-mass}", lab.Mass}, {"{from}", lab.ElevationFrom},
+        {"{to}", lab.ElevationTo},
+    };
+    std::string text(help);
+    for (const auto& [token, value] : kDefaults) {
+        const std::string number = lab::plain_number(value);
+        for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at))
+            text.replace(at, token.size(), number);
+    }
+    return text;
+}
 
 std::span<const Command> commands() {
     return kCommands;
@@ -101,7 +127,9 @@ int run_cli(const QStringList& args, CliIo& io) {
         if (args[0] != QLatin1String(c.name)) continue;
         const QStringList rest = args.mid(1);
         if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
-            io.out << "ruvo " << c.name << ": " << c.purpose << "\n\nusage:\n" << c.usage << '\n' << c.help;
+            io.out << "ruvo " << c.name << ": " << c.purpose << "\n\nusage:\n"
+                   << c.usage << '\n'
+                   << fill_defaults(c.help);
             return kExitOk;
         }
         return c.run(rest, io);

@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace ruvo::cli {
 
@@ -20,7 +22,7 @@ struct Command {
     const char* name;
     const char* purpose; // one line, for `ruvo --help` and the head of the command's help
     const char* usage;   // the usage lines, shown by --help and on a usage error
-    const char* help;    // the options with unit and default, and an example
+    const char* help;    // the options with unit and default ({name}: fill_defaults), and an example
     int (*run)(const QStringList& args, CliIo& io);
 };
 
@@ -39,6 +41,10 @@ extern const char* const kPlotHelp;
 extern const char* const kLogHelp;
 
 std::span<const Command> commands();
+
+// A help text with each default written {name} replaced by its value: the
+// default launch's for the launch options, vexaro's for the search's.
+std::string fill_defaults(std::string_view help);
 
 // `args` are the words after the program's name.
 int run_cli(const QStringList& args, CliIo& io);

@@ -25,7 +25,7 @@ const char* const kFlyUsage =
 
 const char* const kFlyHelp =
     "オプション (--name VALUE または --name=VALUE、負の数はそのまま値です):\n" RUVO_LAUNCH_OPTIONS_HELP
-    "  --longitude DEG   打上げ地点の経度 (度、10進、西は負、-180～180)。既定値 137\n"
+    "  --longitude DEG   打上げ地点の経度 (度、10進、西は負、-180～180)。既定値 {longitude}\n"
     "  --coast-elevation 0|5|10|15|20|burnout\n"
     "                    燃焼終了後の仰角 (度、トレース画面の軌道制御; burnout は燃焼終了時点の\n"
     "                    仰角)。既定値 0\n"

@@ -44,17 +44,19 @@ struct LaunchTexts {
 };
 // The help lines of the launch options (jet and fly), unit and default of
 // each; a macro so that each command's help is one literal.
-#define RUVO_LAUNCH_OPTIONS_HELP                                                                                         \
-    "  --latitude DEG    打上げ地点の緯度 (度、10進、南は負、-90～90)。既定値 35\n"                 \
-    "  --altitude KM     打上げ地点の高度 (km、0～50000、0 は地上発射)。既定値 0\n"                  \
-    "  --velocity KM/S   初速度 (km/s、0 以上、地上発射では 0)。既定値 0\n"                             \
-    "  --azimuth DEG     方位角 (度、東から北へ数える、-360～360)。既定値 30\n"                       \
-    "  --elevation DEG   仰角 (度、水平から上へ、1～90)。既定値 85\n"                                    \
-    "  --mass KG         質量 (kg、打上げ時、10000～100000)。既定値 20000\n"                                \
-    "  --ratio R         噴射後質量比 (噴射後の質量 / 打上げ時の質量、0.05～0.5)。既定値 0.1\n" \
-    "  --flow KG/S       流量 (kg/s、0 より大きく、質量 x (1 - 噴射後質量比) 未満)。既定値 50\n"  \
-    "  --exhaust M/S     排気速度 (m/s、1000～8000)。既定値 5550\n"                                            \
-    "  --max-steps N     噴射のステップ (0.01 s) 数の上限 (1～1000000000000)。既定値 100000000\n"        \
+// The launch options' help. A default in braces, {name} for --name, is the
+// default launch's value, put in when the help is printed (fill_defaults).
+#define RUVO_LAUNCH_OPTIONS_HELP                                                                                             \
+    "  --latitude DEG    打上げ地点の緯度 (度、10進、南は負、-90～90)。既定値 {latitude}\n"             \
+    "  --altitude KM     打上げ地点の高度 (km、0～50000、0 は地上発射)。既定値 {altitude}\n"             \
+    "  --velocity KM/S   初速度 (km/s、0 以上、地上発射では 0)。既定値 {velocity}\n"                        \
+    "  --azimuth DEG     方位角 (度、東から北へ数える、-360～360)。既定値 {azimuth}\n"                    \
+    "  --elevation DEG   仰角 (度、水平から上へ、1～90)。既定値 {elevation}\n"                               \
+    "  --mass KG         質量 (kg、打上げ時、10000～100000)。既定値 {mass}\n"                                   \
+    "  --ratio R         噴射後質量比 (噴射後の質量 / 打上げ時の質量、0.05～0.5)。既定値 {ratio}\n" \
+    "  --flow KG/S       流量 (kg/s、0 より大きく、質量 x (1 - 噴射後質量比) 未満)。既定値 {flow}\n"  \
+    "  --exhaust M/S     排気速度 (m/s、1000～8000)。既定値 {exhaust}\n"                                           \
+    "  --max-steps N     噴射のステップ (0.01 s) 数の上限 (1～1000000000000)。既定値 100000000\n"            \
     "                    これを超える噴射は始める前に断ります (終了コード 2)。\n"
 
 extern const OptionSpec kLaunchOptions[10]; // without --longitude; with --max-steps

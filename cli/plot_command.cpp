@@ -29,7 +29,7 @@ const char* const kPlotHelp =
     "打上げの値は fly と同じです。--latitude から --exhaust と --longitude はカンマで区切った並び\n"
     "(例 --elevation 80,85,90) にでき、並びの値のすべての組合せを 1 回ずつ飛ばします (12 "
     "通りまで)。\n" RUVO_LAUNCH_OPTIONS_HELP
-    "  --longitude DEG   打上げ地点の経度 (度、10進、西は負、-180～180)。既定値 137\n"
+    "  --longitude DEG   打上げ地点の経度 (度、10進、西は負、-180～180)。既定値 {longitude}\n"
     "  --coast-elevation 0|5|10|15|20|burnout\n"
     "                    燃焼終了後の仰角 (度、トレース画面の軌道制御; burnout は燃焼終了時点の\n"
     "                    仰角)。既定値 0\n"

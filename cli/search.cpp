@@ -22,10 +22,10 @@ const char* const kSearchUsage =
 
 const char* const kSearchHelp =
     "オプション (--name VALUE または --name=VALUE):\n"
-    "  --mass KG         質量 (kg、10000～100000)。既定値 20000\n"
+    "  --mass KG         質量 (kg、10000～100000)。既定値 {search-mass}\n"
     "  --elevation DEG   この仰角 (度、1～90) だけを探します。既定値 なし (--from と --to の範囲)\n"
-    "  --from DEG        探す仰角の最初 (度、1～90、--to と組で)。既定値 80\n"
-    "  --to DEG          探す仰角の最後 (度、1～90、--from 以上)。既定値 90\n"
+    "  --from DEG        探す仰角の最初 (度、1～90、--to と組で)。既定値 {from}\n"
+    "  --to DEG          探す仰角の最後 (度、1～90、--from 以上)。既定値 {to}\n"
     "  --threads N       探索に使うスレッド数 (1～256)。既定値 コアの数\n"
     "\n"
     "vexaro と同じ内容の結果を標準出力に書きます。どの設定でも離陸できないときは \"離陸不可!!!\" です。\n"
@@ -60,14 +60,19 @@ int run_search(const QStringList& args, CliIo& io) {
     // The same checks as vexaro's command line, in its order: mass, then elevation.
     lab::LabState s;
     lab::set_constants(s);
+    // The defaults: vexaro's start without a command line.
+    const std::string default_mass = lab::plain_number(s.Mass);
+    const std::string default_from = lab::plain_number(s.ElevationFrom);
+    const std::string default_to = lab::plain_number(s.ElevationTo);
     double mass = 0, from = 0, to = 0;
-    const QString first = given("elevation") ? value("elevation", "") : value("from", "80");
-    QString refused = lab::check_mass_elevation(value("mass", "20000"), first, mass, from);
+    const QString first = given("elevation") ? value("elevation", "") : value("from", default_from.c_str());
+    QString refused = lab::check_mass_elevation(value("mass", default_mass.c_str()), first, mass, from);
     if (refused.isEmpty()) {
         to = from;
         if (!given("elevation")) {
             double unused = 0;
-            refused = lab::check_mass_elevation(value("mass", "20000"), value("to", "90"), unused, to);
+            refused = lab::check_mass_elevation(value("mass", default_mass.c_str()),
+                                                value("to", default_to.c_str()), unused, to);
             // A range that runs downward would fly nothing.
             if (refused.isEmpty() && to < from) refused = QStringLiteral("引数が不正です。(仰角)");
         }

@@ -28,9 +28,11 @@ QString check_mass_elevation(const QString& mass_text, const QString& elevation_
 
 StartMode read_command_line(LabState& s, const QString& command, Messages& messages) {
     if (command.isEmpty()) {
-        s.Mass = 20000;
-        s.ElevationFrom = 80;
-        s.ElevationTo = 90;
+        // The rocket's mass and the elevations as a new state has them.
+        const LabState defaults;
+        s.Mass = defaults.Mass;
+        s.ElevationFrom = defaults.ElevationFrom;
+        s.ElevationTo = defaults.ElevationTo;
         return StartMode::Interactive;
     }
     QStringList items(3);

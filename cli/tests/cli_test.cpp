@@ -314,7 +314,12 @@ TEST(Cli, HelpTellsEveryOptionWithItsDefault) {
             EXPECT_NE(r.out.substr(at, end - at).find("既定値"), std::string::npos) << c.command << ' ' << o;
         }
         EXPECT_NE(r.out.find(std::string("例: ruvo ") + c.command), std::string::npos) << c.command;
+        // Every default written in braces was put in.
+        EXPECT_EQ(r.out.find('{'), std::string::npos) << c.command;
     }
+    // The defaults are the default launch's and vexaro's own.
+    EXPECT_EQ(fill_defaults("{latitude} {longitude} {ratio} {exhaust} {search-mass} {from} {to}"),
+              "35 137 0.1 5550 20000 80 90");
 }
 
 // Every flight ends: a burn over the step cap is refused before it starts,
