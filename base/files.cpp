@@ -247,10 +247,10 @@ bool FileReplacement::commit() {
     return true;
 }
 
-bool replace_file(const QString& path, const QByteArray& bytes, QString* why) {
+bool replace_file(const QString& path, const QByteArray& bytes, QString& why) {
     FileReplacement file(path);
     if (file.open() && file.write(bytes.constData(), bytes.size()) && file.commit()) return true;
-    if (why) *why = file.why();
+    why = file.why();
     return false;
 }
 

@@ -79,9 +79,9 @@ bool clear_nonblocking(int fd);
 // same folder ("<path>.<random>.tmp", the random part a 64-bit number in
 // base 36, locked with flock() while it is written), every write, the flush
 // to disk and the close checked, then renamed over `path`. True on success;
-// on failure `path` is unchanged, the new file is removed and `why` (when
-// given) says what failed, in Japanese.
-bool replace_file(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+// on failure `path` is unchanged, the new file is removed and `why` says
+// what failed, in Japanese.
+bool replace_file(const QString& path, const QByteArray& bytes, QString& why);
 
 // replace_file() for a file written piece by piece (a large export):
 //   FileReplacement out(path);

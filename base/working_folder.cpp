@@ -34,7 +34,7 @@ bool copy_whole(const QString& from, const QString& to, QString& why) {
         why = read_file_problem(rc, too_large, kMaxSharedFileBytes);
         return false;
     }
-    return replace_file(to, bytes, &why);
+    return replace_file(to, bytes, why);
 }
 
 QString user_folder_notice(const QString& user, const QString& used) {

@@ -89,8 +89,12 @@ QJsonObject to_json(const FlyRun& run) {
     QJsonObject o;
     o[QStringLiteral("steps")] = static_cast<qint64>(run.steps);
     o[QStringLiteral("trajectory_rows")] = static_cast<qint64>(run.trajectory_rows);
-    o[QStringLiteral("collision")] = run.collision ? QJsonValue(QLatin1String(run.collision)) : QJsonValue();
-    o[QStringLiteral("failure")] = run.failure ? QJsonValue(QLatin1String(run.failure)) : QJsonValue();
+    // The JSON names a collision by its phase and a failure by its end's tag.
+    o[QStringLiteral("collision")] =
+        run.collided() ? QJsonValue(run.in_coast ? QStringLiteral("coast") : QStringLiteral("powered"))
+                       : QJsonValue();
+    o[QStringLiteral("failure")] =
+        run.failed() ? QJsonValue(QLatin1String(flight::end_tag(run.end))) : QJsonValue();
     if (run.burnout) {
         const flight::BurnoutState& b = *run.burnout;
         const sim::OrbitElements& e = b.elements;
@@ -239,7 +243,7 @@ int run_fly(const QStringList& args, CliIo& io) {
             to << "実験記録 " << log_path.toStdString() << " に番号 " << flown.id
                << " で保存しました: " << terminal_name(flown.name) << '\n';
     }
-    return run.data_failed || run.failure || !kept ? kExitFailed : kExitOk;
+    return run.data_failed || run.failed() || !kept ? kExitFailed : kExitOk;
 }
 
 } // namespace ruvo::cli

@@ -78,10 +78,8 @@ FlyRun fly_launch(sim::SimState& s, const flight::RunSettings& settings, long lo
 
     run.steps = flown.steps;
     run.burnout = flown.burnout;
-    if (flown.end == flight::FlightEnd::Collision)
-        run.collision = flown.in_coast ? "coast" : "powered";
-    else if (flight::run_ended(flown.end))
-        run.failure = flight::end_tag(flown.end);
+    run.end = flown.end;
+    run.in_coast = flown.in_coast;
     run.trajectory_rows = std::min(run.steps, static_cast<std::int64_t>(flight::TrajectoryFile::kStepRows)) +
                           flown.powered_ticks;
     run.data_failed = run.data_failed || (data && file.data_rows() != run.trajectory_rows);

@@ -21,8 +21,13 @@ namespace ruvo::cli {
 struct FlyRun {
     std::int64_t steps = 0; // a burn may run up to --max-steps steps, beyond 2^31
     std::int64_t trajectory_rows = 0;
-    const char* collision = nullptr; // "powered" or "coast"
-    const char* failure = nullptr;   // end_tag: "diverged" or "step_limit", the flight ended without a result
+    // How the run ended: Flying when it burned out and flew the coast asked
+    // for; Collision (in the burn or the coast), or Diverged or StepLimit,
+    // with which the flight ended without a result.
+    flight::FlightEnd end = flight::FlightEnd::Flying;
+    bool in_coast = false; // the run ended in the coast
+    bool collided() const { return end == flight::FlightEnd::Collision; }
+    bool failed() const { return end == flight::FlightEnd::Diverged || end == flight::FlightEnd::StepLimit; }
     std::optional<flight::BurnoutState> burnout;
     std::vector<flight::CoastReport> coast;
     bool data_failed = false;

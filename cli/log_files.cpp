@@ -51,7 +51,7 @@ bool LogFileReader::read(QString& why) {
                 heads_.push_back(record::head_of(run));
                 return true;
             },
-            &problem, &next_id_)) {
+            problem, &next_id_)) {
         why = QStringLiteral("実験記録のファイルとして読めません: %1 (%2)").arg(path_, problem);
         return false;
     }
@@ -89,7 +89,7 @@ record::RunSource LogFileReader::source(std::vector<std::int64_t> ids) {
                     picked.emplace(run.id, std::move(run));
                 return true;
             },
-            &problem);
+            problem);
         if (!read && more) {
             why = QStringLiteral("実験記録のファイルとして読めません: %1 (%2)").arg(path, problem);
             return false;

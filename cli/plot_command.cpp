@@ -320,7 +320,7 @@ int run_plot(const QStringList& args, CliIo& io) {
             run.id = static_cast<std::int64_t>(i) + 1;
             run.name = record::default_name(record::RunKind::Trace, run.id, run.launch);
             io.out << run_line(run, flown) << '\n' << notices.str();
-            failed = failed || flown.failure;
+            failed = failed || flown.failed();
             runs.push_back(std::move(run));
         }
     }

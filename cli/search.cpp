@@ -66,19 +66,20 @@ int run_search(const QStringList& args, CliIo& io) {
     const std::string default_to = lab::plain_number(s.ElevationTo);
     double mass = 0, from = 0, to = 0;
     const QString first = given("elevation") ? value("elevation", "") : value("from", default_from.c_str());
-    QString refused = lab::check_mass_elevation(value("mass", default_mass.c_str()), first, mass, from);
-    if (refused.isEmpty()) {
+    std::optional<QString> refused =
+        lab::check_mass_elevation(value("mass", default_mass.c_str()), first, mass, from);
+    if (!refused) {
         to = from;
         if (!given("elevation")) {
             double unused = 0;
             refused = lab::check_mass_elevation(value("mass", default_mass.c_str()),
                                                 value("to", default_to.c_str()), unused, to);
             // A range that runs downward would fly nothing.
-            if (refused.isEmpty() && to < from) refused = QStringLiteral("引数が不正です。(仰角)");
+            if (!refused && to < from) refused = QStringLiteral("引数が不正です。(仰角)");
         }
     }
-    if (!refused.isEmpty()) {
-        io.err << terminal_text(refused) << '\n';
+    if (refused) {
+        io.err << terminal_text(*refused) << '\n';
         return kExitUsage;
     }
     int threads = 0;

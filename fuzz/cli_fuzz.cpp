@@ -53,11 +53,11 @@ bool cheap(const QStringList& args) {
     if (args[0] == QStringLiteral("search")) {
         double mass = 0, elevation = 0;
         // Run only searches refused by their mass or first elevation.
-        return !ruvo::lab::check_mass_elevation(
-                    value("mass", "20000"),
-                    values.count(QStringLiteral("elevation")) ? value("elevation", "") : value("from", "80"),
-                    mass, elevation)
-                    .isEmpty();
+        return ruvo::lab::check_mass_elevation(
+                   value("mass", "20000"),
+                   values.count(QStringLiteral("elevation")) ? value("elevation", "") : value("from", "80"),
+                   mass, elevation)
+            .has_value();
     }
     if (args[0] != QStringLiteral("fly") && args[0] != QStringLiteral("jet")) return true;
     bool ok = false;

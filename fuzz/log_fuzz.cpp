@@ -9,12 +9,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     std::int64_t next_id = 0;
-    const auto runs = ruvo::record::parse_log(bytes, nullptr, &next_id);
+    QString why;
+    const auto runs = ruvo::record::parse_log(bytes, why, &next_id);
     if (!runs) return 0;
     if (next_id < 1) __builtin_trap();
     const QByteArray again = ruvo::record::log_bytes(*runs, next_id);
     std::int64_t next_again = 0;
-    const auto reread = ruvo::record::parse_log(again, nullptr, &next_again);
+    const auto reread = ruvo::record::parse_log(again, why, &next_again);
     if (!reread || reread->size() != runs->size() || next_again != next_id) __builtin_trap();
     for (std::size_t i = 0; i < runs->size(); ++i) {
         const auto& a = (*runs)[i];

@@ -28,15 +28,15 @@ QString local_path(const QString& address) {
     return address;
 }
 
-bool write_index(const QString& target, const QByteArray& bytes, QString* why) {
+bool write_index(const QString& target, const QByteArray& bytes, QString& why) {
     return replace_file(target, bytes, why);
 }
 
-bool read_local(const QString& address, QByteArray& bytes, QString* why) {
+bool read_local(const QString& address, QByteArray& bytes, QString& why) {
     bool too_large = false;
     const int rc = read_file(local_path(address), bytes, kMaxIndexFileBytes, &too_large);
     if (rc == 0) return true;
-    if (why) *why = read_file_problem(rc, too_large, kMaxIndexFileBytes);
+    why = read_file_problem(rc, too_large, kMaxIndexFileBytes);
     return false;
 }
 

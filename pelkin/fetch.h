@@ -26,13 +26,13 @@ QString local_path(const QString& address);
 // rename, so that a reader never sees half an index and a link planted under
 // the name is replaced, not written through. Every write and the final flush
 // are checked; false on failure, `target` then unchanged and `why` telling.
-bool write_index(const QString& target, const QByteArray& bytes, QString* why = nullptr);
+bool write_index(const QString& target, const QByteArray& bytes, QString& why);
 
 // Reads a local index: a regular file of at most kMaxIndexFileBytes (a
 // larger source is refused and nothing is written), opened without blocking
 // (a pipe or a device is refused at once). False when it cannot be read,
 // `why` telling.
-bool read_local(const QString& address, QByteArray& bytes, QString* why = nullptr);
+bool read_local(const QString& address, QByteArray& bytes, QString& why);
 
 // Limits of one download; the program uses the constants above, tests shorter ones.
 struct HttpLimits {

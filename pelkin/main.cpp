@@ -19,7 +19,7 @@ namespace {
 
 int write_or_fail(const QString& target, const QByteArray& bytes) {
     QString why;
-    if (ruvo::pelkin::write_index(target, bytes, &why)) return 0;
+    if (ruvo::pelkin::write_index(target, bytes, why)) return 0;
     std::fprintf(stderr, "pelkin: cannot write %s: %s\n", qPrintable(target), qPrintable(why));
     return 1;
 }
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pelkin: unsupported address %s\n", qPrintable(address));
         return 1;
     case Source::File:
-        if (!ruvo::pelkin::read_local(address, bytes, &why)) {
+        if (!ruvo::pelkin::read_local(address, bytes, why)) {
             std::fprintf(stderr, "pelkin: cannot read %s: %s\n", qPrintable(address), qPrintable(why));
             return 1;
         }

@@ -15,15 +15,15 @@ QString command_text(const QStringList& args_after_program) {
     return args_after_program.join(u' ');
 }
 
-QString check_mass_elevation(const QString& mass_text, const QString& elevation_text, double& mass,
-                             double& elevation) {
+std::optional<QString> check_mass_elevation(const QString& mass_text, const QString& elevation_text,
+                                            double& mass, double& elevation) {
     const auto m = parse_number(mass_text);
     if (!m || *m < 10000 || *m > 100000) return QStringLiteral("引数が不正です。(質量)");
     const auto e = parse_number(elevation_text);
     if (!e || *e < 1 || *e > 90) return QStringLiteral("引数が不正です。(仰角)");
     mass = *m;
     elevation = *e;
-    return {};
+    return std::nullopt;
 }
 
 StartMode read_command_line(LabState& s, const QString& command, Messages& messages) {
@@ -43,9 +43,8 @@ StartMode read_command_line(LabState& s, const QString& command, Messages& messa
         return StartMode::Refused;
     }
     double mass = 0, elevation = 0;
-    const QString error = check_mass_elevation(items[1], items[2], mass, elevation);
-    if (!error.isEmpty()) {
-        messages.show(error, MsgIcon::Critical, kTitle);
+    if (const auto refused = check_mass_elevation(items[1], items[2], mass, elevation)) {
+        messages.show(*refused, MsgIcon::Critical, kTitle);
         return StartMode::Refused;
     }
     s.Mass = mass;

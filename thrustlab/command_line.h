@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace ruvo::lab {
 
 // The command line as one text: the words after the program name joined by
@@ -29,9 +31,9 @@ enum class StartMode {
 // system and is not started.
 StartMode read_command_line(LabState& s, const QString& command, Messages& messages);
 
-// The check alone, for the command line tool: empty `error` when accepted,
-// else the message of the first failing check.
-QString check_mass_elevation(const QString& mass_text, const QString& elevation_text, double& mass,
-                             double& elevation);
+// The check alone, for the command line tool: nothing when accepted, else
+// the message of the first failing check.
+std::optional<QString> check_mass_elevation(const QString& mass_text, const QString& elevation_text,
+                                            double& mass, double& elevation);
 
 } // namespace ruvo::lab

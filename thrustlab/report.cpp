@@ -49,19 +49,19 @@ bool private_folder(const QString& folder) {
 
 // `folder` made with mode 0700 when missing, and taken when it is a real
 // folder of the user's (not a link); its mode is tightened to 0700.
-bool own_folder(const QString& folder, QString* why) {
+bool own_folder(const QString& folder, QString& why) {
     const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        if (why) *why = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + folder;
+        why = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + folder;
         return false;
     }
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
-        if (why) *why = QStringLiteral("他の利用者のもの、またはフォルダではありません: ") + folder;
+        why = QStringLiteral("他の利用者のもの、またはフォルダではありません: ") + folder;
         return false;
     }
     if ((st.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0) {
-        if (why) *why = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + folder;
+        why = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + folder;
         return false;
     }
     return true;
@@ -69,25 +69,26 @@ bool own_folder(const QString& folder, QString* why) {
 
 } // namespace
 
-QString report_folder_in(const QString& temp, const QString& cache, QString* why) {
+QString report_folder_in(const QString& temp, const QString& cache, QString& why) {
     if (!QFileInfo(temp).isDir()) {
-        if (why) *why = QStringLiteral("フォルダがありません: ") + temp;
+        why = QStringLiteral("フォルダがありません: ") + temp;
         return {};
     }
     if (private_folder(temp)) return QDir(temp).absolutePath();
     const QString mine = QDir(temp).absoluteFilePath(QStringLiteral("ruvo-") + user_name());
     QString taken;
-    if (own_folder(mine, &taken)) return mine;
+    if (own_folder(mine, taken)) return mine;
     // The name in the shared folder is taken: the user's cache folder instead.
     if (!cache.isEmpty() && QDir().mkpath(cache)) {
         const QString in_cache = QDir(cache).absoluteFilePath(QStringLiteral("ruvo"));
-        if (own_folder(in_cache, nullptr)) return in_cache;
+        QString unused;
+        if (own_folder(in_cache, unused)) return in_cache;
     }
-    if (why) *why = taken;
+    why = taken;
     return {};
 }
 
-QString report_folder(QString* why) {
+QString report_folder(QString& why) {
     return report_folder_in(temp_folder(),
                             QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), why);
 }
@@ -97,18 +98,21 @@ QString report_file_name(double elevation_from, double elevation_to) {
            QString::fromStdString(plain_number(elevation_to)) + QStringLiteral(".txt");
 }
 
-QString write_report_file(const QString& path, const QByteArray& bytes) {
+bool write_report_file(const QString& path, const QByteArray& bytes, QString& why) {
     const QFileInfo target(path);
-    if (!target.dir().exists()) return QStringLiteral("フォルダがありません: ") + target.absolutePath();
+    if (!target.dir().exists()) {
+        why = QStringLiteral("フォルダがありません: ") + target.absolutePath();
+        return false;
+    }
     // A folder of that name cannot be replaced by a rename; say so plainly.
-    if (target.isDir() && !target.isSymLink()) return QStringLiteral("同じ名前のフォルダがあります: ") + path;
-
+    if (target.isDir() && !target.isSymLink()) {
+        why = QStringLiteral("同じ名前のフォルダがあります: ") + path;
+        return false;
+    }
     // Through a new file that is checked to the disk, then renamed over the
     // name: a link there is replaced, not followed, and a failed write leaves
     // the earlier report as it was.
-    QString why;
-    if (!replace_file(target.absoluteFilePath(), bytes, &why)) return why;
-    return {};
+    return replace_file(target.absoluteFilePath(), bytes, why);
 }
 
 } // namespace ruvo::lab

@@ -31,17 +31,17 @@ QString temp_folder();
 //   missing.
 // Empty, with `why` for the user, when none of them can be had (`temp`
 // missing, no such cache folder).
-QString report_folder_in(const QString& temp, const QString& cache, QString* why = nullptr);
+QString report_folder_in(const QString& temp, const QString& cache, QString& why);
 // The same for temp_folder() and the user's cache folder.
-QString report_folder(QString* why = nullptr);
+QString report_folder(QString& why);
 
 // "###_vexaro_" + from + "_" + to + ".txt", the elevations as plain numbers.
 QString report_file_name(double elevation_from, double elevation_to);
 
 // Writes `bytes` to `path` through a new file of its own in the same folder
 // and a rename over the name, so that a reader never sees half a report and a
-// link planted under the report's name is replaced, never followed. Empty
-// when written, else what went wrong, for the user.
-QString write_report_file(const QString& path, const QByteArray& bytes);
+// link planted under the report's name is replaced, never followed. False,
+// with what went wrong for the user in `why`, when it was not written.
+bool write_report_file(const QString& path, const QByteArray& bytes, QString& why);
 
 } // namespace ruvo::lab

@@ -121,28 +121,28 @@ TEST(ReplaceFile, ReplacesTheWholeFileAndAPlantedLink) {
     const QString target = dir.filePath("dim.csv"), victim = dir.filePath("victim.txt");
     write_bytes(target, QByteArray(5000, 'x'));
     QString why;
-    ASSERT_TRUE(replace_file(target, "\"key\",\"2.9\"\r\n", &why)) << why.toStdString();
+    ASSERT_TRUE(replace_file(target, "\"key\",\"2.9\"\r\n", why)) << why.toStdString();
     EXPECT_EQ(read_all(target), "\"key\",\"2.9\"\r\n");
 
     // A link under the name, soft or hard, is replaced; its target keeps its bytes.
     write_bytes(victim, "precious");
     QFile::remove(target);
     ASSERT_TRUE(QFile::link(victim, target));
-    ASSERT_TRUE(replace_file(target, "new", &why)) << why.toStdString();
+    ASSERT_TRUE(replace_file(target, "new", why)) << why.toStdString();
     EXPECT_EQ(read_all(victim), "precious");
     EXPECT_EQ(read_all(target), "new");
     EXPECT_FALSE(QFileInfo(target).isSymLink());
     QFile::remove(target);
     ASSERT_EQ(::link(QFile::encodeName(victim).constData(), QFile::encodeName(target).constData()), 0);
-    ASSERT_TRUE(replace_file(target, "newer", &why)) << why.toStdString();
+    ASSERT_TRUE(replace_file(target, "newer", why)) << why.toStdString();
     EXPECT_EQ(read_all(victim), "precious");
     EXPECT_EQ(read_all(target), "newer");
 
     // A folder under the name, or no folder for it: refused, nothing left behind.
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.csv"));
-    EXPECT_FALSE(replace_file(dir.filePath("folder.csv"), "x", &why));
+    EXPECT_FALSE(replace_file(dir.filePath("folder.csv"), "x", why));
     EXPECT_EQ(why, QStringLiteral("その名前はフォルダーです"));
-    EXPECT_FALSE(replace_file(dir.filePath("no/such/folder/dim.csv"), "x", &why));
+    EXPECT_FALSE(replace_file(dir.filePath("no/such/folder/dim.csv"), "x", why));
     EXPECT_EQ(why, QStringLiteral("ファイルかフォルダーがありません"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 3);
 }
@@ -253,7 +253,7 @@ TEST(ReplaceFile, AFullDiskKeepsTheOldFile) {
     const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     QString why;
-    const bool ok = replace_file(target, QByteArray(10000, 'y'), &why);
+    const bool ok = replace_file(target, QByteArray(10000, 'y'), why);
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, old_handler);
     EXPECT_FALSE(ok);

@@ -307,8 +307,9 @@ TEST(WorkingFolder, AnotherUsersTemporaryFileStays) {
 // taken for a stale file: nothing of it is left at all.
 TEST(WorkingFolder, ReplaceFileLeavesNoTemporaryBehind) {
     QTemporaryDir tmp;
-    ASSERT_TRUE(replace_file(tmp.filePath("orbit_p7.csv"), "x"));
-    EXPECT_FALSE(replace_file(tmp.filePath("no/folder/orbit_p7.csv"), "x"));
+    QString why;
+    ASSERT_TRUE(replace_file(tmp.filePath("orbit_p7.csv"), "x", why));
+    EXPECT_FALSE(replace_file(tmp.filePath("no/folder/orbit_p7.csv"), "x", why));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"orbit_p7.csv"});
 }

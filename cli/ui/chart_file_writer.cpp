@@ -26,7 +26,7 @@ bool ChartFileWriter::write(const QString& chart, const std::vector<record::RunR
         why = QStringLiteral("不明なグラフです: ") + chart;
         return false;
     }
-    return record::write_chart(*kind, runs, map_, size, path, &why);
+    return record::write_chart(*kind, runs, map_, size, path, why);
 }
 
 QSize ChartFileWriter::minimum_size(const QString& chart) const {

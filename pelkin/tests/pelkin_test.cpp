@@ -54,8 +54,9 @@ TEST(Pelkin, CopiesAFileAndReplacesTheTargetWhole) {
 
     for (const QString& address : {source, QUrl::fromLocalFile(source).toString()}) {
         QByteArray bytes;
-        ASSERT_TRUE(read_local(address, bytes)) << address.toStdString();
-        ASSERT_TRUE(write_index(target, bytes));
+        QString why;
+        ASSERT_TRUE(read_local(address, bytes, why)) << address.toStdString();
+        ASSERT_TRUE(write_index(target, bytes, why)) << why.toStdString();
         QFile got(target);
         ASSERT_TRUE(got.open(QIODevice::ReadOnly));
         EXPECT_EQ(got.readAll(), QByteArray("\"key\",\"2.9\"\r\n"));
@@ -66,8 +67,9 @@ TEST(Pelkin, CopiesAFileAndReplacesTheTargetWhole) {
 TEST(Pelkin, AMissingSourceOrAnUnwritableTargetChangesNothing) {
     QTemporaryDir dir;
     QByteArray bytes;
-    EXPECT_FALSE(read_local(dir.filePath("none.csv"), bytes));
-    EXPECT_FALSE(write_index(dir.filePath("no/such/folder/dim.csv"), "x"));
+    QString why;
+    EXPECT_FALSE(read_local(dir.filePath("none.csv"), bytes, why));
+    EXPECT_FALSE(write_index(dir.filePath("no/such/folder/dim.csv"), "x", why));
 }
 
 // A source that is no regular file of index size is refused at once: a pipe
@@ -85,7 +87,7 @@ TEST(Pelkin, ALocalSourceIsARegularFileOfIndexSize) {
     for (const QString& source : {fifo, zero, big}) {
         QByteArray bytes;
         QString why;
-        EXPECT_FALSE(read_local(source, bytes, &why)) << source.toStdString();
+        EXPECT_FALSE(read_local(source, bytes, why)) << source.toStdString();
         EXPECT_TRUE(bytes.isEmpty());
         EXPECT_FALSE(why.isEmpty());
     }

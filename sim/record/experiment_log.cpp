@@ -224,7 +224,8 @@ std::optional<RunRecord> run_of(std::int64_t id, const QString& name, const QByt
     QJsonObject o = doc.object();
     o[QStringLiteral("id")] = static_cast<qint64>(id);
     o[QStringLiteral("name")] = name;
-    std::optional<RunRecord> run = from_json(o);
+    QString detail; // the fields are the log's own: `why` names the run
+    std::optional<RunRecord> run = from_json(o, detail);
     if (!run) return std::nullopt;
     if (series) {
         std::optional<Series> s =
@@ -637,7 +638,7 @@ LogResult ExperimentLog::import_old_json() {
     const QString name = QFileInfo(old_json_).fileName();
     ImportCount count;
     QString problem;
-    LogResult r = transaction(Kind::Write, [&](bool) { return import_runs(old_json_, count, &problem); });
+    LogResult r = transaction(Kind::Write, [&](bool) { return import_runs(old_json_, count, problem); });
     if (!problem.isEmpty()) {
         // Not a log: set aside as earlier versions did, never overwritten.
         LogResult damaged;
@@ -671,7 +672,7 @@ LogResult ExperimentLog::import_old_json() {
     return r;
 }
 
-LogFailure ExperimentLog::import_runs(const QString& file, ImportCount& count, QString* problem) {
+LogFailure ExperimentLog::import_runs(const QString& file, ImportCount& count, QString& problem) {
     count = {};
     std::int64_t start = 1;
     if (LogFailure f = read_next(db_, start); !f.ok()) return f;
@@ -719,8 +720,8 @@ LogFailure ExperimentLog::import_runs(const QString& file, ImportCount& count, Q
         if (::stat(QFile::encodeName(file).constData(), &a) == 0 &&
             ::stat(QFile::encodeName(path_).constData(), &b) == 0 && a.st_ino == b.st_ino &&
             a.st_dev == b.st_dev) {
-            *problem = QStringLiteral("%1 はこの実験記録そのものです").arg(name);
-            return {kFileProblem, 0, {}, *problem};
+            problem = QStringLiteral("%1 はこの実験記録そのものです").arg(name);
+            return {kFileProblem, 0, {}, problem};
         }
         ExperimentLog source(file, {}, Access::ReadOnly);
         const LogResult r = source.read_all(each);
@@ -728,12 +729,12 @@ LogFailure ExperimentLog::import_runs(const QString& file, ImportCount& count, Q
         why = r.notice;
         file_next = source.next_id();
     } else {
-        read = read_log_file(file, each, &why, &file_next);
+        read = read_log_file(file, each, why, &file_next);
         if (!read && failure.ok()) why = QStringLiteral("%1 を取り込めません (%2)。").arg(name, why);
     }
     if (!failure.ok()) return failure;
     if (!read) {
-        *problem = why;
+        problem = why;
         return {kFileProblem, 0, {}, why};
     }
     // A log that has given no number takes the file's numbering whole.
@@ -856,7 +857,7 @@ LogResult ExperimentLog::remove(const std::vector<std::int64_t>& ids) {
 
 LogResult ExperimentLog::import_file(const QString& file, ImportCount& count) {
     QString problem;
-    const LogResult r = transaction(Kind::Write, [&](bool) { return import_runs(file, count, &problem); });
+    const LogResult r = transaction(Kind::Write, [&](bool) { return import_runs(file, count, problem); });
     if (!r.ok) count = {}; // rolled back: nothing was added
     return r;
 }

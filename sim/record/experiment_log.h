@@ -153,7 +153,7 @@ class ExperimentLog {
     void close();
     LogResult set_aside_damaged(const QString& why);
     LogResult import_old_json();
-    LogFailure import_runs(const QString& file, ImportCount& count, QString* problem);
+    LogFailure import_runs(const QString& file, ImportCount& count, QString& problem);
     template <typename Body> LogResult transaction(Kind kind, Body&& body);
     LogResult failed(const LogFailure& f, Kind kind) const;
 

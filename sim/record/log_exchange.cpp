@@ -99,10 +99,10 @@ QJsonValue scalar(const Scanner& s, qsizetype from, qsizetype to) {
     return doc.isArray() ? doc.array().at(0) : QJsonValue(QJsonValue::Undefined);
 }
 
-bool read_log_text(QByteArrayView text, const std::function<bool(RunRecord&&)>& each, QString* why,
+bool read_log_text(QByteArrayView text, const std::function<bool(RunRecord&&)>& each, QString& why,
                    std::int64_t* next_id) {
     const auto fail = [&](const QString& what) {
-        if (why) *why = what;
+        why = what;
         return false;
     };
     const Scanner s(text);
@@ -185,7 +185,7 @@ bool read_log_text(QByteArrayView text, const std::function<bool(RunRecord&&)>& 
         const QJsonDocument item = QJsonDocument::fromJson(s.slice(at, end), &error);
         if (error.error != QJsonParseError::NoError) return fail(bad_json(at + error.offset));
         QString problem;
-        std::optional<RunRecord> run = item.isObject() ? from_json(item.object(), &problem) : std::nullopt;
+        std::optional<RunRecord> run = item.isObject() ? from_json(item.object(), problem) : std::nullopt;
         if (!run) return fail(problem.isEmpty() ? QStringLiteral("記録でない項目があります") : problem);
         if (ids.contains(run->id)) return fail(QStringLiteral("番号 %1 の記録が二つあります").arg(run->id));
         ids.insert(run->id);
@@ -283,7 +283,7 @@ QByteArray log_bytes(const std::vector<RunRecord>& runs, std::int64_t next_id) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-std::optional<std::vector<RunRecord>> parse_log(const QByteArray& bytes, QString* why,
+std::optional<std::vector<RunRecord>> parse_log(const QByteArray& bytes, QString& why,
                                                 std::int64_t* next_id) {
     std::vector<RunRecord> runs;
     if (!read_log_text(
@@ -297,12 +297,12 @@ std::optional<std::vector<RunRecord>> parse_log(const QByteArray& bytes, QString
     return runs;
 }
 
-bool read_log_file(const QString& path, const std::function<bool(RunRecord&&)>& each, QString* why,
+bool read_log_file(const QString& path, const std::function<bool(RunRecord&&)>& each, QString& why,
                    std::int64_t* next_id) {
     MappedFile file;
     bool too_large = false;
     if (const int rc = file.open(path, kMaxJsonLogBytes, too_large); rc != 0) {
-        if (why) *why = read_file_problem(rc, too_large, kMaxJsonLogBytes);
+        why = read_file_problem(rc, too_large, kMaxJsonLogBytes);
         return false;
     }
     return read_log_text(file.view(), each, why, next_id);

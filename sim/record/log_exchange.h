@@ -39,7 +39,7 @@ inline constexpr qint64 kMaxJsonLogBytes = 4LL * 1024 * 1024 * 1024;
 // more than the highest number of `runs`.
 QByteArray log_bytes(const std::vector<RunRecord>& runs, std::int64_t next_id = 0);
 // The runs of a JSON log, or nothing with the reason (Japanese) in `why`.
-std::optional<std::vector<RunRecord>> parse_log(const QByteArray& bytes, QString* why = nullptr,
+std::optional<std::vector<RunRecord>> parse_log(const QByteArray& bytes, QString& why,
                                                 std::int64_t* next_id = nullptr);
 
 // Reads the JSON log file `path` run by run: `each` gets every run in the
@@ -48,7 +48,7 @@ std::optional<std::vector<RunRecord>> parse_log(const QByteArray& bytes, QString
 // run is handed out only as far as its shape goes (the format, the version,
 // the list); a run that does not check stops the reading with its reason.
 // `next_id` (when given): the file's next number, once every run is read.
-bool read_log_file(const QString& path, const std::function<bool(RunRecord&& run)>& each, QString* why,
+bool read_log_file(const QString& path, const std::function<bool(RunRecord&& run)>& each, QString& why,
                    std::int64_t* next_id = nullptr);
 
 // Writes a JSON log run by run (an export of many runs), through a new file

@@ -107,10 +107,10 @@ template <typename T, typename Fields> QJsonObject fields_to_json(const T& from,
 // Reading: each step names what it read when it fails.
 class Reader {
   public:
-    explicit Reader(QString* why) : why_(why) {}
+    explicit Reader(QString& why) : why_(why) {}
 
     bool fail(const QString& what) {
-        if (why_) *why_ = what;
+        why_ = what;
         return false;
     }
 
@@ -132,7 +132,7 @@ class Reader {
     }
 
   private:
-    QString* why_;
+    QString& why_;
 };
 
 } // namespace
@@ -262,7 +262,7 @@ QJsonObject to_json(const RunRecord& run) {
     return o;
 }
 
-std::optional<RunRecord> from_json(const QJsonObject& o, QString* why) {
+std::optional<RunRecord> from_json(const QJsonObject& o, QString& why) {
     Reader r(why);
     RunRecord run;
     const QString where = QStringLiteral("記録");

@@ -120,7 +120,7 @@ QString capped_name(const QString& name);
 // finite numbers, series of equal lengths, powered within them) and returns
 // nothing with the reason in `why` for an object that does not hold a run.
 QJsonObject to_json(const RunRecord& run);
-std::optional<RunRecord> from_json(const QJsonObject& o, QString* why = nullptr);
+std::optional<RunRecord> from_json(const QJsonObject& o, QString& why);
 
 // A launch entry as it was entered: the fewest digits that give the value
 // back ("0.1", "30.4", "20000"), as the table, the CSV and the names show it.

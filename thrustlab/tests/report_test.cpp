@@ -90,6 +90,7 @@ TEST(Report, FileNameAndBytes) {
 class ReportFile : public ::testing::Test {
   protected:
     QTemporaryDir dir;
+    QString why;
     QString path() const { return dir.filePath("###_vexaro_85_85.txt"); }
     static QByteArray read(const QString& p) {
         QFile f(p);
@@ -99,9 +100,9 @@ class ReportFile : public ::testing::Test {
 
 TEST_F(ReportFile, CreatedAndReplacedWhole) {
     ASSERT_TRUE(dir.isValid());
-    EXPECT_EQ(write_report_file(path(), "first\r\n"), "");
+    EXPECT_TRUE(write_report_file(path(), "first\r\n", why)) << why.toStdString();
     EXPECT_EQ(read(path()), "first\r\n");
-    EXPECT_EQ(write_report_file(path(), "second\r\n"), "");
+    EXPECT_TRUE(write_report_file(path(), "second\r\n", why)) << why.toStdString();
     EXPECT_EQ(read(path()), "second\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
 }
@@ -114,16 +115,16 @@ TEST_F(ReportFile, LinkUnderTheNameIsReplacedNotFollowed) {
         f.write("keep me");
     }
     ASSERT_TRUE(QFile::link(victim, path()));
-    EXPECT_EQ(write_report_file(path(), "report\r\n"), "");
+    EXPECT_TRUE(write_report_file(path(), "report\r\n", why)) << why.toStdString();
     EXPECT_EQ(read(victim), "keep me");
     EXPECT_FALSE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(read(path()), "report\r\n");
 }
 
 TEST_F(ReportFile, UnwritableGivesAReason) {
-    EXPECT_NE(write_report_file(dir.filePath("missing/###_vexaro_85_85.txt"), "x"), "");
+    EXPECT_FALSE(write_report_file(dir.filePath("missing/###_vexaro_85_85.txt"), "x", why));
     ASSERT_TRUE(QDir(dir.path()).mkdir("###_vexaro_85_85.txt"));
-    EXPECT_NE(write_report_file(path(), "x"), "") << "a folder under the report's name";
+    EXPECT_FALSE(write_report_file(path(), "x", why)) << "a folder under the report's name";
 }
 
 TEST(TempFolder, TempThenTmpdir) {
@@ -143,6 +144,7 @@ TEST(TempFolder, TempThenTmpdir) {
 class ReportFolder : public ::testing::Test {
   protected:
     QTemporaryDir root;
+    QString why;
     QString folder(const char* name) const { return root.filePath(QString::fromLatin1(name)); }
     static unsigned mode(const QString& path) {
         struct stat st {};
@@ -163,23 +165,24 @@ class ReportFolder : public ::testing::Test {
 
 TEST_F(ReportFolder, ASharedTempGetsAFolderOfTheUsersOwn) {
     const QString tmp = shared();
-    const QString got = report_folder_in(tmp, folder("cache"));
+    const QString got = report_folder_in(tmp, folder("cache"), why);
     EXPECT_EQ(got, mine_in(tmp));
     EXPECT_EQ(mode(got), 0700u);
     // Taken again as it is, a looser mode tightened.
     ::chmod(QFile::encodeName(got).constData(), 0777);
-    EXPECT_EQ(report_folder_in(tmp, folder("cache")), got);
+    EXPECT_EQ(report_folder_in(tmp, folder("cache"), why), got);
     EXPECT_EQ(mode(got), 0700u);
-    EXPECT_EQ(write_report_file(QDir(got).filePath(report_file_name(80, 90)), "x\r\n"), "");
+    EXPECT_TRUE(write_report_file(QDir(got).filePath(report_file_name(80, 90)), "x\r\n", why))
+        << why.toStdString();
 }
 
 TEST_F(ReportFolder, APrivateTempIsUsedItself) {
     const QString own = folder("own");
     QDir().mkpath(own);
     ::chmod(QFile::encodeName(own).constData(), 0700);
-    EXPECT_EQ(report_folder_in(own, folder("cache")), own);
+    EXPECT_EQ(report_folder_in(own, folder("cache"), why), own);
     ::chmod(QFile::encodeName(own).constData(), 0775); // others of the group write here
-    EXPECT_EQ(report_folder_in(own, folder("cache")), mine_in(own));
+    EXPECT_EQ(report_folder_in(own, folder("cache"), why), mine_in(own));
 }
 
 TEST_F(ReportFolder, ANamePlantedByOthersIsPassedOverForTheCache) {
@@ -187,7 +190,7 @@ TEST_F(ReportFolder, ANamePlantedByOthersIsPassedOverForTheCache) {
     const QString elsewhere = folder("elsewhere");
     QDir().mkpath(elsewhere);
     ASSERT_TRUE(QFile::link(elsewhere, mine_in(tmp)));
-    const QString got = report_folder_in(tmp, folder("cache"));
+    const QString got = report_folder_in(tmp, folder("cache"), why);
     EXPECT_EQ(got, QDir(folder("cache")).filePath("ruvo"));
     EXPECT_EQ(mode(got), 0700u);
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
@@ -197,19 +200,18 @@ TEST_F(ReportFolder, ANamePlantedByOthersIsPassedOverForTheCache) {
     ASSERT_TRUE(QDir().mkdir(mine_in(tmp)));
     if (::geteuid() != 0 || ::chown(QFile::encodeName(mine_in(tmp)).constData(), 65534, 65534) != 0)
         GTEST_SKIP() << "planting another user's folder needs root";
-    EXPECT_EQ(report_folder_in(tmp, folder("cache")), QDir(folder("cache")).filePath("ruvo"));
+    EXPECT_EQ(report_folder_in(tmp, folder("cache"), why), QDir(folder("cache")).filePath("ruvo"));
 }
 
 TEST_F(ReportFolder, NoFolderIsTold) {
-    QString why;
-    EXPECT_EQ(report_folder_in(folder("missing"), folder("cache"), &why), "");
+    EXPECT_EQ(report_folder_in(folder("missing"), folder("cache"), why), "");
     EXPECT_TRUE(why.contains("missing")) << why.toStdString();
     const QString tmp = shared();
     QFile plant(mine_in(tmp));
     ASSERT_TRUE(plant.open(QIODevice::WriteOnly));
     plant.close();
     why.clear();
-    EXPECT_EQ(report_folder_in(tmp, QString(), &why), "") << "no cache folder to fall back on";
+    EXPECT_EQ(report_folder_in(tmp, QString(), why), "") << "no cache folder to fall back on";
     EXPECT_FALSE(why.isEmpty());
 }
 

@@ -278,18 +278,18 @@ void FrmThrust::finish() {
         // The box names the file under the report, so that a student finds
         // it in the per-user temporary folder.
         QString why;
-        const QString folder = report_folder(&why);
+        const QString folder = report_folder(why);
         const QString name = report_file_name(setup.elevation_from, setup.elevation_to);
         const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(name);
         QString box = to_qstring(report_box_text(lines));
         if (!path.isEmpty()) box += QStringLiteral("\n\n報告ファイル: ") + QDir::toNativeSeparators(path);
         messages_.show(box, MsgIcon::Information, QStringLiteral("information"));
         // The file is written after the box has been closed.
-        const QString error =
-            path.isEmpty() ? why : write_report_file(path, report_file_bytes(to_qstring_list(lines)));
-        if (!error.isEmpty())
+        const bool written =
+            !path.isEmpty() && write_report_file(path, report_file_bytes(to_qstring_list(lines)), why);
+        if (!written)
             messages_.show(QStringLiteral("報告ファイルを書き込めませんでした。\n") +
-                               QDir::toNativeSeparators(path.isEmpty() ? name : path) + u'\n' + error,
+                               QDir::toNativeSeparators(path.isEmpty() ? name : path) + u'\n' + why,
                            MsgIcon::Exclamation, QStringLiteral("error"));
     }
     ended_ = false;

@@ -211,8 +211,9 @@ bool fly_examples(const QString& assets, const std::vector<Example>& table, Flow
         Run full = ticks ? fly(texts, trace, ticks, fl.refusal) : first;
         const cli::FlyRun& run = full.run;
         fl.notices = full.notices;
-        if (run.failure) {
-            error = QStringLiteral("example %1 did not end: %2").arg(id, QString::fromLatin1(run.failure));
+        if (run.failed()) {
+            error = QStringLiteral("example %1 did not end: %2")
+                        .arg(id, QString::fromLatin1(flight::end_tag(run.end)));
             return false;
         }
         fl.burned_out = run.burnout.has_value();
@@ -237,11 +238,10 @@ bool fly_examples(const QString& assets, const std::vector<Example>& table, Flow
             fl.values["energy"] =
                 f(b.speed * b.speed / 2 - sim::kEarthMu / (sim::kEarthRadius + b.altitude), "0.000");
         }
-        if (!run.collision)
+        if (!run.collided())
             fl.outcome = fl.e >= 1 ? Outcome::Escapes : Outcome::Orbit;
         else
-            fl.outcome = QLatin1String(run.collision) == QLatin1String("powered") ? Outcome::CrashInBurn
-                                                                                  : Outcome::FallsBack;
+            fl.outcome = !run.in_coast ? Outcome::CrashInBurn : Outcome::FallsBack;
         out.flown[id] = fl;
     }
     // The claims last: a comparison reads the other flights.

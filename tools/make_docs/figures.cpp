@@ -477,8 +477,9 @@ QImage rocket_equation(const EngineFacts& f) {
 QImage energy_runs(const EngineFacts& facts) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("energy.png"));
+    QString why; // the build names the figure; the chart's own reason adds nothing a reader needs
     if (!dir.isValid() || !record::write_chart(record::ChartKind::Energy, facts.elevation_runs, QImage(),
-                                               QSize(720, 400), path))
+                                               QSize(720, 400), path, why))
         return {};
     return QImage(path);
 }

@@ -51,7 +51,7 @@ TEST(LogJson, WrittenRunByRunAsAWholeDocumentAndReadBack) {
             back.push_back(std::move(r));
             return true;
         },
-        &why, &next))
+        why, &next))
         << why.toStdString();
     EXPECT_EQ(next, 12);
     ASSERT_EQ(back.size(), 2u);
@@ -67,7 +67,7 @@ TEST(LogJson, WrittenRunByRunAsAWholeDocumentAndReadBack) {
                                  .chopped(QByteArray("],\"version\":1}").size()) +
                              "\n] ,\r\n \"version\": 1, \"made_by\": {\"x\": [1, \"]\"]}, "
                              "\"format\": \"ruvo-experiment-log\" }\n";
-    const auto parsed = parse_log(other, &why, &next);
+    const auto parsed = parse_log(other, why, &next);
     ASSERT_TRUE(parsed.has_value()) << why.toStdString();
     ASSERT_EQ(parsed->size(), 1u);
     EXPECT_EQ((*parsed)[0].series.time, flown.series.time);
@@ -97,13 +97,13 @@ TEST(LogJson, RefusalsSayWhy) {
     };
     for (const auto& c : cases) {
         QString why;
-        EXPECT_FALSE(parse_log(c.bytes, &why).has_value()) << c.what;
+        EXPECT_FALSE(parse_log(c.bytes, why).has_value()) << c.what;
         EXPECT_TRUE(why.contains(QString::fromUtf8(c.says))) << c.what << ": " << why.toStdString();
     }
     QTemporaryDir dir;
     QString why;
     EXPECT_FALSE(read_log_file(
-        dir.path(), [](RunRecord&&) { return true; }, &why));
+        dir.path(), [](RunRecord&&) { return true; }, why));
     EXPECT_TRUE(why.contains(QStringLiteral("普通のファイルではありません"))) << why.toStdString();
 }
 
@@ -111,16 +111,17 @@ TEST(LogJson, RefusalsSayWhy) {
 TEST(LogJson, LongNamesAreCutAndReadingStopsWhenAsked) {
     const QByteArray bytes =
         log_bytes({small_run(1, QString(100000, QLatin1Char('x'))), small_run(2, QStringLiteral("b"))});
-    const auto runs = parse_log(bytes);
-    ASSERT_TRUE(runs.has_value());
+    QString why;
+    const auto runs = parse_log(bytes, why);
+    ASSERT_TRUE(runs.has_value()) << why.toStdString();
     EXPECT_EQ((*runs)[0].name.size(), kMaxNameLength);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.json"));
-    ASSERT_TRUE(replace_file(path, bytes));
+    ASSERT_TRUE(replace_file(path, bytes, why)) << why.toStdString();
     int seen = 0;
-    QString why = QStringLiteral("stopped");
+    why = QStringLiteral("stopped");
     EXPECT_FALSE(read_log_file(
-        path, [&](RunRecord&&) { return ++seen < 1; }, &why));
+        path, [&](RunRecord&&) { return ++seen < 1; }, why));
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(why, QStringLiteral("stopped"));
 }

@@ -216,7 +216,7 @@ class RunChartsTest : public QObject {
             w->resize(size);
             const QString path = dir.filePath(QStringLiteral("map.png"));
             QString why;
-            QVERIFY2(write_widget(*w, path, &why), qPrintable(why));
+            QVERIFY2(write_widget(*w, path, why), qPrintable(why));
             const QImage img(path);
             QCOMPARE(img.size(), size);
             const QRect area = chart_of(w.get())->plotArea().toRect();
@@ -276,7 +276,7 @@ class RunChartsTest : public QObject {
         const std::vector<RunRecord> runs = three_runs();
         QString why;
         const QString png = dir.filePath(QStringLiteral("all.png"));
-        QVERIFY2(write_chart(ChartKind::All, runs, QImage(), QSize(1800, 1100), png, &why), qPrintable(why));
+        QVERIFY2(write_chart(ChartKind::All, runs, QImage(), QSize(1800, 1100), png, why), qPrintable(why));
         QImage img;
         QVERIFY(img.load(png));
         QCOMPARE(img.size(), QSize(1800, 1100));
@@ -288,8 +288,7 @@ class RunChartsTest : public QObject {
         QVERIFY(seen.size() > 20);
 
         const QString svg = dir.filePath(QStringLiteral("energy.SVG"));
-        QVERIFY2(write_chart(ChartKind::Energy, runs, QImage(), QSize(1000, 650), svg, &why),
-                 qPrintable(why));
+        QVERIFY2(write_chart(ChartKind::Energy, runs, QImage(), QSize(1000, 650), svg, why), qPrintable(why));
         QFile f(svg);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
@@ -322,7 +321,7 @@ class RunChartsTest : public QObject {
         const QString png = dir.filePath(QStringLiteral("c.png"));
         QString why;
         for (const QSize size : {least, least + QSize(1, 3)}) {
-            QVERIFY2(write_chart(k, three_runs(), QImage(), size, png, &why), qPrintable(why));
+            QVERIFY2(write_chart(k, three_runs(), QImage(), size, png, why), qPrintable(why));
             QImage img;
             QVERIFY(img.load(png));
             QCOMPARE(img.size(), size);
@@ -330,7 +329,7 @@ class RunChartsTest : public QObject {
         QFile::remove(png);
         for (const QSize size : {QSize(200, 200), least - QSize(1, 0), least - QSize(0, 1)}) {
             if (size.width() >= least.width() && size.height() >= least.height()) continue;
-            QVERIFY(!write_chart(k, three_runs(), QImage(), size, png, &why));
+            QVERIFY(!write_chart(k, three_runs(), QImage(), size, png, why));
             QVERIFY2(why.contains(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())),
                      qPrintable(why));
             QVERIFY(!QFile::exists(png));
@@ -352,12 +351,12 @@ class RunChartsTest : public QObject {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.svg")));
         const QString path = dir.filePath(name);
         QString why;
-        QVERIFY(!write_chart(ChartKind::Speed, three_runs(), QImage(), QSize(400, 300), path, &why));
+        QVERIFY(!write_chart(ChartKind::Speed, three_runs(), QImage(), QSize(400, 300), path, why));
         QVERIFY2(why.contains(reason), qPrintable(why));
         std::unique_ptr<QWidget> w(make_chart_widget(ChartKind::Speed, three_runs(), QImage()));
         w->resize(400, 300);
         why.clear();
-        QVERIFY(!write_widget(*w, path, &why));
+        QVERIFY(!write_widget(*w, path, why));
         QVERIFY2(why.contains(reason), qPrintable(why));
     }
 
@@ -381,7 +380,7 @@ class RunChartsTest : public QObject {
             }
             QString why;
             QVERIFY2(write_chart(ChartKind::All, runs, QImage(), QSize(900, 600),
-                                 dir.filePath(QStringLiteral("e.png")), &why),
+                                 dir.filePath(QStringLiteral("e.png")), why),
                      qPrintable(why));
         }
     }

@@ -42,8 +42,9 @@ TEST(RunJson, RoundTripKeepsEveryValueToTheBit) {
     RunRecord flown = testing::fly_default(20);
     flown.id = 4;
     flown.name = QStringLiteral("仰角 85°, \"東向き\"");
-    const auto back = from_json(to_json(flown));
-    ASSERT_TRUE(back.has_value());
+    QString why;
+    const auto back = from_json(to_json(flown), why);
+    ASSERT_TRUE(back.has_value()) << why.toStdString();
     expect_same(flown, *back);
 
     // A jet experiment that never reached a burnout.
@@ -52,8 +53,8 @@ TEST(RunJson, RoundTripKeepsEveryValueToTheBit) {
     bare.end = flight::FlightEnd::Collision;
     bare.burnout.reset();
     bare.elements.reset();
-    const auto bare_back = from_json(to_json(bare));
-    ASSERT_TRUE(bare_back.has_value());
+    const auto bare_back = from_json(to_json(bare), why);
+    ASSERT_TRUE(bare_back.has_value()) << why.toStdString();
     expect_same(bare, *bare_back);
 }
 
@@ -104,7 +105,7 @@ TEST(RunJson, RefusesWhatIsNotARunAndSaysWhy) {
         QJsonObject o = good;
         c.edit(o);
         QString why;
-        EXPECT_FALSE(from_json(o, &why).has_value()) << c.what;
+        EXPECT_FALSE(from_json(o, why).has_value()) << c.what;
         EXPECT_FALSE(why.isEmpty()) << c.what;
     }
 }

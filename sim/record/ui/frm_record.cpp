@@ -467,7 +467,7 @@ void FrmRecord::save_chart(bool svg) {
         QStringLiteral("ruvo_%1.%2").arg(chart_name(kTabs[static_cast<size_t>(tab)]), suffix), suffix);
     if (path.isEmpty()) return;
     QString why;
-    if (!write_widget(*chart, path, &why))
+    if (!write_widget(*chart, path, why))
         messages_.show(
             QStringLiteral("%1 を保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), why),
             MsgIcon::Exclamation, kTitle);

@@ -386,11 +386,11 @@ void settle(QWidget& widget) {
 
 enum class FileType { Png, Svg };
 
-std::optional<FileType> file_type(const QString& path, QString* why) {
+std::optional<FileType> file_type(const QString& path, QString& why) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QStringLiteral("png")) return FileType::Png;
     if (suffix == QStringLiteral("svg")) return FileType::Svg;
-    if (why) *why = QStringLiteral("図のファイルは .png か .svg です: ") + path;
+    why = QStringLiteral("図のファイルは .png か .svg です: ") + path;
     return std::nullopt;
 }
 
@@ -424,10 +424,10 @@ QByteArray with_font_fallbacks(const QByteArray& svg) {
     return out.toUtf8();
 }
 
-bool render_to(QWidget& widget, FileType type, const QString& path, QString* why) {
+bool render_to(QWidget& widget, FileType type, const QString& path, QString& why) {
     const QSize size = widget.size();
     if (size.isEmpty()) {
-        if (why) *why = QStringLiteral("図の大きさが 0 です。");
+        why = QStringLiteral("図の大きさが 0 です。");
         return false;
     }
     QByteArray bytes;
@@ -442,7 +442,7 @@ bool render_to(QWidget& widget, FileType type, const QString& path, QString* why
             widget.render(&painter);
         }
         if (!image.save(&buffer, "PNG")) {
-            if (why) *why = QStringLiteral("PNG を作れませんでした。");
+            why = QStringLiteral("PNG を作れませんでした。");
             return false;
         }
     } else {
@@ -454,7 +454,7 @@ bool render_to(QWidget& widget, FileType type, const QString& path, QString* why
         svg.setTitle(QStringLiteral("Ruvo SAT 実験記録"));
         QPainter painter;
         if (!painter.begin(&svg)) {
-            if (why) *why = QStringLiteral("SVG を作れませんでした。");
+            why = QStringLiteral("SVG を作れませんでした。");
             return false;
         }
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
@@ -464,8 +464,8 @@ bool render_to(QWidget& widget, FileType type, const QString& path, QString* why
     }
     buffer.close();
     QString problem;
-    if (!replace_file(path, bytes, &problem)) {
-        if (why) *why = QStringLiteral("ファイルに書けません: %1 (%2)").arg(path, problem);
+    if (!replace_file(path, bytes, problem)) {
+        why = QStringLiteral("ファイルに書けません: %1 (%2)").arg(path, problem);
         return false;
     }
     return true;
@@ -530,11 +530,11 @@ QSize chart_minimum_size(ChartKind kind) {
 }
 
 bool write_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImage& map_image, QSize size,
-                 const QString& path, QString* why) {
+                 const QString& path, QString& why) {
     const std::optional<FileType> type = file_type(path, why);
     if (!type) return false;
     if (size.width() < 1 || size.height() < 1 || size.width() > 20000 || size.height() > 20000) {
-        if (why) *why = QStringLiteral("図の大きさは 1～20000 ピクセルです。");
+        why = QStringLiteral("図の大きさは 1～20000 ピクセルです。");
         return false;
     }
     std::unique_ptr<QWidget> widget(make_chart_widget(kind, runs, map_image));
@@ -542,10 +542,9 @@ bool write_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImag
     settle(*widget);
     if (widget->size() != size) {
         const QSize least = chart_minimum_size(kind);
-        if (why)
-            *why = QStringLiteral("図が小さすぎます。このグラフの図は %1x%2 ピクセル以上です。")
-                       .arg(least.width())
-                       .arg(least.height());
+        why = QStringLiteral("図が小さすぎます。このグラフの図は %1x%2 ピクセル以上です。")
+                  .arg(least.width())
+                  .arg(least.height());
         return false;
     }
     return render_to(*widget, *type, path, why);
@@ -558,7 +557,7 @@ QStringList legend_names(const QChart& chart) {
     return {};
 }
 
-bool write_widget(QWidget& chart, const QString& path, QString* why) {
+bool write_widget(QWidget& chart, const QString& path, QString& why) {
     const std::optional<FileType> type = file_type(path, why);
     if (!type) return false;
     if (!chart.isVisible()) settle(chart);

@@ -52,8 +52,8 @@ QSize chart_minimum_size(ChartKind kind);
 // `why` (a size below chart_minimum_size() is refused, never drawn larger).
 // Needs a QApplication (offscreen will do).
 bool write_chart(ChartKind kind, const std::vector<RunRecord>& runs, const QImage& map_image, QSize size,
-                 const QString& path, QString* why = nullptr);
+                 const QString& path, QString& why);
 // Writes a chart widget made above as shown, to a PNG or an SVG.
-bool write_widget(QWidget& chart, const QString& path, QString* why = nullptr);
+bool write_widget(QWidget& chart, const QString& path, QString& why);
 
 } // namespace ruvo::record
