@@ -219,7 +219,7 @@ int run_fly(const QStringList& args, CliIo& io) {
     } print;
     if (!json) print.out = &io.out;
     PrintMessages messages(json ? io.err : io.out, &io.err);
-    RecordFlight record(&print);
+    record::RunRecording record(&print);
     const FlyRun run =
         fly_launch(s, settings, coast_ticks,
                    data ? std::optional<QString>(values[QStringLiteral("data")]) : std::nullopt, messages,

@@ -10,25 +10,6 @@
 
 namespace ruvo::cli {
 
-void RecordFlight::started(const sim::SimState& s) {
-    recorder = std::make_unique<record::Recorder>(record::RunKind::Trace, s.committed, s);
-    if (also_) also_->started(s);
-}
-
-void RecordFlight::ticked(const sim::SimState& s, const flight::TickOutcome& o) {
-    recorder->tick(s, o);
-    if (also_) also_->ticked(s, o);
-}
-
-void RecordFlight::burned_out(const flight::BurnoutState& b) {
-    if (also_) also_->burned_out(b);
-}
-
-record::RunRecord RecordFlight::run() {
-    if (!recorder->ended()) recorder->close();
-    return recorder->run();
-}
-
 bool take_coast_elevation(const QString& text, flight::RunSettings& options) {
     if (text == QStringLiteral("burnout")) {
         options.chkOrbitCont = false;

@@ -33,23 +33,6 @@ struct FlyRun {
     bool data_failed = false;
 };
 
-// Records the flight into a run of the experiment log, as the trace window
-// does (`ruvo plot`, `ruvo fly --log`), and passes every call on to `also`.
-struct RecordFlight : flight::FlightObserver {
-    explicit RecordFlight(flight::FlightObserver* also = nullptr) : also_(also) {}
-    void started(const sim::SimState& s) override;
-    void ticked(const sim::SimState& s, const flight::TickOutcome& o) override;
-    void burned_out(const flight::BurnoutState& b) override;
-    // The run as flown, ended (closed as by the close button when the
-    // flight did not end itself).
-    record::RunRecord run();
-
-    std::unique_ptr<record::Recorder> recorder;
-
-  private:
-    flight::FlightObserver* also_;
-};
-
 // --coast-elevation: "0", "5", "10", "15" or "20" ticks the trace window's
 // orbit control (chkOrbitCont) with that elevation (optEL); "burnout"
 // unticks it, so the coast keeps the elevation reached at the burnout. False

@@ -311,7 +311,7 @@ int run_plot(const QStringList& args, CliIo& io) {
 
         io.out << "打上げ:\n";
         for (std::size_t i = 0; i < states.size(); ++i) {
-            RecordFlight record;
+            record::RunRecording record;
             std::ostringstream notices;
             IndentedMessages messages(notices, io.err);
             const FlyRun flown =

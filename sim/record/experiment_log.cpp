@@ -224,7 +224,7 @@ std::optional<RunRecord> run_of(std::int64_t id, const QString& name, const QByt
     QJsonObject o = doc.object();
     o[QStringLiteral("id")] = static_cast<qint64>(id);
     o[QStringLiteral("name")] = name;
-    QString detail; // the fields are the log's own: `why` names the run
+    QString detail; // not shown: the message names the run, as set above
     std::optional<RunRecord> run = from_json(o, detail);
     if (!run) return std::nullopt;
     if (series) {

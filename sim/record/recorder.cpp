@@ -187,4 +187,28 @@ void Recorder::jet_end(const sim::SimState& s, const flight::JetResult& r) {
                b.altitude + sim::kEarthRadius, true, true);
 }
 
+void RunRecording::started(const sim::SimState& s) {
+    recorder_ = std::make_unique<Recorder>(RunKind::Trace, s.committed, s);
+    if (also_) also_->started(s);
+}
+
+void RunRecording::ticked(const sim::SimState& s, const flight::TickOutcome& o) {
+    recorder_->tick(s, o);
+    if (also_) also_->ticked(s, o);
+}
+
+void RunRecording::burned_out(const flight::BurnoutState& b) {
+    if (also_) also_->burned_out(b);
+}
+
+void RunRecording::closed(const sim::SimState& s) {
+    recorder_->close();
+    if (also_) also_->closed(s);
+}
+
+RunRecord RunRecording::run() {
+    if (!recorder_->ended()) recorder_->close();
+    return recorder_->run();
+}
+
 } // namespace ruvo::record

@@ -24,6 +24,8 @@
 #include "sim/flight/trace_run.h"
 #include "sim/record/run_record.h"
 
+#include <memory>
+
 namespace ruvo::record {
 
 inline constexpr std::size_t kMaxSamples = 2000; // per phase
@@ -67,6 +69,30 @@ class Recorder {
     std::size_t stride_[2] = {1, 1}; // per phase (0 powered, 1 coast): take every stride-th tick
     std::size_t count_[2] = {0, 0};  // ticks seen per phase
     double last_lat_ = 0, last_lon_ = 0, distance_ = 0;
+};
+
+// A trace run's Recorder as the run's observer (flight::TraceRun): made at
+// the start from the committed entries, told of every tick, closed by the
+// run's end() (the close button). Every call is passed on to `also` after
+// the recorder has had it. The trace window, `ruvo plot` and `ruvo fly --log`
+// record their runs with it.
+class RunRecording : public flight::FlightObserver {
+  public:
+    explicit RunRecording(flight::FlightObserver* also = nullptr) : also_(also) {}
+    void started(const sim::SimState& s) override;
+    void ticked(const sim::SimState& s, const flight::TickOutcome& o) override;
+    void burned_out(const flight::BurnoutState& b) override;
+    void closed(const sim::SimState& s) override;
+
+    // From the start on; null before.
+    Recorder* recorder() { return recorder_.get(); }
+    // The run as flown, ended (closed as by the close button when the
+    // flight did not end itself).
+    RunRecord run();
+
+  private:
+    std::unique_ptr<Recorder> recorder_;
+    flight::FlightObserver* also_;
 };
 
 } // namespace ruvo::record

@@ -467,7 +467,7 @@ void sliders(EngineFacts& out) {
 // burnout, then `coast_ticks` coast ticks, then closed.
 record::RunRecord recorded(sim::SimState s, int coast_ticks, std::int64_t id) {
     flight::TrajectoryFile file(QString{});
-    cli::RecordFlight rec;
+    record::RunRecording rec;
     flight::fly_run(s, {}, file, coast_ticks, rec);
     record::RunRecord run = rec.run();
     run.id = id;

@@ -7,7 +7,6 @@
 #include "base/qt_text.h"
 #include "sim/display/trace_drawing.h"
 #include "sim/flight/presenter.h"
-#include "sim/flight/run.h"
 #include "sim/globe/markers.h"
 #include "sim/globe/wframe.h"
 #include "sim/record/recorder.h"
@@ -351,7 +350,7 @@ void FrmTrace::start_clicked() {
     ui_.chkOrbitData->setEnabled(false);
     if (ui_.chkOrbitData->isChecked()) file_->open(messages_);
     // The run is recorded from the launch point the OK set up.
-    run_->set_observer(this);
+    run_->set_observer(&recording_);
     run_->start();
 }
 
@@ -406,7 +405,8 @@ void FrmTrace::end_run() {
 }
 
 void FrmTrace::keep_record() {
-    if (recorder_ && recorder_->has_flown() && on_record) on_record(recorder_->run());
+    record::Recorder* recorder = recording_.recorder();
+    if (recorder && recorder->has_flown() && on_record) on_record(recorder->run());
 }
 
 void FrmTrace::orbit_clicked() {
@@ -467,19 +467,13 @@ void FrmTrace::apply(TickEvent e, const TickOutcome& out) {
     }
 }
 
-void FrmTrace::started(const sim::SimState& s) {
-    recorder_ = std::make_unique<record::Recorder>(record::RunKind::Trace, s.committed, s);
-}
-
-void FrmTrace::ticked(const sim::SimState& s, const TickOutcome& o) {
-    recorder_->tick(s, o);
+void FrmTrace::ticked(const sim::SimState&, const TickOutcome& o) {
     // The burn's end and the run's end are kept before their notices, so
     // that nothing of the burn is lost while one is open.
     if (o.result != FlightEnd::Flying) keep_record();
 }
 
 void FrmTrace::closed(const sim::SimState&) {
-    recorder_->close();
     keep_record();
 }
 

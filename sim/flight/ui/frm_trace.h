@@ -12,6 +12,7 @@
 #include "sim/flight/trace_run.h"
 #include "sim/flight/trajectory_file.h"
 #include "sim/globe/mesh.h"
+#include "sim/record/recorder.h"
 #include "sim/state/coast_elevations.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
@@ -28,11 +29,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-
-namespace ruvo::record {
-class Recorder;
-struct RunRecord;
-} // namespace ruvo::record
 
 namespace ruvo::flight {
 
@@ -198,8 +194,8 @@ class FrmTrace : public QWidget, private display::TraceViews, private FlightObse
     void zoom_coverage(const display::Coverage& c) override;
     void sat_view_values(const sim::FlightState& flight) override;
 
-    // FlightObserver: the run recorded for the experiment log.
-    void started(const sim::SimState& s) override;
+    // FlightObserver, after the recording: the run kept at its burnout and
+    // at its end.
     void ticked(const sim::SimState& s, const TickOutcome& o) override;
     void closed(const sim::SimState& s) override;
 
@@ -211,8 +207,8 @@ class FrmTrace : public QWidget, private display::TraceViews, private FlightObse
     Messages& messages_;
     Launcher& launcher_;
     std::unique_ptr<TrajectoryFile> file_;
-    std::unique_ptr<TraceRun> run_;              // the launch OK committed, flown from start
-    std::unique_ptr<record::Recorder> recorder_; // from start to the run's end
+    std::unique_ptr<TraceRun> run_;        // the launch OK committed, flown from start
+    record::RunRecording recording_{this}; // the run's observer: its recorder, then this window
     Frm3DZoom* zoom_ = nullptr;
     FrmSatView* sat_view_ = nullptr;
     QPointer<QWidget> keep_clear_;

@@ -34,8 +34,8 @@ namespace {
 const QString kTitle = QStringLiteral("実験記録");
 
 // The tick column, the window's own.
-constexpr RunColumnHead kTickHead{RunColumn::Id, nullptr, "選択",
-                                  "チェックした実験のグラフを下に重ねて表示します"};
+constexpr const char* kTickHead = "選択";
+constexpr const char* kTickTip = "チェックした実験のグラフを下に重ねて表示します";
 
 // The window's columns after the tick column are the run table's, in its
 // order; the ones the window names stand where it names them.
@@ -159,9 +159,15 @@ void FrmRecord::build() {
     ui_.table = new RunTable(0, ColumnCount, top);
     ui_.table->setFont(gothic_font(9, false));
     for (int c = 0; c < ColumnCount; ++c) {
-        const RunColumnHead& h = c == ColTick ? kTickHead : kTableColumns[static_cast<std::size_t>(c - 1)];
-        auto* head = new QTableWidgetItem(QString::fromUtf8(h.table));
-        head->setToolTip(QString::fromUtf8(h.tip));
+        const char* text = kTickHead;
+        const char* tip = kTickTip;
+        if (c != ColTick) {
+            const RunColumnHead& h = kTableColumns[static_cast<std::size_t>(c - 1)];
+            text = h.table;
+            tip = h.tip;
+        }
+        auto* head = new QTableWidgetItem(QString::fromUtf8(text));
+        head->setToolTip(QString::fromUtf8(tip));
         ui_.table->setHorizontalHeaderItem(c, head);
     }
     ui_.table->horizontalHeader()->setFont(pgothic_font(9, true));
