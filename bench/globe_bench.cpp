@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -27,8 +29,8 @@ class NullPicture : public Picture {
 
 globe::GlobeMesh committed_mesh() {
     globe::GlobeMesh mesh;
-    QFile f(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"));
-    if (f.open(QIODevice::ReadOnly)) mesh.load_bytes(f.readAll());
+    std::ifstream f(RUVO_SOURCE_DIR "/assets/planets2.csv", std::ios::binary);
+    mesh.load_bytes(std::string(std::istreambuf_iterator<char>(f), {}));
     return mesh;
 }
 

@@ -8,6 +8,7 @@
 #include "sim/flight/ui/frm_satview.h"
 #include "sim/flight/ui/frm_trace.h"
 #include "sim/flight/ui/trace_layout.h"
+#include "sim/globe/mesh_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,7 @@ void coast_ticks(benchmark::State& st, bool repaint) {
     flight::commit_run(s);
 
     sim::Screen screen;
-    globe::GlobeMesh mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"));
+    globe::GlobeMesh mesh = globe::file_mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"));
     testing::RecordingMessages messages;
     testing::RecordingLauncher launcher;
     flight::FrmTrace trace(s, screen, mesh, messages, launcher, QStringLiteral("/dev/null"));

@@ -8,15 +8,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ruvo::globe;
     using namespace ruvo::sim;
-    // A path that cannot exist: a refused or empty mesh must not be replaced
-    // by a file of the current folder when the drawing tries to load it.
-    GlobeMesh mesh(QStringLiteral("/nonexistent-ruvo-fuzz/planets2.csv"));
-    const MeshStatus st =
-        mesh.load_bytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    // No source: a refused or empty mesh is not replaced by a file of the
+    // current folder when the drawing tries to load it.
+    GlobeMesh mesh;
+    const MeshStatus st = mesh.load_bytes(std::string_view(reinterpret_cast<const char*>(data), size));
     if ((st == MeshStatus::Loaded) != mesh.loaded()) __builtin_trap();
     if (!mesh.loaded() && (mesh.vertex_count() != 0 || mesh.face_count() != 0)) __builtin_trap();
 

@@ -1,20 +1,20 @@
 #include "mesh.h"
 
-#include "base/items.h"
+#include "base/item_text.h"
 #include "base/numfmt.h"
-#include "base/qt_text.h"
 #include "sim/geometry/angles.h"
 
-#include <QDebug>
-
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace ruvo::globe {
 
-GlobeMesh::GlobeMesh(QString path) : path_(std::move(path)) {}
+GlobeMesh::GlobeMesh(std::unique_ptr<MeshSource> source) : source_(std::move(source)) {}
 
-MeshStatus GlobeMesh::refuse(MeshStatus why, QString text) {
+MeshStatus GlobeMesh::refuse(MeshStatus why, std::string text) {
     vertex_count_ = 0;
     face_count_ = 0;
     vertices_.clear();
@@ -30,9 +30,9 @@ namespace {
 
 // Reads the next item as a number; false at the end of the file or on an item
 // that is not a number.
-bool next_number(ItemReader& in, double& out) {
-    QString item;
-    if (in.next(item) != kFileOk) return false;
+bool next_number(ItemText& in, double& out) {
+    std::string item;
+    if (!in.next(item)) return false;
     const auto v = parse_number(item);
     if (!v) return false;
     out = *v;
@@ -48,14 +48,62 @@ bool to_int(double v, std::int64_t& out) {
     return true;
 }
 
+// A number of a message: six significant digits, a half rounded up on the
+// value's exact decimal digits, trailing zeros dropped, in exponent form
+// ("1e+10", "4.5e-07") below 1e-4 and from 1e6 on; 0 without a sign.
+std::string message_number(double v) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    if (v == 0) return "0";
+    // Every decimal digit of a double: 767 significant digits at most, so
+    // this rounds nothing.
+    char exact[800];
+    std::snprintf(exact, sizeof exact, "%.780e", std::fabs(v));
+    std::string digits(1, exact[0]);
+    digits.append(exact + 2, 6); // d.dddddd...: the first seven digits
+    int exp = std::atoi(std::strchr(exact, 'e') + 1);
+    const bool up = digits[6] >= '5';
+    digits.resize(6);
+    if (up) {
+        int i = 5;
+        for (; i >= 0 && digits[static_cast<size_t>(i)] == '9'; --i)
+            digits[static_cast<size_t>(i)] = '0';
+        if (i < 0) {
+            digits = "1" + digits.substr(0, 5);
+            ++exp;
+        } else {
+            ++digits[static_cast<size_t>(i)];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out = v < 0 ? "-" : "";
+    if (exp < -4 || exp >= 6) {
+        out += digits[0];
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        char e[16];
+        std::snprintf(e, sizeof e, "e%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
+        out += e;
+    } else if (exp < 0) {
+        out += "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
+    } else if (digits.size() <= static_cast<size_t>(exp) + 1) {
+        out += digits + std::string(static_cast<size_t>(exp) + 1 - digits.size(), '0');
+    } else {
+        out += digits.substr(0, static_cast<size_t>(exp) + 1) + "." +
+               digits.substr(static_cast<size_t>(exp) + 1);
+    }
+    return out;
+}
+
 } // namespace
 
-MeshStatus GlobeMesh::load_bytes(const QByteArray& bytes) {
-    ItemReader in;
-    in.open_bytes(bytes);
-    if (in.eof()) return refuse(MeshStatus::Empty, QStringLiteral("the file holds no number"));
+MeshStatus GlobeMesh::load_bytes(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    ItemText in{std::string(bytes)};
+    if (in.eof()) return refuse(MeshStatus::Empty, "the file holds no number");
 
-    auto where = [&] { return QStringLiteral(" (line %1)").arg(in.line()); };
+    auto where = [&] { return " (line " + std::to_string(in.line()) + ")"; };
     double v[5];
     auto read = [&](int n) {
         for (int i = 0; i < n; ++i)
@@ -65,44 +113,40 @@ MeshStatus GlobeMesh::load_bytes(const QByteArray& bytes) {
 
     std::int64_t nv = 0;
     if (!read(3) || !to_int(v[0], nv))
-        return refuse(MeshStatus::Malformed,
-                      QStringLiteral("the vertex header is not three numbers") + where());
-    if (nv < 1) return refuse(MeshStatus::Malformed, QStringLiteral("the vertex count is below 1") + where());
+        return refuse(MeshStatus::Malformed, "the vertex header is not three numbers" + where());
+    if (nv < 1) return refuse(MeshStatus::Malformed, "the vertex count is below 1" + where());
     if (nv > kMaxMeshVertices)
         return refuse(MeshStatus::TooLarge,
-                      QStringLiteral("%1 vertices, more than %2").arg(nv).arg(kMaxMeshVertices));
+                      std::to_string(nv) + " vertices, more than " + std::to_string(kMaxMeshVertices));
 
     std::vector<MeshVertex> verts(static_cast<size_t>(nv));
     for (auto& p : verts) {
-        if (!read(3))
-            return refuse(MeshStatus::Malformed, QStringLiteral("a vertex is not three numbers") + where());
+        if (!read(3)) return refuse(MeshStatus::Malformed, "a vertex is not three numbers" + where());
         p = {v[0], v[1], v[2]};
     }
 
     std::int64_t nf = 0;
     if (!read(5) || !to_int(v[0], nf))
-        return refuse(MeshStatus::Malformed, QStringLiteral("the face header is not five numbers") + where());
-    if (nf < 1) return refuse(MeshStatus::Malformed, QStringLiteral("the face count is below 1") + where());
+        return refuse(MeshStatus::Malformed, "the face header is not five numbers" + where());
+    if (nf < 1) return refuse(MeshStatus::Malformed, "the face count is below 1" + where());
     if (nf > kMaxMeshFaces)
         return refuse(MeshStatus::TooLarge,
-                      QStringLiteral("%1 faces, more than %2").arg(nf).arg(kMaxMeshFaces));
+                      std::to_string(nf) + " faces, more than " + std::to_string(kMaxMeshFaces));
 
     std::vector<MeshFace> faces(static_cast<size_t>(nf));
     for (auto& f : faces) {
         std::int64_t n = 0;
         if (!read(5) || !to_int(v[0], n) || (n != 3 && n != 4))
             return refuse(MeshStatus::Malformed,
-                          QStringLiteral("a face is not a corner count of 3 or 4 and four vertex numbers") +
-                              where());
+                          "a face is not a corner count of 3 or 4 and four vertex numbers" + where());
         f.corners = static_cast<int>(n);
         // A triangle's fourth vertex number is ignored: it is kept as 0.
         for (int k = 0; k < f.corners; ++k) {
             std::int64_t idx = -1;
             if (!to_int(v[k + 1], idx) || idx < 0 || idx >= nv)
-                return refuse(
-                    MeshStatus::BadVertex,
-                    QStringLiteral("a face names vertex %1, outside 0 to %2").arg(v[k + 1]).arg(nv - 1) +
-                        where());
+                return refuse(MeshStatus::BadVertex, "a face names vertex " + message_number(v[k + 1]) +
+                                                         ", outside 0 to " + std::to_string(nv - 1) +
+                                                         where());
             f.v[static_cast<size_t>(k)] = static_cast<std::int32_t>(idx);
         }
     }
@@ -121,6 +165,7 @@ MeshStatus GlobeMesh::load_bytes(const QByteArray& bytes) {
 
 bool GlobeMesh::ensure_loaded() {
     if (loaded()) return true;
+    if (!source_) return false;
     switch (status_) {
     case MeshStatus::Malformed:
     case MeshStatus::TooLarge:
@@ -129,22 +174,15 @@ bool GlobeMesh::ensure_loaded() {
     default:
         break;
     }
-    QByteArray bytes;
-    bool too_large = false;
-    const int rc = read_file(path_, bytes, kMaxMeshFileBytes, &too_large);
+    std::string bytes, problem;
     const MeshStatus before = status_;
-    if (too_large) {
-        refuse(MeshStatus::TooLarge,
-               QStringLiteral("the file is larger than %1 bytes").arg(kMaxMeshFileBytes));
-    } else if (rc == kErrNotFound) {
-        refuse(MeshStatus::Missing, QStringLiteral("the file is missing"));
-    } else if (rc != kFileOk) {
-        refuse(MeshStatus::Unreadable, QStringLiteral("the file cannot be read (error %1)").arg(rc));
-    } else {
+    const MeshStatus read = source_->read(bytes, problem);
+    if (read == MeshStatus::Loaded)
         load_bytes(bytes);
-    }
+    else
+        refuse(read, std::move(problem));
     if (!loaded() && (status_ != before || !warned_)) {
-        qWarning().noquote() << path_ + QStringLiteral(": no globe is drawn: ") + problem_;
+        source_->warn(problem_);
         warned_ = true;
     }
     return loaded();

@@ -9,11 +9,15 @@
 //   F, ignored x4                       the face count
 //   F records  n, v1, v2, v3, v4        n = 3 or 4 corners, counter-clockwise
 //                                       seen from outside; v4 ignored when n = 3
-#include <QByteArray>
-#include <QString>
-
+//
+// Standard C++ only: the mesh takes the file's bytes. Where they come from is
+// its MeshSource's business (the desktop's file reader, sim/globe/mesh_file.h);
+// a mesh without a source holds what load_bytes() was given.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruvo::globe {
@@ -23,7 +27,7 @@ constexpr int kMaxMeshFaces = 20000;
 // The largest mesh file read, bytes. A full table is 20000 vertex lines of
 // three numbers and 20000 face lines of five, some 2 MB written plainly (the
 // shipped globe is 30 KB); a larger file is refused unread (TooLarge).
-constexpr qint64 kMaxMeshFileBytes = 4 * 1024 * 1024;
+constexpr std::int64_t kMaxMeshFileBytes = 4 * 1024 * 1024;
 
 struct MeshVertex {
     double x = 0, y = 0, z = 0;
@@ -46,27 +50,43 @@ enum class MeshStatus {
     BadVertex,  // a face names a vertex that is not in the table
 };
 
+// Where a mesh takes its file from at the first drawing.
+class MeshSource {
+  public:
+    virtual ~MeshSource() = default;
+    // The whole file into `bytes`: Loaded. Otherwise Missing, Empty,
+    // Unreadable or TooLarge, with a plain description in `problem`.
+    virtual MeshStatus read(std::string& bytes, std::string& problem) = 0;
+    // Told when the mesh gives up on a file: `problem` is its reason
+    // (problem()). Once for each new reason, so a file missing at every
+    // drawing is told once.
+    virtual void warn(const std::string& problem) = 0;
+};
+
 class GlobeMesh {
   public:
-    // `path` is read at the first drawing, relative to the current folder.
-    explicit GlobeMesh(QString path = QStringLiteral("planets2.csv"));
+    // `source` is read at the first drawing; without one, the mesh holds what
+    // load_bytes() is given.
+    explicit GlobeMesh(std::unique_ptr<MeshSource> source = nullptr);
 
-    // Loads the file unless a mesh is held already. A missing or empty file is
-    // tried again at every call (cheap: one failed open); a file that exists
-    // but is refused (malformed, too large, a bad vertex number) is not read
-    // again for the life of the program, so that a broken file is not parsed
-    // again on every coast tick. Either way no globe is drawn. The reason is
-    // printed once as a warning and kept in status() / problem().
+    // Loads the source's file unless a mesh is held already. A missing or
+    // empty file is tried again at every call (cheap: one failed open); a file
+    // that exists but is refused (malformed, too large, a bad vertex number)
+    // is not read again for the life of the program, so that a broken file is
+    // not parsed again on every coast tick. Either way no globe is drawn. The
+    // reason goes to the source's warn() once and is kept in status() /
+    // problem(). Without a source: loaded().
     bool ensure_loaded();
 
-    // Takes a whole mesh file's bytes; all-or-nothing: a refused file leaves
-    // no vertex and no face behind.
-    MeshStatus load_bytes(const QByteArray& bytes);
+    // Takes a whole mesh file's bytes, UTF-8 (a leading byte-order mark
+    // dropped); all-or-nothing: a refused file leaves no vertex and no face
+    // behind.
+    MeshStatus load_bytes(std::string_view bytes);
 
     bool loaded() const { return vertex_count_ > 0; }
     MeshStatus status() const { return status_; }
     // A plain description of the last refusal (empty when loaded).
-    const QString& problem() const { return problem_; }
+    const std::string& problem() const { return problem_; }
 
     int vertex_count() const { return vertex_count_; }
     int face_count() const { return face_count_; }
@@ -82,11 +102,11 @@ class GlobeMesh {
     const std::vector<std::uint8_t>& visible() const { return visible_; }
 
   private:
-    MeshStatus refuse(MeshStatus why, QString text);
+    MeshStatus refuse(MeshStatus why, std::string text);
 
-    QString path_;
+    std::unique_ptr<MeshSource> source_;
     MeshStatus status_ = MeshStatus::NotLoaded;
-    QString problem_;
+    std::string problem_;
     bool warned_ = false;
     int vertex_count_ = 0;
     int face_count_ = 0;

@@ -1,6 +1,5 @@
 #include "vpoint.h"
 
-#include "base/qt_text.h"
 #include "markers.h"
 #include "wframe.h"
 
@@ -27,7 +26,7 @@ void vp_lon_chk(const LonBoxes& boxes, Messages& messages, double& lon, double& 
         ok = value >= -180 && value <= 180;
     }
     if (!ok) {
-        messages.show(QStringLiteral("経度が不正です。"), MsgIcon::Critical, QStringLiteral("error"));
+        messages.show("経度が不正です。", MsgIcon::Critical, "error");
         error = 1;
         return;
     }
@@ -45,11 +44,11 @@ void draw_globe(GlobeMesh& mesh, sim::SimState& s, const sim::Screen& screen, st
     myhome(s, s, s.OrbitRadius, screen, code, vlat, vlon, 0);
 }
 
-QString lon_box_text(double v) {
+std::string lon_box_text(double v) {
     // Ten decimals at most, trailing zeros dropped; a whole number gives
     // exactly what "##0" gives.
-    QString t = qformat_number(v, "##0.##########");
-    if (t.endsWith(u'.')) t.chop(1);
+    std::string t = format_number(v, "##0.##########");
+    if (t.ends_with('.')) t.pop_back();
     return t;
 }
 
@@ -82,7 +81,7 @@ bool vpoint_set(VPointForm& form, const LonBoxes& boxes, sim::ViewPoint& view, M
 }
 
 void vpoint_reset(LonBoxes& boxes, sim::SimState& s, GlobeMesh& mesh, const sim::Screen& screen) {
-    boxes = {lon_box_text(s.ViewLon), QStringLiteral("0"), QStringLiteral("0")};
+    boxes = {lon_box_text(s.ViewLon), "0", "0"};
     draw_globe(mesh, s, screen, sim::kPicVPoint, s.ViewLat, s.ViewLon);
 }
 

@@ -8,15 +8,14 @@
 
 #include "base/ports.h"
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace ruvo::globe {
 
 // Texts of the degree, minute and second boxes.
-using LonBoxes = std::array<QString, 3>;
+using LonBoxes = std::array<std::string, 3>; // UTF-8
 
 // The window's form variables, cleared whenever the window is loaded.
 struct VPointForm {
@@ -43,7 +42,7 @@ void draw_globe(GlobeMesh& mesh, sim::SimState& s, const sim::Screen& screen, st
 // Text of a degree, minute or second value written into a box: "##0" for a
 // whole number; a value with a fraction keeps it (59.9 stays 59.9, not 60),
 // so that what is written reads back as the same value.
-QString lon_box_text(double v);
+std::string lon_box_text(double v);
 
 // Click on the globe: checks the boxes into the form, turns the longitude and
 // its degree part 5 degrees east (past 180 they go on from -180), redraws

@@ -2,6 +2,7 @@
 #include "sim/flight/ui/frm_3dzoom.h"
 #include "sim/flight/ui/frm_satview.h"
 #include "sim/flight/ui/trace_layout.h"
+#include "sim/globe/mesh_file.h"
 
 #include "base/testing/recorders.h"
 #include "sim/params/ui/frm_parameter.h"
@@ -24,7 +25,8 @@ namespace {
 // The simulator as start-up leaves it: constants, screen geometry, the
 // parameter window with its defaults, and the run commit hooked into OK.
 struct Simulator {
-    Simulator() : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")), parameter(s) {
+    Simulator()
+        : mesh(globe::file_mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"))), parameter(s) {
         sim::PictureSizes z;
         z.vpoint_w = 400;
         add_trace_picture_sizes(z);

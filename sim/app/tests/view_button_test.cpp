@@ -3,6 +3,7 @@
 
 #include "base/testing/recorders.h"
 #include "base/ui/picture_widget.h"
+#include "sim/globe/mesh_file.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -23,7 +24,7 @@ class ViewButtonTest : public QObject {
     struct Setup {
         SimState state;
         Screen screen;
-        GlobeMesh mesh{QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")};
+        GlobeMesh mesh = file_mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"));
         RecordingMessages messages;
         std::unique_ptr<FrmParameter> parameter;
         std::unique_ptr<ViewButton> view;

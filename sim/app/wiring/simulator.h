@@ -8,7 +8,7 @@
 #include "base/ports.h"
 #include "record_book.h"
 #include "run_commit.h"
-#include "sim/globe/mesh.h"
+#include "sim/globe/mesh_file.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
 #include "view_button.h"
@@ -32,11 +32,11 @@ sim::PictureSizes hidden_window_sizes();
 struct Simulator {
     // The mesh from planets2.csv in the current folder.
     Simulator() = default;
-    explicit Simulator(const QString& mesh_file) : mesh(mesh_file) {}
+    explicit Simulator(const QString& mesh_file) : mesh(globe::file_mesh(mesh_file)) {}
 
     sim::SimState state;
     sim::Screen screen;
-    globe::GlobeMesh mesh;
+    globe::GlobeMesh mesh = globe::file_mesh();
     // The experiment log every run and jet experiment goes into: in the
     // current folder unless set before the wiring is made.
     QString log_path = record::kLogFileName;

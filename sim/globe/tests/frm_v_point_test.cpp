@@ -4,6 +4,7 @@
 
 #include "base/testing/recorders.h"
 #include "base/ui/picture_widget.h"
+#include "sim/globe/mesh_file.h"
 
 #include <QFile>
 #include <QLabel>
@@ -27,7 +28,7 @@ class FrmVPointTest : public QObject {
     SimState state;
     Screen screen;
     RecordingMessages messages;
-    GlobeMesh mesh{QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")};
+    GlobeMesh mesh = file_mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"));
 
     FrmVPoint* open(const LonBoxes& texts) {
         auto* w = new FrmVPoint(state, mesh, screen, messages);

@@ -2,6 +2,8 @@
 #include "sim/globe/mesh.h"
 
 #include "base/testing/planted_files.h"
+#include "base/textcode.h"
+#include "sim/globe/mesh_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,32 +13,35 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 using namespace ruvo::globe;
 
 namespace {
 
-QByteArray read_asset() {
+std::string read_asset() {
     QFile f(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
+    return f.readAll().toStdString();
 }
 
-void write(const QString& path, const QByteArray& bytes) {
+void write(const QString& path, std::string_view bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
 // A tetrahedron-like solid of four vertices and four triangles; `faces` may
 // replace its face part.
-QByteArray small_mesh(const QByteArray& faces = "4,0,0,0,0\n3,0,1,2,0\n3,0,2,3,0\n3,0,3,1,0\n3,1,3,2,0\n") {
-    return QByteArray("4,0,0\n0,100,0\n0,-50,86.6\n75,-50,-43.3\n-75,-50,-43.3\n") + faces;
+std::string small_mesh(const std::string& faces = "4,0,0,0,0\n3,0,1,2,0\n3,0,2,3,0\n3,0,3,1,0\n3,1,3,2,0\n") {
+    return "4,0,0\n0,100,0\n0,-50,86.6\n75,-50,-43.3\n-75,-50,-43.3\n" + faces;
 }
 
-QByteArray vertices_only(int n) {
-    QByteArray b = QByteArray::number(n) + ",0,0\n";
+std::string vertices_only(int n) {
+    std::string b = std::to_string(n) + ",0,0\n";
     for (int i = 0; i < n; ++i)
         b += "0,0,100\n";
     return b;
@@ -46,7 +51,7 @@ QByteArray vertices_only(int n) {
 
 TEST(GlobeMeshTest, CommittedGlobeIsAClosedOutwardSphere) {
     GlobeMesh mesh;
-    ASSERT_EQ(mesh.load_bytes(read_asset()), MeshStatus::Loaded) << mesh.problem().toStdString();
+    ASSERT_EQ(mesh.load_bytes(read_asset()), MeshStatus::Loaded) << mesh.problem();
     EXPECT_EQ(mesh.vertex_count(), 614);
     EXPECT_EQ(mesh.face_count(), 648);
     for (const auto& v : mesh.vertices())
@@ -86,9 +91,9 @@ TEST(GlobeMeshTest, HeaderCountsAreRoundedAndTheTrailingItemsIgnored) {
     // Counts 3.6 and 1.4 round to 4 and 1; the header's other items, a
     // triangle's fourth vertex number (99, outside the table) and what follows
     // the last face are not used.
-    const QByteArray bytes = "3.6,7,8\n0,100,0\n0,-50,86.6\n75,-50,-43.3\n-75,-50,-43.3\n"
-                             "1.4,1,2,3,4\n3,0,1,2,99\nrest,of,the,file\n";
-    ASSERT_EQ(mesh.load_bytes(bytes), MeshStatus::Loaded) << mesh.problem().toStdString();
+    const std::string bytes = "3.6,7,8\n0,100,0\n0,-50,86.6\n75,-50,-43.3\n-75,-50,-43.3\n"
+                              "1.4,1,2,3,4\n3,0,1,2,99\nrest,of,the,file\n";
+    ASSERT_EQ(mesh.load_bytes(bytes), MeshStatus::Loaded) << mesh.problem();
     EXPECT_EQ(mesh.vertex_count(), 4);
     ASSERT_EQ(mesh.face_count(), 1);
     EXPECT_EQ(mesh.faces()[0].corners, 3);
@@ -96,7 +101,7 @@ TEST(GlobeMeshTest, HeaderCountsAreRoundedAndTheTrailingItemsIgnored) {
 }
 
 TEST(GlobeMeshTest, TheTablesHoldTwentyThousand) {
-    QByteArray faces = "20000,0,0,0,0\n";
+    std::string faces = "20000,0,0,0,0\n";
     for (int i = 0; i < 20000; ++i)
         faces += "3,0,1,2,0\n";
     GlobeMesh mesh;
@@ -108,7 +113,7 @@ TEST(GlobeMeshTest, TheTablesHoldTwentyThousand) {
 TEST(GlobeMeshTest, RefusedFilesLeaveNoMesh) {
     const struct {
         const char* name;
-        QByteArray bytes;
+        std::string bytes;
         MeshStatus want;
     } cases[] = {
         {"empty", "", MeshStatus::Empty},
@@ -138,7 +143,7 @@ TEST(GlobeMeshTest, RefusedFilesLeaveNoMesh) {
         EXPECT_EQ(mesh.vertex_count(), 0) << c.name;
         EXPECT_EQ(mesh.face_count(), 0) << c.name;
         EXPECT_TRUE(mesh.faces().empty()) << c.name;
-        EXPECT_FALSE(mesh.problem().isEmpty()) << c.name;
+        EXPECT_FALSE(mesh.problem().empty()) << c.name;
         mesh.turn_and_test(15, 90); // nothing to turn, and no crash
     }
 }
@@ -148,7 +153,7 @@ TEST(GlobeMeshTest, MissingOrEmptyFileIsTriedAgainARefusedOneIsNot) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("planets2.csv"));
 
-    GlobeMesh mesh(path);
+    GlobeMesh mesh = file_mesh(path);
     EXPECT_FALSE(mesh.ensure_loaded());
     EXPECT_EQ(mesh.status(), MeshStatus::Missing);
     write(path, "");
@@ -161,14 +166,14 @@ TEST(GlobeMeshTest, MissingOrEmptyFileIsTriedAgainARefusedOneIsNot) {
     EXPECT_TRUE(mesh.ensure_loaded());
     EXPECT_EQ(mesh.vertex_count(), 4);
 
-    GlobeMesh broken(path);
+    GlobeMesh broken = file_mesh(path);
     write(path, small_mesh("1,0,0,0,0\n3,0,1,9,0\n"));
     EXPECT_FALSE(broken.ensure_loaded());
     EXPECT_EQ(broken.status(), MeshStatus::BadVertex);
     write(path, small_mesh());
     EXPECT_FALSE(broken.ensure_loaded());
 
-    GlobeMesh folder(dir.path());
+    GlobeMesh folder = file_mesh(dir.path());
     EXPECT_FALSE(folder.ensure_loaded());
     EXPECT_EQ(folder.status(), MeshStatus::Unreadable);
 }
@@ -181,9 +186,97 @@ TEST(GlobeMeshTest, NoPipeNoDeviceNoHugeFile) {
     const QString path = dir.filePath(QStringLiteral("planets2.csv"));
     for (Planted p : ruvo::testing::kAllPlanted) {
         ASSERT_TRUE(ruvo::testing::plant(p, path)) << ruvo::testing::planted_name(p);
-        GlobeMesh mesh(path);
+        GlobeMesh mesh = file_mesh(path);
         EXPECT_FALSE(mesh.ensure_loaded());
         EXPECT_EQ(mesh.status(), p == Planted::Sparse100MB ? MeshStatus::TooLarge : MeshStatus::Unreadable)
             << ruvo::testing::planted_name(p);
+    }
+}
+
+// The reason of a refused face names the vertex number as the file has it,
+// written as the desktop's messages write a number (six significant digits,
+// halves up, exponent form from 1e6): the same text as Qt's "%1".arg().
+TEST(GlobeMeshTest, ABadVertexIsNamedAsWritten) {
+    const double numbers[] = {4, -1, -0.7, 3.5, 99999.25, 1234567.5, 2147483648.0, 1e10, -4.5e-7 - 1};
+    for (double v : numbers) {
+        const std::string faces = "1,0,0,0,0\n3,0,1," + QString::number(v, 'g', 17).toStdString() + ",0\n";
+        GlobeMesh mesh;
+        ASSERT_EQ(mesh.load_bytes(small_mesh(faces)), MeshStatus::BadVertex) << v;
+        EXPECT_EQ(mesh.problem(),
+                  QStringLiteral("a face names vertex %1, outside 0 to 3 (line 7)").arg(v).toStdString());
+    }
+}
+
+// What a mesh tells its source: a refusal once per new reason, however often
+// it is drawn; a file refused for its content is not asked for again. Without
+// a source nothing is read and nothing told.
+TEST(GlobeMeshTest, ASourceIsAskedAgainOnlyForAMissingOrEmptyFile) {
+    struct Script : MeshSource {
+        std::vector<std::pair<MeshStatus, std::string>> answers; // one per read, the last repeated
+        size_t reads = 0;
+        std::vector<std::string> told;
+        MeshStatus read(std::string& bytes, std::string& problem) override {
+            const auto& [status, text] = answers[std::min(reads++, answers.size() - 1)];
+            (status == MeshStatus::Loaded ? bytes : problem) = text;
+            return status;
+        }
+        void warn(const std::string& problem) override { told.push_back(problem); }
+    };
+    auto mesh_of = [](std::vector<std::pair<MeshStatus, std::string>> answers, Script*& script) {
+        auto source = std::make_unique<Script>();
+        source->answers = std::move(answers);
+        script = source.get();
+        return GlobeMesh(std::move(source));
+    };
+
+    Script* missing = nullptr;
+    GlobeMesh later = mesh_of({{MeshStatus::Missing, "gone"},
+                               {MeshStatus::Missing, "gone"},
+                               {MeshStatus::Loaded, ""},
+                               {MeshStatus::Loaded, small_mesh()}},
+                              missing);
+    EXPECT_FALSE(later.ensure_loaded());
+    EXPECT_FALSE(later.ensure_loaded());
+    EXPECT_FALSE(later.ensure_loaded()); // an empty file now
+    EXPECT_EQ(later.status(), MeshStatus::Empty);
+    EXPECT_TRUE(later.ensure_loaded());
+    EXPECT_TRUE(later.ensure_loaded());
+    EXPECT_EQ(missing->reads, 4u);
+    EXPECT_EQ(missing->told, (std::vector<std::string>{"gone", "the file holds no number"}));
+
+    Script* broken = nullptr;
+    GlobeMesh refused = mesh_of({{MeshStatus::Loaded, small_mesh("1,0,0,0,0\n2,0,1,2,3\n")}}, broken);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(refused.ensure_loaded());
+    EXPECT_EQ(broken->reads, 1u);
+    EXPECT_EQ(broken->told.size(), 1u);
+    EXPECT_EQ(refused.status(), MeshStatus::Malformed);
+
+    GlobeMesh bytes_only;
+    EXPECT_FALSE(bytes_only.ensure_loaded());
+    EXPECT_EQ(bytes_only.status(), MeshStatus::NotLoaded);
+    ASSERT_EQ(bytes_only.load_bytes(small_mesh()), MeshStatus::Loaded);
+    EXPECT_TRUE(bytes_only.ensure_loaded());
+}
+
+// The file's text: a byte-order mark before UTF-8 is not an item, and a file
+// that is not UTF-8 is read as Shift_JIS, full-width digits and all.
+TEST(GlobeMeshTest, TheFileIsReadInEitherTextCode) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("planets2.csv"));
+    const QString fullwidth = QString::fromStdString(small_mesh()).replace(u'4', QStringLiteral("４"));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + QByteArray::fromStdString(small_mesh())},
+        {"UTF-8, full-width digits", fullwidth.toUtf8()},
+        {"Shift_JIS, full-width digits", ruvo::encode_sjis(fullwidth)},
+    };
+    for (const auto& c : cases) {
+        write(path, c.bytes.toStdString());
+        GlobeMesh mesh = file_mesh(path);
+        EXPECT_TRUE(mesh.ensure_loaded()) << c.name << ": " << mesh.problem();
+        EXPECT_EQ(mesh.vertex_count(), 4) << c.name;
     }
 }

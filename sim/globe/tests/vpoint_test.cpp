@@ -18,7 +18,7 @@ using ruvo::testing::RecordingPicture;
 namespace {
 
 LonBoxes boxes(const char* d, const char* m = "0", const char* s = "0") {
-    return {QString::fromUtf8(d), QString::fromUtf8(m), QString::fromUtf8(s)};
+    return {d, m, s};
 }
 
 void expect_refusal(const RecordingMessages& messages, size_t count) {
@@ -57,7 +57,7 @@ class VPointTest : public ::testing::Test {
     Screen screen;
     RecordingPicture pic;
     RecordingMessages messages;
-    GlobeMesh mesh{QStringLiteral("/nonexistent/planets2.csv")};
+    GlobeMesh mesh;
     VPointForm form;
     LonBoxes texts;
 };
@@ -127,8 +127,8 @@ TEST_F(VPointTest, ClicksTurnFiveDegreesEastAndWrapAt180) {
         texts = boxes(c.d, c.m);
         for (const char* want : c.shown) {
             ASSERT_TRUE(click()) << c.d;
-            EXPECT_EQ(texts[0], QString::fromUtf8(want)) << c.d;
-            EXPECT_EQ(texts[1], QString::fromUtf8(c.m)) << "the minutes keep their text";
+            EXPECT_EQ(texts[0], want) << c.d;
+            EXPECT_EQ(texts[1], c.m) << "the minutes keep their text";
         }
         EXPECT_NEAR(form.VPointLon, c.lon, 1e-12) << c.d;
         EXPECT_TRUE(messages.shown.empty());
@@ -138,14 +138,14 @@ TEST_F(VPointTest, ClicksTurnFiveDegreesEastAndWrapAt180) {
 TEST_F(VPointTest, ClickPast180WithMinutesIsRefusedAndChangesNothing) {
     texts = boxes("175", "30");
     ASSERT_TRUE(click());
-    EXPECT_EQ(texts[0], QStringLiteral("-180"));
+    EXPECT_EQ(texts[0], "-180");
     EXPECT_NEAR(form.VPointLon, -179.5, 1e-12);
     const int clears = pic.clears;
     const VPointForm before = form;
     // -180 degrees and 30 minutes make -180.5.
     EXPECT_FALSE(click());
     expect_refusal(messages, 1);
-    EXPECT_EQ(texts[0], QStringLiteral("-180"));
+    EXPECT_EQ(texts[0], "-180");
     EXPECT_EQ(pic.clears, clears);
     EXPECT_EQ(form.VPointLon, before.VPointLon);
     EXPECT_EQ(form.VPointDeg, before.VPointDeg);
@@ -219,5 +219,5 @@ TEST(LonBoxTextTest, WholeNumbersAsPatternFractionsKept) {
         {100, "100"}, {-180, "-180"}, {0, "0"}, {-0.0, "0"}, {59.9, "59.9"}, {-179.5, "-179.5"}, {0.5, "0.5"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(lon_box_text(c.v), QString::fromUtf8(c.want)) << c.v;
+        EXPECT_EQ(lon_box_text(c.v), c.want) << c.v;
 }

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <string_view>
 
 using namespace ruvo;
 using namespace ruvo::globe;
@@ -54,10 +56,10 @@ class CountingPicture : public Picture {
     long lines = 0, clears = 0;
 };
 
-QByteArray asset() {
+std::string asset() {
     QFile f(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
+    return f.readAll().toStdString();
 }
 
 class WframeTest : public ::testing::Test {
@@ -70,7 +72,7 @@ class WframeTest : public ::testing::Test {
             screen.globe[i] = &pics[i];
     }
     // Loads a mesh from text (the file is never read then).
-    void use(const QByteArray& bytes) { ASSERT_EQ(mesh.load_bytes(bytes), MeshStatus::Loaded); }
+    void use(std::string_view bytes) { ASSERT_EQ(mesh.load_bytes(bytes), MeshStatus::Loaded); }
     void draw(int code, double vlat, double vlon, std::int16_t clear = 1) {
         wframe(mesh, s, s.OrbitRadius, screen, static_cast<std::int16_t>(code), vlat, vlon, clear, 0, 0, 8);
     }
@@ -78,7 +80,7 @@ class WframeTest : public ::testing::Test {
     SimState s;
     Screen screen;
     RecordingPicture pics[4];
-    GlobeMesh mesh{QStringLiteral("/nonexistent/planets2.csv")};
+    GlobeMesh mesh; // the bytes it is given, as the browser loads it
 };
 
 // Pixels per mesh unit on a 200 px picture spanning +-10000 km.

@@ -1,5 +1,6 @@
 #include "frm_v_point.h"
 
+#include "base/qt_text.h"
 #include "base/ui/look.h"
 
 #include "base/ui/picture_widget.h"
@@ -115,11 +116,12 @@ FrmVPoint::FrmVPoint(sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen,
 
 void FrmVPoint::set_longitude_texts(const LonBoxes& texts) {
     for (size_t i = 0; i < 3; ++i)
-        ui_.txtLongitude[i]->setText(texts[i]);
+        ui_.txtLongitude[i]->setText(to_qstring(texts[i]));
 }
 
 LonBoxes FrmVPoint::longitude_texts() const {
-    return {ui_.txtLongitude[0]->text(), ui_.txtLongitude[1]->text(), ui_.txtLongitude[2]->text()};
+    return {ui_.txtLongitude[0]->text().toStdString(), ui_.txtLongitude[1]->text().toStdString(),
+            ui_.txtLongitude[2]->text().toStdString()};
 }
 
 void FrmVPoint::draw_view() {
@@ -137,7 +139,8 @@ bool FrmVPoint::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmVPoint::picture_click() {
     LonBoxes texts = longitude_texts();
-    if (vpoint_click(form_, texts, state_, mesh_, screen_, messages_)) ui_.txtLongitude[0]->setText(texts[0]);
+    if (vpoint_click(form_, texts, state_, mesh_, screen_, messages_))
+        ui_.txtLongitude[0]->setText(to_qstring(texts[0]));
 }
 
 void FrmVPoint::set_click() {
