@@ -1,8 +1,6 @@
 #include "trajectory_file.h"
 
-#include "base/items.h"
-#include "base/numfmt.h"
-#include "base/qt_text.h"
+#include "base/files.h"
 
 #include <QFile>
 
@@ -81,23 +79,11 @@ TrajectoryFile::~TrajectoryFile() {
 }
 
 QByteArray TrajectoryFile::header() {
-    return quoted_record({QStringLiteral("時間(0.01s)"), QStringLiteral("位置(Lx)"),
-                          QStringLiteral("位置(Ly)"), QStringLiteral("位置(Lz)"), QStringLiteral("動径(r)"),
-                          QStringLiteral("高度(Alt)"), QStringLiteral("緯度(Lat)"),
-                          QStringLiteral("経度(Lon)"), QStringLiteral("速度(Vx)"), QStringLiteral("速度(Vy)"),
-                          QStringLiteral("速度(Vz)"), QStringLiteral("速度(V)"), QStringLiteral("方位角(χ)"),
-                          QStringLiteral("仰角(φ)")});
+    return QByteArray::fromStdString(trajectory_header());
 }
 
 QByteArray TrajectoryFile::row(double time, const sim::SimState& s) {
-    constexpr std::string_view km = "#####0.000000000", deg = "##0.000", kms = "##0.00000";
-    return quoted_record(
-        {qformat_number(time, "000.00"), qformat_number(s.PosX, km), qformat_number(s.PosY, km),
-         qformat_number(s.PosZ, km), qformat_number(s.OrbitRadius, km),
-         qformat_number(s.OrbitRadius - sim::kEarthRadius, km), qformat_number(s.PointLat, deg),
-         qformat_number(s.PointLon, deg), qformat_number(s.VelX, kms), qformat_number(s.VelY, kms),
-         qformat_number(s.VelZ, kms), qformat_number(s.Speed, kms), qformat_number(s.Azimuth, deg),
-         qformat_number(s.Elevation, deg)});
+    return QByteArray::fromStdString(trajectory_row(time, s));
 }
 
 bool TrajectoryFile::open(Messages& messages) {
@@ -173,12 +159,9 @@ void TrajectoryFile::write(const QByteArray& bytes) {
 }
 
 void TrajectoryFile::write_step_row(const sim::SimState& s) {
-    if (row_count_ >= kStepRows) return;
-    ++row_count_;
-    // The time is figured in single precision: the row number / 100.
-    const float t = static_cast<float>(row_count_) / 100.0f;
-    if (!is_open()) return;
-    write(row(static_cast<double>(t), s));
+    double time = 0;
+    if (!next_step_row_time(row_count_, time) || !is_open()) return;
+    write(row(time, s));
 }
 
 void TrajectoryFile::write_tick_row(const sim::SimState& s) {

@@ -26,6 +26,7 @@
 #include "base/files.h"
 #include "base/ports.h"
 #include "sim/flight/row_writer.h"
+#include "sim/flight/trajectory_rows.h"
 #include "sim/state/sim_state.h"
 
 #include <QByteArray>
@@ -35,7 +36,7 @@ namespace ruvo::flight {
 
 class TrajectoryFile : public RowWriter {
   public:
-    static constexpr int kStepRows = 500;
+    static constexpr int kStepRows = kTrajectoryStepRows;
     static QString default_path() { return QStringLiteral("orb_data.csv"); }
 
     explicit TrajectoryFile(QString path = default_path());
@@ -63,7 +64,8 @@ class TrajectoryFile : public RowWriter {
     int data_rows() const { return data_rows_; } // all rows after the header, as many as the file holds
     const QString& path() const { return path_; }
 
-    // The header line and one data row, as bytes of the file.
+    // The header line and one data row, as bytes of the file: those of
+    // trajectory_header() and trajectory_row().
     static QByteArray header();
     static QByteArray row(double time, const sim::SimState& s);
 

@@ -1,9 +1,11 @@
 #include "base/testing/recorders.h"
 #include "base/textcode.h"
 #include "flight_fixture.h"
+#include "sim/flight/flight_loop.h"
 #include "sim/flight/run.h"
 #include "sim/flight/trace_run.h"
 #include "sim/flight/trajectory_file.h"
+#include "sim/flight/trajectory_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,8 @@ TEST(TrajectoryFileFormat, HeaderBytes) {
         QStringLiteral("\"時間(0.01s)\",\"位置(Lx)\",\"位置(Ly)\",\"位置(Lz)\",\"動径(r)\",\"高度(Alt)\","
                        "\"緯度(Lat)\",\"経度(Lon)\","
                        "\"速度(Vx)\",\"速度(Vy)\",\"速度(Vz)\",\"速度(V)\",\"方位角(χ)\",\"仰角(φ)\"\r\n"));
+    // The core's bytes, written out by hand, are Qt's encoding of the texts.
+    EXPECT_EQ(QByteArray::fromStdString(trajectory_header()), expected);
     EXPECT_EQ(TrajectoryFile::header(), expected);
     // Shift_JIS: the Greek letters are double-byte, not UTF-8.
     EXPECT_TRUE(expected.contains(QByteArray("\x83\xD4", 2))); // χ
@@ -81,12 +85,64 @@ TEST(TrajectoryFileFormat, RowPatternsAndSigns) {
     s.PointLat = -0.00049, s.PointLon = 12.3456;
     s.VelX = -0.123456, s.VelY = 0, s.VelZ = 7.5, s.Speed = 7.5;
     s.Azimuth = 359.9996, s.Elevation = -4.5;
-    const QByteArray row = TrajectoryFile::row(1234.5, s);
-    EXPECT_EQ(row,
-              QByteArray("\"1234.50\",\"-1.500000000\",\"2.000000000\",\"6378.250000000\",\"6378.500000000\","
+    const std::string row = trajectory_row(1234.5, s);
+    EXPECT_EQ(TrajectoryFile::row(1234.5, s), QByteArray::fromStdString(row));
+    EXPECT_EQ(
+        row, std::string("\"1234.50\",\"-1.500000000\",\"2.000000000\",\"6378.250000000\",\"6378.500000000\","
                          "\"0.500000000\",\"0.000\",\"12.346\",\"-0.12346\",\"0.00000\",\"7.50000\","
                          "\"7.50000\",\"360.000\",\"-4.500\"\r\n"));
-    EXPECT_TRUE(TrajectoryFile::row(0.01, s).startsWith("\"000.01\","));
+    EXPECT_TRUE(trajectory_row(0.01, s).starts_with("\"000.01\","));
+}
+
+// The rows kept in memory are the file's bytes, flight for flight: the same
+// header, the same first step rows, the same tick rows up to burnout or the
+// end of the run.
+TEST(TrajectoryRows, KeepTheBytesTheFileWrites) {
+    const struct {
+        const char* what;
+        double mass_flow, exhaust_velocity;
+        std::int64_t max_steps;
+        int data_rows;
+    } cases[] = {
+        {"the default launch", 50, 5550, 100000000, 551},
+        {"a burn shorter than the step rows", 17999, 5550, 100000000, 102},
+        {"the step cap within the first tick", 50, 5550, 100, 100},
+        {"too weak to lift off", 10, 1000, 100000000, 0},
+    };
+    RunSettings settings;
+    settings.chkOrbitData = true;
+    for (const auto& c : cases) {
+        auto launch = [&] {
+            sim::SimState s = testing::default_launch();
+            s.MassFlow = c.mass_flow, s.ExhaustVelocity = c.exhaust_velocity, s.MaxBurnSteps = c.max_steps;
+            return s;
+        };
+        FlightObserver none;
+        sim::SimState on_disk = launch();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("orb_data.csv");
+        TrajectoryFile file(path);
+        RecordingMessages messages;
+        ASSERT_TRUE(file.open(messages)) << c.what;
+        fly_run(on_disk, settings, file, 2, none);
+        file.close();
+
+        sim::SimState in_memory = launch();
+        TrajectoryRows rows;
+        rows.write_tick_row(in_memory); // a row of a run before: gone at reset()
+        rows.reset();
+        fly_run(in_memory, settings, rows, 2, none);
+        rows.close();
+
+        EXPECT_EQ(rows.data_rows(), c.data_rows) << c.what;
+        EXPECT_EQ(file.data_rows(), c.data_rows) << c.what;
+        EXPECT_EQ(rows.row_count(), file.row_count()) << c.what;
+        EXPECT_TRUE(rows.bytes() == read_all(path).toStdString()) << c.what;
+        const std::string kept = rows.bytes();
+        rows.write_tick_row(in_memory);
+        rows.write_step_row(in_memory);
+        EXPECT_EQ(rows.bytes(), kept) << c.what << ": a row after the close";
+    }
 }
 
 TEST_F(FileRun, DefaultLaunchWrites551Rows) {
