@@ -3,6 +3,7 @@
 #include "sim/flight/ui/frm_satview.h"
 #include "sim/flight/ui/frm_trace.h"
 #include "sim/flight/ui/trace_layout.h"
+#include "sim/globe/mesh_file.h"
 
 #include "sim/flight/run.h"
 #include "sim/params/defaults.h"
@@ -53,7 +54,7 @@ class ProbingMessages : public Messages {
 struct Fixture {
     // `launch` changes the defaults before the run is committed.
     explicit Fixture(const std::function<void(sim::SimState&)>& launch = {})
-        : mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv")) {
+        : mesh(globe::file_mesh(QStringLiteral(RUVO_SOURCE_DIR "/assets/planets2.csv"))) {
         sim::PictureSizes z;
         add_trace_picture_sizes(z);
         sim::set_screen_geometry(s, z);
