@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <qnamespace.h>
-
 namespace ruvo::thrust {
 
 double& value_of(Rocket& r, Slider s) {
@@ -89,9 +87,8 @@ bool keep_in_bounds(Rocket& r, Slider s, double before, Messages* messages) {
         v = s == Slider::Mass ? clamp_to(v, kMassMin, kMassMax) : clamp_to(v, kMassRatioMin, kMassRatioMax);
         if (burn_too_short(r)) {
             if (messages)
-                messages->show(s == Slider::Mass ? QStringLiteral("質量が不正です。")
-                                                 : QStringLiteral("噴射後質量比が不正です。"),
-                               MsgIcon::Critical, QStringLiteral("error"));
+                messages->show(s == Slider::Mass ? "質量が不正です。" : "噴射後質量比が不正です。",
+                               MsgIcon::Critical, "error");
             v = before;
             return false;
         }
@@ -102,32 +99,15 @@ bool keep_in_bounds(Rocket& r, Slider s, double before, Messages* messages) {
 
 } // namespace
 
-bool step_key(Rocket& r, Slider s, QChar key, Messages& messages) {
+bool step_key(Rocket& r, Slider s, char key, Messages& messages) {
     double& v = value_of(r, s);
     const double before = v;
     const auto& steps = steps_of(s);
     for (int i = 0; i < 4; ++i) {
         // Steps are added unrounded; only the labels round.
-        if (key == QLatin1Char(kKeys[i])) v += steps.step[static_cast<size_t>(i)];
+        if (key == kKeys[i]) v += steps.step[static_cast<size_t>(i)];
     }
     return keep_in_bounds(r, s, before, &messages);
-}
-
-QChar key_of_key_code(int key) {
-    switch (key) {
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        return QLatin1Char('+');
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        return QLatin1Char('-');
-    case Qt::Key_PageUp:
-        return QLatin1Char('*');
-    case Qt::Key_PageDown:
-        return QLatin1Char('/');
-    default:
-        return QChar();
-    }
 }
 
 std::pair<double, double> slider_span(const Rocket& r, Slider s) {
@@ -157,49 +137,49 @@ bool drag_to(Rocket& r, Slider s, double fraction) {
     return keep_in_bounds(r, s, before, nullptr);
 }
 
-QString slider_caption(Slider s) {
+std::string slider_caption(Slider s) {
     switch (s) {
     case Slider::Mass:
-        return QStringLiteral("質量（kg）");
+        return "質量（kg）";
     case Slider::MassRatio:
-        return QStringLiteral("噴射後質量比");
+        return "噴射後質量比";
     case Slider::MassFlow:
-        return QStringLiteral("流量（kg/s）");
+        return "流量（kg/s）";
     case Slider::ExhaustVelocity:
-        return QStringLiteral("排気速度（m/s）");
+        return "排気速度（m/s）";
     case Slider::Elevation:
         break;
     }
-    return QStringLiteral("仰角（度）");
+    return "仰角（度）";
 }
 
-QString slider_tooltip(Slider s) {
-    QString text = QStringLiteral("ｸﾘｯｸ(赤色に変化)、ｷｰ操作 ⇒ ");
+std::string slider_tooltip(Slider s) {
+    std::string text = "ｸﾘｯｸ(赤色に変化)、ｷｰ操作 ⇒ ";
     const auto& steps = steps_of(s);
     for (int i = 0; i < 4; ++i) {
-        if (i > 0) text += QStringLiteral(", ");
-        text += QLatin1Char('"');
-        text += QLatin1Char(kKeys[i]);
-        text += QStringLiteral("\"=");
-        text += QLatin1String(steps.text[static_cast<size_t>(i)]);
+        if (i > 0) text += ", ";
+        text += '"';
+        text += kKeys[i];
+        text += "\"=";
+        text += steps.text[static_cast<size_t>(i)];
     }
     return text;
 }
 
-QString value_tooltip(Slider s) {
+std::string value_tooltip(Slider s) {
     switch (s) {
     case Slider::Mass:
-        return QStringLiteral("10000～100000kg");
+        return "10000～100000kg";
     case Slider::MassRatio:
-        return QStringLiteral("0.05～0.5");
+        return "0.05～0.5";
     case Slider::MassFlow:
-        return QStringLiteral("0超～質量x((1-噴射後質量比)/60)kg/s未満");
+        return "0超～質量x((1-噴射後質量比)/60)kg/s未満";
     case Slider::ExhaustVelocity:
-        return QStringLiteral("1000～8000m/s");
+        return "1000～8000m/s";
     case Slider::Elevation:
         break;
     }
-    return QStringLiteral("1～90度");
+    return "1～90度";
 }
 
 } // namespace ruvo::thrust

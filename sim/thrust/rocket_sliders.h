@@ -6,10 +6,8 @@
 #include "base/palette.h"
 #include "base/ports.h"
 
-#include <QChar>
-#include <QString>
-
 #include <array>
+#include <string>
 #include <utility>
 
 namespace ruvo::thrust {
@@ -67,14 +65,8 @@ ClickAction slider_click(Rgb back_color);
 // are applied. Mass and mass ratio are refused, with the error message and
 // the value from before the key put back, when the burn would last one second
 // or less (MassFlow >= propellant mass). Returns true when the chart is to be
-// redrawn, false after a refusal.
-bool step_key(Rocket& r, Slider s, QChar key, Messages& messages);
-
-// Keys beside the four characters, for a keyboard without a number pad and
-// for students who reach for the arrows: Right and Up step as "+", Left and
-// Down as "-", Page Up as "*" and Page Down as "/". A null character for any
-// other key code (Qt::Key).
-QChar key_of_key_code(int key);
+// redrawn, false after a refusal. A character beyond ASCII comes as '\0'.
+bool step_key(Rocket& r, Slider s, char key, Messages& messages);
 
 // The values at the left and right ends of a slider's travel: its bounds;
 // for the mass flow 0 to the ceiling of the smallest mass ratio, so that
@@ -89,10 +81,10 @@ std::pair<double, double> slider_span(const Rocket& r, Slider s);
 // value as it was. True when the chart is to be redrawn.
 bool drag_to(Rocket& r, Slider s, double fraction);
 
-// Texts of a slider row: the caption left of it, the slider's tooltip with its
-// keys, and the tooltip of the value label.
-QString slider_caption(Slider s);
-QString slider_tooltip(Slider s);
-QString value_tooltip(Slider s);
+// Texts of a slider row (UTF-8): the caption left of it, the slider's tooltip
+// with its keys, and the tooltip of the value label.
+std::string slider_caption(Slider s);
+std::string slider_tooltip(Slider s);
+std::string value_tooltip(Slider s);
 
 } // namespace ruvo::thrust

@@ -2,8 +2,7 @@
 
 #include "base/numfmt.h"
 #include "base/pi.h"
-#include "base/qt_text.h"
-#include "base/twips.h"
+#include "base/twips_px.h"
 #include "sim/geometry/angles.h"
 
 #include <cmath>
@@ -136,18 +135,18 @@ ChartReadout draw_thrust_chart(const ChartInputs& in, const ChartGeometry& g, co
     gravity_line(pic, a2, in.SurfaceGravity);
 
     ChartReadout out;
-    out.values = {qformat_number(r.Mass, "0.0"), qformat_number(r.MassRatio, "0.00"),
-                  qformat_number(r.MassFlow, "0.0"), qformat_number(r.ExhaustVelocity, "0.0"),
-                  qformat_number(r.Elevation, "0.0")};
+    out.values = {format_number(r.Mass, "0.0"), format_number(r.MassRatio, "0.00"),
+                  format_number(r.MassFlow, "0.0"), format_number(r.ExhaustVelocity, "0.0"),
+                  format_number(r.Elevation, "0.0")};
 
     for (Slider s : kSliders) {
         Shape* mark = c.marks[static_cast<size_t>(s)];
         if (mark) mark->move(mark_left(r, s, g.T), 0);
     }
 
-    out.at = qformat_number(in.ThrustAccel, "0.0");
-    out.ag = qformat_number(in.GravityAccel, "0.0");
-    out.et = qformat_number(burn_time(r), "0.0");
+    out.at = format_number(in.ThrustAccel, "0.0");
+    out.ag = format_number(in.GravityAccel, "0.0");
+    out.et = format_number(burn_time(r), "0.0");
     return out;
 }
 

@@ -8,13 +8,12 @@
 #include "base/ports.h"
 #include "rocket_sliders.h"
 
-#include <QString>
-
 #include <array>
+#include <string>
 
 namespace ruvo::thrust {
 
-// Layout of the chart area and the slider rows, in twips (base/twips.h).
+// Layout of the chart area and the slider rows, in twips (base/twips_px.h).
 namespace twips {
 // Axis lines of chart i: horizontal linH(i) and vertical linV(i), as
 // {x1, y1, x2, y2} in the chart area.
@@ -69,12 +68,12 @@ struct ChartControls {
     std::array<Shape*, kSliderCount> marks{};
 };
 
-// The label texts of a redraw.
+// The label texts of a redraw (UTF-8).
 struct ChartReadout {
-    std::array<QString, kSliderCount> values; // lblMass(1) .. lblElevation(1)
-    QString at;                               // lblAT, thrust acceleration
-    QString ag;                               // lblAG, gravity acceleration
-    QString et;                               // lblET, burn time
+    std::array<std::string, kSliderCount> values; // lblMass(1) .. lblElevation(1)
+    std::string at;                               // lblAT, thrust acceleration
+    std::string ag;                               // lblAG, gravity acceleration
+    std::string et;                               // lblET, burn time
 };
 
 // Clears and redraws the chart area, moves the three markers and the five

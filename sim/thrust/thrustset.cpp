@@ -1,7 +1,6 @@
 #include "thrustset.h"
 
 #include "base/numfmt.h"
-#include "base/qt_text.h"
 
 namespace ruvo::thrust {
 
@@ -34,10 +33,9 @@ void restore_rocket(sim::SimState& s) {
 }
 
 RocketFieldTexts field_texts(const Rocket& r) {
-    return RocketFieldTexts{qformat_number(r.Mass, "#####0.0"), qformat_number(r.MassRatio, "0.00"),
-                            qformat_number(r.MassFlow, "####0.0"),
-                            qformat_number(r.ExhaustVelocity, "###0.0"),
-                            qformat_number(r.Elevation, "##0.0")};
+    return RocketFieldTexts{format_number(r.Mass, "#####0.0"), format_number(r.MassRatio, "0.00"),
+                            format_number(r.MassFlow, "####0.0"), format_number(r.ExhaustVelocity, "###0.0"),
+                            format_number(r.Elevation, "##0.0")};
 }
 
 ChartReadout thrustset(const sim::LaunchParams& launch, sim::LaunchDerived& derived, const ChartControls& c,

@@ -6,6 +6,7 @@
 #include "thrust_chart.h"
 
 #include <functional>
+#include <string>
 
 namespace ruvo::thrust {
 
@@ -18,9 +19,9 @@ void restore_rocket(sim::SimState& s);
 
 // The five values as the parameter window's fields show them, for the thrust
 // window's OK: txtMass, txtMassRatio, txtMassFlow, txtExhaustVelocity and
-// txtElevation. The values themselves stay unrounded.
+// txtElevation, UTF-8. The values themselves stay unrounded.
 struct RocketFieldTexts {
-    QString mass, mass_ratio, mass_flow, exhaust_velocity, elevation;
+    std::string mass, mass_ratio, mass_flow, exhaust_velocity, elevation;
 };
 RocketFieldTexts field_texts(const Rocket& r);
 

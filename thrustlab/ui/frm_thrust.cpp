@@ -85,21 +85,21 @@ void FrmThrust::build() {
     for (Slider s : kSliders) {
         const size_t i = static_cast<size_t>(s);
         const int top = kRowTop[i];
-        ui_.captions[i] = new QLabel(thrust::slider_caption(s), this);
+        ui_.captions[i] = new QLabel(to_qstring(thrust::slider_caption(s)), this);
         ui_.captions[i]->setGeometry(twips_rect(240, top, 1215, 255));
         ui_.captions[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ui_.sliders[i] = new thrust::SliderBox(
             twips_px(thrust::twips::kSliderWidth), twips_px(thrust::twips::kSliderHeight),
             twips_px(thrust::twips::kMarkWidth), twips_px(thrust::twips::kMarkLeft), this);
         ui_.sliders[i]->move(twips_px(1560), twips_px(top));
-        ui_.sliders[i]->setToolTip(thrust::slider_tooltip(s));
-        ui_.values[i] =
-            box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font,
-                      s == Slider::MassRatio ? QStringLiteral("0.05～0.15") : thrust::value_tooltip(s));
+        ui_.sliders[i]->setToolTip(to_qstring(thrust::slider_tooltip(s)));
+        ui_.values[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font,
+                                  s == Slider::MassRatio ? QStringLiteral("0.05～0.15")
+                                                         : to_qstring(thrust::value_tooltip(s)));
         if (s == Slider::Mass) {
             connect(ui_.sliders[i], &thrust::SliderBox::clicked, this, [this, s] { slider_clicked(s); });
             connect(ui_.sliders[i], &thrust::SliderBox::typed, this,
-                    [this, s](QChar key) { slider_typed(s, key); });
+                    [this, s](char key) { slider_typed(s, key); });
             connect(ui_.sliders[i], &thrust::SliderBox::dragged, this,
                     [this, s](double f) { slider_dragged(s, f); });
             connect(ui_.sliders[i], &thrust::SliderBox::focus_lost, this,
@@ -156,10 +156,10 @@ void FrmThrust::thrustset() {
         c.marks[static_cast<size_t>(s)] = &ui_.sliders[static_cast<size_t>(s)]->mark();
     const thrust::ChartReadout out = thrust::draw_thrust_chart(in, thrust::standard_geometry(), c);
     for (Slider s : kSliders)
-        ui_.values[static_cast<size_t>(s)]->set_value(out.values[static_cast<size_t>(s)]);
-    ui_.chart.lblAT->set_value(out.at);
-    ui_.chart.lblAG->set_value(out.ag);
-    ui_.chart.lblET->set_value(out.et);
+        ui_.values[static_cast<size_t>(s)]->set_value(to_qstring(out.values[static_cast<size_t>(s)]));
+    ui_.chart.lblAT->set_value(to_qstring(out.at));
+    ui_.chart.lblAG->set_value(to_qstring(out.ag));
+    ui_.chart.lblET->set_value(to_qstring(out.et));
 }
 
 void FrmThrust::slider_clicked(Slider s) {
@@ -173,7 +173,7 @@ void FrmThrust::slider_clicked(Slider s) {
     box->setFocus(Qt::MouseFocusReason);
 }
 
-void FrmThrust::slider_typed(Slider s, QChar key) {
+void FrmThrust::slider_typed(Slider s, char key) {
     // A search in progress flies from its own launch mass; a step here only
     // changes what the window shows until the search ends.
     thrust::Rocket r = rocket_of(state_);

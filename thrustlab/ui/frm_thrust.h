@@ -102,7 +102,7 @@ class FrmThrust : public QWidget {
     void build();
     void build_chart();
     void slider_clicked(thrust::Slider s);
-    void slider_typed(thrust::Slider s, QChar key);
+    void slider_typed(thrust::Slider s, char key);
     void slider_dragged(thrust::Slider s, double fraction);
     void poll();
     void draw_progress(std::int64_t count);

@@ -455,10 +455,11 @@ void sliders(EngineFacts& out) {
     Table rows;
     rows.head = QStringList({QStringLiteral("行"), QStringLiteral("範囲"), QStringLiteral("キー操作")});
     for (thrust::Slider sl : thrust::kSliders) {
-        QString keys = thrust::slider_tooltip(sl);
+        QString keys = to_qstring(thrust::slider_tooltip(sl));
         const qsizetype arrow = keys.indexOf(QStringLiteral("⇒"));
         if (arrow >= 0) keys = keys.mid(arrow + 1).trimmed();
-        rows.rows.append({thrust::slider_caption(sl), thrust::value_tooltip(sl), keys});
+        rows.rows.append(
+            {to_qstring(thrust::slider_caption(sl)), to_qstring(thrust::value_tooltip(sl)), keys});
     }
     out.tables["sliders"] = rows.html();
 }

@@ -15,11 +15,11 @@ thrust::FrmThrust* open_thrust_window(params::FrmParameter& parameter, KeepRun k
     hooks.accelerationset = [p] { p->accelerationset(); };
     hooks.write_back = [p](const thrust::RocketFieldTexts& t) {
         params::ParameterFields f;
-        f.Mass = t.mass.toStdString();
-        f.MassRatio = t.mass_ratio.toStdString();
-        f.MassFlow = t.mass_flow.toStdString();
-        f.ExhaustVelocity = t.exhaust_velocity.toStdString();
-        f.Elevation = t.elevation.toStdString();
+        f.Mass = t.mass;
+        f.MassRatio = t.mass_ratio;
+        f.MassFlow = t.mass_flow;
+        f.ExhaustVelocity = t.exhaust_velocity;
+        f.Elevation = t.elevation;
         p->set_rocket_fields(f);
     };
     hooks.closed = [p] { p->hold_buttons(params::ButtonHolder::Thrust, false); };

@@ -198,6 +198,18 @@ class FrmThrustTest : public QObject {
         QCOMPARE(h.value_text(Slider::Elevation), QStringLiteral("90.0"));
     }
 
+    // The key codes the slider boxes read as the four step keys.
+    void arrowsAndPagesStandForTheFourKeys() {
+        QCOMPARE(key_of_key_code(Qt::Key_Right), '+');
+        QCOMPARE(key_of_key_code(Qt::Key_Up), '+');
+        QCOMPARE(key_of_key_code(Qt::Key_Left), '-');
+        QCOMPARE(key_of_key_code(Qt::Key_Down), '-');
+        QCOMPARE(key_of_key_code(Qt::Key_PageUp), '*');
+        QCOMPARE(key_of_key_code(Qt::Key_PageDown), '/');
+        QCOMPARE(key_of_key_code(Qt::Key_Home), '\0');
+        QCOMPARE(key_of_key_code(Qt::Key_Return), '\0');
+    }
+
     // The arrows and Page Up / Down step as + - * /, and a drag moves the
     // value to the pointer; the chart follows both.
     void arrowsPagesAndDragsStepTheSlider() {
@@ -235,11 +247,11 @@ class FrmThrustTest : public QObject {
         h.type(Slider::Mass, "+");
         QTest::mouseClick(h.w->ui().cmdOK, Qt::LeftButton);
         QVERIFY(h.written.has_value());
-        QCOMPARE(h.written->mass, QStringLiteral("20100.0"));
-        QCOMPARE(h.written->mass_ratio, QStringLiteral("0.13"));
-        QCOMPARE(h.written->mass_flow, QStringLiteral("50.0"));
-        QCOMPARE(h.written->exhaust_velocity, QStringLiteral("5550.0"));
-        QCOMPARE(h.written->elevation, QStringLiteral("85.0"));
+        QCOMPARE(h.written->mass, "20100.0");
+        QCOMPARE(h.written->mass_ratio, "0.13");
+        QCOMPARE(h.written->mass_flow, "50.0");
+        QCOMPARE(h.written->exhaust_velocity, "5550.0");
+        QCOMPARE(h.written->elevation, "85.0");
         QCOMPARE(h.state.MassRatio, 0.1 + 0.01 + 0.01 + 0.01);
         QCOMPARE(h.closed, 1);
         QTRY_VERIFY(h.w.isNull()); // unloaded
@@ -274,7 +286,7 @@ class FrmThrustTest : public QObject {
         h.type(Slider::Elevation, "-");
         QTest::keyClick(h.w->ui().slider(Slider::Elevation), Qt::Key_Return);
         QVERIFY(h.written.has_value());
-        QCOMPARE(h.written->elevation, QStringLiteral("84.0"));
+        QCOMPARE(h.written->elevation, "84.0");
         QCOMPARE(h.state.Elevation, 84.0);
         QCOMPARE(h.closed, 1);
     }

@@ -73,7 +73,7 @@ TEST(StepKey, StepsAndClampsWithoutRefusal) {
         SCOPED_TRACE(c.what);
         Rocket r = c.start;
         RecordingMessages msgs;
-        EXPECT_TRUE(step_key(r, c.slider, QChar(c.key), msgs));
+        EXPECT_TRUE(step_key(r, c.slider, c.key, msgs));
         EXPECT_DOUBLE_EQ(value_of(r, c.slider), c.expected) << name_of(c.slider);
         EXPECT_TRUE(msgs.shown.empty());
         // The other four values are untouched.
@@ -116,7 +116,7 @@ TEST(StepKey, BurnOfOneSecondOrLessIsRefused) {
         SCOPED_TRACE(c.what);
         Rocket r = c.start;
         RecordingMessages msgs;
-        EXPECT_EQ(step_key(r, c.slider, QChar(c.key), msgs), !c.refused);
+        EXPECT_EQ(step_key(r, c.slider, c.key, msgs), !c.refused);
         EXPECT_EQ(value_of(r, c.slider), c.expected);
         if (c.refused) {
             ASSERT_EQ(msgs.shown.size(), 1u);
@@ -151,17 +151,6 @@ TEST(StepKey, StepsAddUnrounded) {
         step_key(r, Slider::MassRatio, '+', msgs);
     EXPECT_EQ(r.MassRatio, 0.1 + 0.01 + 0.01 + 0.01);
     EXPECT_NEAR(r.MassRatio, 0.13, 1e-12);
-}
-
-TEST(SliderKeys, ArrowsAndPagesStandForTheFourKeys) {
-    EXPECT_EQ(key_of_key_code(Qt::Key_Right), QLatin1Char('+'));
-    EXPECT_EQ(key_of_key_code(Qt::Key_Up), QLatin1Char('+'));
-    EXPECT_EQ(key_of_key_code(Qt::Key_Left), QLatin1Char('-'));
-    EXPECT_EQ(key_of_key_code(Qt::Key_Down), QLatin1Char('-'));
-    EXPECT_EQ(key_of_key_code(Qt::Key_PageUp), QLatin1Char('*'));
-    EXPECT_EQ(key_of_key_code(Qt::Key_PageDown), QLatin1Char('/'));
-    EXPECT_TRUE(key_of_key_code(Qt::Key_Home).isNull());
-    EXPECT_TRUE(key_of_key_code(Qt::Key_Return).isNull());
 }
 
 struct DragCase {
@@ -201,11 +190,11 @@ TEST(SliderClick, BlueSelectsRedHandsTheFocusAway) {
 
 TEST(SliderTexts, TooltipsListTheKeysAndSteps) {
     EXPECT_EQ(slider_tooltip(Slider::Mass),
-              QStringLiteral("ｸﾘｯｸ(赤色に変化)、ｷｰ操作 ⇒ \"+\"=100, \"-\"=-100, \"*\"=1000, \"/\"=-1000"));
+              "ｸﾘｯｸ(赤色に変化)、ｷｰ操作 ⇒ \"+\"=100, \"-\"=-100, \"*\"=1000, \"/\"=-1000");
     EXPECT_EQ(slider_tooltip(Slider::MassRatio),
-              QStringLiteral("ｸﾘｯｸ(赤色に変化)、ｷｰ操作 ⇒ \"+\"=0.01, \"-\"=-0.01, \"*\"=0.1, \"/\"=-0.1"));
+              "ｸﾘｯｸ(赤色に変化)、ｷｰ操作 ⇒ \"+\"=0.01, \"-\"=-0.01, \"*\"=0.1, \"/\"=-0.1");
     EXPECT_EQ(slider_tooltip(Slider::Elevation),
-              QStringLiteral("ｸﾘｯｸ(赤色に変化)、ｷｰ操作 ⇒ \"+\"=1, \"-\"=-1, \"*\"=10, \"/\"=-10"));
+              "ｸﾘｯｸ(赤色に変化)、ｷｰ操作 ⇒ \"+\"=1, \"-\"=-1, \"*\"=10, \"/\"=-10");
     // The written steps are the steps applied.
     for (Slider s : kSliders) {
         const auto& st = steps_of(s);

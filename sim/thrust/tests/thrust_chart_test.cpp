@@ -86,10 +86,10 @@ TEST(ThrustSet, DefaultRocketReadsAsTheParameterWindow) {
     store_rocket(s, Rocket{20000, 0.1, 50, 5550, 85});
     ChartFixture f;
     const ChartReadout out = thrustset(s, s, f.controls(), {});
-    EXPECT_EQ(out.at, QStringLiteral("13.8"));
-    EXPECT_EQ(out.ag, QStringLiteral("9.8"));
-    EXPECT_EQ(out.et, QStringLiteral("360.0"));
-    const std::array<QString, 5> values = {"20000.0", "0.10", "50.0", "5550.0", "85.0"};
+    EXPECT_EQ(out.at, "13.8");
+    EXPECT_EQ(out.ag, "9.8");
+    EXPECT_EQ(out.et, "360.0");
+    const std::array<std::string, 5> values = {"20000.0", "0.10", "50.0", "5550.0", "85.0"};
     EXPECT_EQ(out.values, values);
     EXPECT_NEAR(s.ThrustAccel, 13.8, 0.05);
     EXPECT_EQ(f.pic.clears, 1);
@@ -106,8 +106,8 @@ TEST(ThrustSet, RunsTheAccelerationModelAndShowsWhatItSet) {
         s.GravityAccel = 7.06;
     });
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(out.at, QStringLiteral("12.3"));
-    EXPECT_EQ(out.ag, QStringLiteral("7.1"));
+    EXPECT_EQ(out.at, "12.3");
+    EXPECT_EQ(out.ag, "7.1");
 }
 
 TEST(ThrustChart, MassRatioAndExhaustCurvesAreTheDiagonal) {
@@ -258,10 +258,10 @@ TEST(ThrustChart, SliderMarksAcrossTheirRanges) {
 TEST(ThrustChart, ValueLabelPatterns) {
     ChartFixture f;
     const ChartReadout out = f.draw(Rocket{20000.04, 0.1 + 0.01 + 0.01 + 0.01, 299.99, 7999.96, 1.04});
-    const std::array<QString, 5> values = {"20000.0", "0.13", "300.0", "8000.0", "1.0"};
+    const std::array<std::string, 5> values = {"20000.0", "0.13", "300.0", "8000.0", "1.0"};
     EXPECT_EQ(out.values, values);
     // 20000.04 kg * 0.87 / 299.99 kg/s.
-    EXPECT_EQ(out.et, QStringLiteral("58.0"));
+    EXPECT_EQ(out.et, "58.0");
 }
 
 } // namespace

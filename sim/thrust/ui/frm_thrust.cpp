@@ -1,5 +1,6 @@
 #include "frm_thrust.h"
 
+#include "base/qt_text.h"
 #include "base/ui/look.h"
 
 #include "sim/flight/jet.h"
@@ -48,21 +49,22 @@ void FrmThrust::build() {
     for (Slider s : kSliders) {
         const size_t i = index(s);
         const int top = kRowTop[i];
-        ui_.captions[i] = new QLabel(slider_caption(s), this);
+        ui_.captions[i] = new QLabel(to_qstring(slider_caption(s)), this);
         ui_.captions[i]->setGeometry(twips_rect(240, top, 1215, 255));
         ui_.captions[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
         ui_.sliders[i] = new SliderBox(twips_px(twips::kSliderWidth), twips_px(twips::kSliderHeight),
                                        twips_px(twips::kMarkWidth), twips_px(twips::kMarkLeft), this);
         ui_.sliders[i]->move(twips_px(1560), twips_px(top));
-        ui_.sliders[i]->setToolTip(slider_tooltip(s));
+        ui_.sliders[i]->setToolTip(to_qstring(slider_tooltip(s)));
         connect(ui_.sliders[i], &SliderBox::clicked, this, [this, s] { slider_clicked(s); });
-        connect(ui_.sliders[i], &SliderBox::typed, this, [this, s](QChar key) { slider_typed(s, key); });
+        connect(ui_.sliders[i], &SliderBox::typed, this, [this, s](char key) { slider_typed(s, key); });
         connect(ui_.sliders[i], &SliderBox::dragged, this, [this, s](double f) { slider_dragged(s, f); });
         connect(ui_.sliders[i], &SliderBox::focus_lost, this,
                 [this, i] { ui_.sliders[i]->set_back_color(kSliderBlue); });
 
-        ui_.values[i] = box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font, value_tooltip(s));
+        ui_.values[i] =
+            box_label(this, twips_rect(3480, top, 735, 210), kBlue, value_font, to_qstring(value_tooltip(s)));
     }
 
     auto button = [this](const QString& text, int left) {
@@ -93,10 +95,10 @@ void FrmThrust::thrustset() {
         c.marks[index(s)] = &ui_.sliders[index(s)]->mark();
     const ChartReadout out = thrust::thrustset(state_, state_, c, hooks_.accelerationset);
     for (Slider s : kSliders)
-        ui_.values[index(s)]->set_value(out.values[index(s)]);
-    ui_.chart.lblAT->set_value(out.at);
-    ui_.chart.lblAG->set_value(out.ag);
-    ui_.chart.lblET->set_value(out.et);
+        ui_.values[index(s)]->set_value(to_qstring(out.values[index(s)]));
+    ui_.chart.lblAT->set_value(to_qstring(out.at));
+    ui_.chart.lblAG->set_value(to_qstring(out.ag));
+    ui_.chart.lblET->set_value(to_qstring(out.et));
 }
 
 void FrmThrust::slider_clicked(Slider s) {
@@ -110,7 +112,7 @@ void FrmThrust::slider_clicked(Slider s) {
     box->setFocus(Qt::MouseFocusReason);
 }
 
-void FrmThrust::slider_typed(Slider s, QChar key) {
+void FrmThrust::slider_typed(Slider s, char key) {
     Rocket r = rocket_of(state_);
     const bool redraw = step_key(r, s, key, messages_);
     store_rocket(state_, r);

@@ -104,7 +104,7 @@ class FrmThrust : public QDialog {
     static size_t index(Slider s) { return static_cast<size_t>(s); }
     void build();
     void slider_clicked(Slider s);
-    void slider_typed(Slider s, QChar key);
+    void slider_typed(Slider s, char key);
     void slider_dragged(Slider s, double fraction);
     void ok_clicked();
     void cancel_clicked();

@@ -9,6 +9,23 @@
 
 namespace ruvo::thrust {
 
+char key_of_key_code(int key) {
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        return '+';
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return '-';
+    case Qt::Key_PageUp:
+        return '*';
+    case Qt::Key_PageDown:
+        return '/';
+    default:
+        return '\0';
+    }
+}
+
 SliderBox::SliderBox(int width, int height, int mark_width, int mark_left, QWidget* parent)
     : QWidget(parent), back_(kSliderBlue), mark_(new ShapeWidget(ShapeWidget::Kind::Rectangle, this)) {
     setFixedSize(width, height);
@@ -46,7 +63,7 @@ void SliderBox::mouseMoveEvent(QMouseEvent* event) {
 
 void SliderBox::keyPressEvent(QKeyEvent* event) {
     // The arrows and Page Up / Down stand for the four keys (rocket_sliders.h).
-    if (const QChar key = key_of_key_code(event->key()); !key.isNull()) {
+    if (const char key = key_of_key_code(event->key()); key != '\0') {
         emit typed(key);
         event->accept();
         return;
@@ -59,8 +76,10 @@ void SliderBox::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    // Every character is told, a step key or not: any key puts the value
+    // back within its slider's bounds.
     for (QChar c : text)
-        emit typed(c);
+        emit typed(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\0');
     event->accept();
 }
 

@@ -12,6 +12,12 @@
 
 namespace ruvo::thrust {
 
+// Keys beside the four characters, for a keyboard without a number pad and
+// for students who reach for the arrows: Right and Up step as "+", Left and
+// Down as "-", Page Up as "*" and Page Down as "/". '\0' for any other key
+// code (Qt::Key).
+char key_of_key_code(int key);
+
 class SliderBox : public QWidget {
     Q_OBJECT
   public:
@@ -26,7 +32,9 @@ class SliderBox : public QWidget {
 
   signals:
     void clicked();
-    void typed(QChar key);
+    // A character typed on the box, as step_key() takes it: ASCII as it is,
+    // any other character '\0'.
+    void typed(char key);
     // A drag with the left button: where the mark's middle is wanted, as a
     // fraction of the travel (0 the left end, 1 the right end; beyond them
     // outside the box).
