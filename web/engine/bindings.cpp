@@ -1,0 +1,184 @@
+// The session as the page's script sees it (WebAssembly only): texts as
+// strings, actions and boxes as plain objects, drawings as typed arrays.
+#include "web_session.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+namespace ruvo::web {
+
+namespace {
+
+using emscripten::val;
+
+const char* icon_name(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Critical:
+        return "critical";
+    case MsgIcon::Question:
+        return "question";
+    case MsgIcon::Exclamation:
+        return "exclamation";
+    case MsgIcon::Information:
+        return "information";
+    case MsgIcon::None:
+        break;
+    }
+    return "none";
+}
+
+const char* kind_name(PageAction::Kind kind) {
+    switch (kind) {
+    case PageAction::Kind::Text:
+        return "text";
+    case PageAction::Kind::Show:
+        return "show";
+    case PageAction::Kind::Notice:
+        return "notice";
+    case PageAction::Kind::Engine:
+        return "engine";
+    case PageAction::Kind::Ended:
+        return "ended";
+    }
+    return "text";
+}
+
+// A copy in a typed array of the script's own (a view into the module's
+// memory would move when the memory grows).
+template <class T> val copied(const char* type, const T* data, size_t n) {
+    return val::global(type).new_(emscripten::typed_memory_view(n, data)).call<val>("slice");
+}
+
+val boxes_of(std::vector<PageBox> boxes) {
+    val out = val::array();
+    for (const PageBox& b : boxes) {
+        val o = val::object();
+        o.set("text", b.text);
+        o.set("icon", std::string(icon_name(b.icon)));
+        o.set("title", b.title);
+        out.call<void>("push", o);
+    }
+    return out;
+}
+
+val take_boxes(WebSession& s) {
+    return boxes_of(s.take_boxes());
+}
+
+val tick(WebSession& s) {
+    val out = val::array();
+    for (const PageAction& a : s.tick()) {
+        val o = val::object();
+        o.set("kind", std::string(kind_name(a.kind)));
+        o.set("name", a.name);
+        o.set("text", a.text);
+        if (a.kind == PageAction::Kind::Notice) {
+            o.set("icon", std::string(icon_name(a.icon)));
+            o.set("title", a.title);
+        }
+        out.call<void>("push", o);
+    }
+    return out;
+}
+
+val take_ops(WebSession& s, int id) {
+    CanvasPicture& p = s.picture(static_cast<PictureId>(id));
+    val out = copied("Float64Array", p.ops().data(), p.ops().size());
+    p.take_ops();
+    return out;
+}
+
+// Per marker: left, top, width, height (px), visible, border, fill (0xRRGGBB).
+val shapes(WebSession& s) {
+    std::vector<double> v;
+    for (int i = 0; i < static_cast<int>(ShapeId::Count); ++i) {
+        const PageShape& sh = s.shape(static_cast<ShapeId>(i));
+        v.insert(v.end(), {sh.left(), sh.top(), sh.width(), sh.height(), sh.visible() ? 1.0 : 0.0,
+                           colour_number(sh.border()), colour_number(sh.fill())});
+    }
+    return copied("Float64Array", v.data(), v.size());
+}
+
+// Per radius line: x1, y1, x2, y2 (px), visible, colour.
+val lines(WebSession& s) {
+    std::vector<double> v;
+    for (int i = 0; i < static_cast<int>(LineId::Count); ++i) {
+        const PageLine& l = s.line(static_cast<LineId>(i));
+        v.insert(v.end(), {l.ends()[0], l.ends()[1], l.ends()[2], l.ends()[3], l.visible() ? 1.0 : 0.0,
+                           colour_number(l.color())});
+    }
+    return copied("Float64Array", v.data(), v.size());
+}
+
+val trajectory(const WebSession& s) {
+    const std::string bytes = s.trajectory();
+    return copied("Uint8Array", reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+val picture_size_of(int id) {
+    const PictureSize z = picture_size(static_cast<PictureId>(id));
+    val o = val::object();
+    o.set("width", z.width);
+    o.set("height", z.height);
+    return o;
+}
+
+val strings(const std::vector<std::string>& list) {
+    val out = val::array();
+    for (const std::string& s : list)
+        out.call<void>("push", s);
+    return out;
+}
+
+val preset_names(const WebSession& s) {
+    return strings(s.preset_names());
+}
+
+val field_names() {
+    return strings(WebSession::field_names());
+}
+
+std::string field(const WebSession& s, const std::string& name) {
+    return s.field(name).value_or("");
+}
+
+bool load_mesh(WebSession& s, const std::string& text) {
+    return s.load_mesh(text);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(ruvo_web) {
+    using namespace emscripten;
+    function("pictureSize", &picture_size_of);
+    function("fieldNames", &field_names);
+    class_<WebSession>("Session")
+        .constructor<>()
+        .function("loadPresets", &WebSession::load_presets)
+        .function("presetNames", &preset_names)
+        .function("presetTooltip", &WebSession::preset_tooltip)
+        .function("loadMesh", &load_mesh)
+        .function("meshProblem", &WebSession::mesh_problem)
+        .function("field", &field)
+        .function("setField", &WebSession::set_field)
+        .function("indicator", &WebSession::indicator)
+        .function("reset", &WebSession::reset)
+        .function("applyPreset", &WebSession::apply_preset)
+        .function("ok", &WebSession::ok)
+        .function("runOpen", &WebSession::run_open)
+        .function("setRunOptions", &WebSession::set_run_options)
+        .function("setViewOptions", &WebSession::set_view_options)
+        .function("tickMs", &WebSession::tick_ms)
+        .function("start", &WebSession::start)
+        .function("tick", &tick)
+        .function("end", &WebSession::end)
+        .function("setZoomOpen", &WebSession::set_zoom_open)
+        .function("setSatViewOpen", &WebSession::set_sat_view_open)
+        .function("trajectory", &trajectory)
+        .function("takeBoxes", &take_boxes)
+        .function("takeOps", &take_ops)
+        .function("shapes", &shapes)
+        .function("lines", &lines);
+}
+
+} // namespace ruvo::web

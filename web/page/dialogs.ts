@@ -1,0 +1,126 @@
+// The page's message boxes and small windows.
+//
+// A message box is modal, as the desktop's: it shows the engine's text with
+// its icon and title and resolves when it is closed (OK, Enter or Escape).
+// Boxes asked for while one is open wait their turn.
+
+const ICON_SIGNS: Record<Icon, string> = {
+  critical: "✖",
+  question: "?",
+  exclamation: "!",
+  information: "i",
+  none: "",
+};
+
+let boxQueue: Promise<void> = Promise.resolve();
+
+function messageBox(box: Box): Promise<void> {
+  const shown = boxQueue.then(
+    () =>
+      new Promise<void>((resolve) => {
+        const d = document.createElement("dialog");
+        d.className = `message ${box.icon}`;
+        d.setAttribute("aria-label", box.title);
+        const title = document.createElement("div");
+        title.className = "title";
+        title.textContent = box.title;
+        const body = document.createElement("div");
+        body.className = "body";
+        const sign = document.createElement("span");
+        sign.className = "icon";
+        sign.textContent = ICON_SIGNS[box.icon];
+        sign.setAttribute("aria-hidden", "true");
+        const text = document.createElement("p");
+        text.textContent = box.text;
+        body.append(sign, text);
+        const ok = document.createElement("button");
+        ok.textContent = "OK";
+        const row = document.createElement("div");
+        row.className = "buttons";
+        row.append(ok);
+        d.append(title, body, row);
+        document.body.append(d);
+        const close = () => {
+          d.close();
+          d.remove();
+          resolve();
+        };
+        ok.addEventListener("click", close);
+        d.addEventListener("cancel", (e) => {
+          e.preventDefault();
+          close();
+        });
+        d.showModal();
+        ok.focus();
+      }),
+  );
+  boxQueue = shown;
+  return shown;
+}
+
+async function showBoxes(boxes: Box[]): Promise<void> {
+  for (const b of boxes) await messageBox(b);
+}
+
+// A small window of the page (the zoom, the satellite view, the indicators):
+// a panel over the page that its title bar moves, by mouse or by touch, kept
+// inside the page.
+class FloatingWindow {
+  readonly element: HTMLElement;
+  readonly body: HTMLDivElement;
+  private placed = false;
+
+  constructor(title: string, readonly place: () => { left: number; top: number }) {
+    this.element = document.createElement("section");
+    this.element.className = "window floating";
+    this.element.hidden = true;
+    this.element.setAttribute("aria-label", title);
+    const bar = document.createElement("h2");
+    bar.className = "title";
+    bar.textContent = title;
+    this.body = document.createElement("div");
+    this.body.className = "body";
+    this.element.append(bar, this.body);
+    document.body.append(this.element);
+    bar.addEventListener("pointerdown", (e) => this.drag(e));
+  }
+
+  get open(): boolean {
+    return !this.element.hidden;
+  }
+
+  show(): void {
+    this.element.hidden = false;
+    if (!this.placed) {
+      const at = this.place();
+      this.moveTo(at.left, at.top);
+      this.placed = true;
+    }
+  }
+
+  hide(): void {
+    this.element.hidden = true;
+  }
+
+  private moveTo(left: number, top: number): void {
+    const w = this.element.offsetWidth, h = this.element.offsetHeight;
+    const maxLeft = Math.max(0, document.documentElement.clientWidth - w);
+    const maxTop = Math.max(0, document.documentElement.clientHeight - h);
+    this.element.style.left = `${Math.min(Math.max(0, left), maxLeft)}px`;
+    this.element.style.top = `${Math.min(Math.max(0, top), maxTop)}px`;
+  }
+
+  private drag(start: PointerEvent): void {
+    const bar = start.currentTarget as HTMLElement;
+    const x0 = start.clientX - this.element.offsetLeft, y0 = start.clientY - this.element.offsetTop;
+    bar.setPointerCapture(start.pointerId);
+    const move = (e: PointerEvent) => this.moveTo(e.clientX - x0, e.clientY - y0);
+    const up = () => {
+      bar.removeEventListener("pointermove", move);
+      bar.removeEventListener("pointerup", up);
+    };
+    bar.addEventListener("pointermove", move);
+    bar.addEventListener("pointerup", up);
+    start.preventDefault();
+  }
+}

@@ -1,0 +1,91 @@
+// The page's start: the engine, the shipped data, the windows and what joins
+// them (OK opens the trace window; its end gives the buttons back).
+
+// The shipped presets' bytes as the desktop reads a file: valid UTF-8 as
+// UTF-8, anything else as Shift_JIS.
+function decodePresets(base64: string): string {
+  const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  try {
+    return new TextDecoder("utf-8", { fatal: true }).decode(bytes);
+  } catch {
+    return new TextDecoder("shift_jis").decode(bytes);
+  }
+}
+
+// The documents, beside the page.
+const DOCUMENTS = {
+  manual: "docs/manual/ruvosat.pdf",
+  guide: "docs/guide.pdf",
+  explanations: [
+    { file: "docs/R_range.pdf", title: "衛星電波の有効範囲" },
+    { file: "docs/orbit2.pdf", title: "軌道面" },
+    { file: "docs/orbit.pdf", title: "軌道の形" },
+    { file: "docs/rocket.pdf", title: "ロケットの力学" },
+  ],
+};
+
+function openDocument(path: string): void {
+  window.open(path, "_blank", "noopener");
+}
+
+async function main(): Promise<void> {
+  const engine = await createRuvoEngine();
+  const session = new engine.Session();
+  session.loadPresets(decodePresets(RUVO_DATA.presets));
+  if (!session.loadMesh(RUVO_DATA.mesh)) console.warn(`planets2.csv: no globe is drawn: ${session.meshProblem()}`);
+
+  let trace: TraceWindow;
+  const explan = new FloatingWindow("explan", () => {
+    const r = parameter.element.getBoundingClientRect();
+    return { left: r.left + 8, top: r.top + 300 };
+  });
+  explan.body.classList.add("documents");
+  for (const d of DOCUMENTS.explanations) {
+    const a = document.createElement("a");
+    a.href = d.file;
+    a.target = "_blank";
+    a.textContent = d.title;
+    explan.body.append(a);
+  }
+  const closeExplan = document.createElement("button");
+  closeExplan.type = "button";
+  closeExplan.textContent = "close";
+  closeExplan.addEventListener("click", () => explan.hide());
+  explan.body.append(closeExplan);
+
+  const parameter: ParameterWindow = new ParameterWindow(session, {
+    ok: () => {
+      if (trace.running) return;
+      const status = session.ok();
+      void showBoxes(session.takeBoxes());
+      if (status !== 0) return;
+      parameter.showIndicators();
+      parameter.hold("run", true);
+      trace.open();
+    },
+    view: () => {},
+    thrust: () => {},
+    azimuth: () => {},
+    elevation: () => {},
+    help: () => openDocument(DOCUMENTS.manual),
+    explan: () => explan.show(),
+    version: () => {},
+    quit: () => {
+      trace.close();
+      location.reload();
+    },
+  });
+  parameter.buttons.cmdHelp.addEventListener("contextmenu", (e) => {
+    e.preventDefault();
+    openDocument(DOCUMENTS.guide);
+  });
+  trace = new TraceWindow(engine, session, {
+    runEnded: () => parameter.hold("run", false),
+  });
+  window.addEventListener("pagehide", () => trace.close());
+  document.body.classList.add("ready");
+  await showBoxes(session.takeBoxes());
+  parameter.entries.txtLatitude0.focus();
+}
+
+void main();

@@ -1,0 +1,66 @@
+// Classroom screens: at the sizes of school laptops, Chromebooks and an iPad
+// held sideways, the page never scrolls sideways and every control of the
+// open windows lies inside the window, named by what a person reads.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { launchBrowser, openPage } from "./page.mjs";
+
+const SCREENS = [
+  { width: 1366, height: 768 },
+  { width: 1280, height: 800 },
+  { width: 1024, height: 768 },
+];
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+// Every visible control's box, with its accessible name.
+async function controls(page) {
+  return page.evaluate(() => {
+    const out = [];
+    for (const e of document.querySelectorAll("button, input, select, output, a")) {
+      const r = e.getBoundingClientRect();
+      if (r.width === 0 || r.height === 0 || e.closest("[hidden]")) continue;
+      out.push({ tag: e.tagName, left: r.left, top: r.top, right: r.right, bottom: r.bottom });
+    }
+    return out;
+  });
+}
+
+for (const screen of SCREENS) {
+  test(`${screen.width}x${screen.height}: no control outside the window, no sideways scrolling`, async () => {
+    const { page, context } = await openPage(browser, screen);
+    await page.getByRole("button", { name: "OK", exact: true }).click();
+    await page.getByRole("button", { name: "sat view" }).click();
+    const found = await controls(page);
+    assert.ok(found.length > 60, `${found.length} controls`);
+    for (const c of found) {
+      assert.ok(c.left >= 0 && c.top >= 0, `${JSON.stringify(c)} inside`);
+      assert.ok(c.right <= screen.width && c.bottom <= screen.height, `${JSON.stringify(c)} inside ${screen.width}x${screen.height}`);
+    }
+    const scroll = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    assert.equal(scroll, 0, "no sideways scrolling");
+    await context.close();
+  });
+}
+
+test("buttons, entries and boxes are found by their captions and labels", async () => {
+  const { page, context } = await openPage(browser);
+  for (const name of ["OK", "reset", "view", "help", "explan", "version", "quit", "thrust", "AZ", "EL"])
+    assert.equal(await page.getByRole("button", { name, exact: true }).count(), 1, name);
+  for (const label of ["緯度（度）", "経度（秒）", "高度（km）", "質量（kg）", "噴射後質量比", "仰角（度）", "視点の緯度（分）"])
+    assert.equal(await page.getByRole("textbox", { name: label, exact: true }).count(), 1, label);
+  await page.getByRole("button", { name: "OK", exact: true }).click();
+  for (const name of ["start", "stop", "close", "orbit", "sat view", "3D zoom"])
+    assert.equal(await page.getByRole("button", { name, exact: true }).count(), 1, name);
+  for (const label of ["到達速度=", "離心率=", "周期=", "速度=", "時間=", "飛行経路角="])
+    assert.equal(await page.getByLabel(label, { exact: true }).count(), 1, label);
+  for (const name of ["軌道制御 （仰角）", "噴射軌道ﾃﾞｰﾀ出力", "衛星電波有効範囲", "衛星視点遠近処理"])
+    assert.equal(await page.getByRole("checkbox", { name, exact: true }).count(), 1, name);
+  await context.close();
+});
