@@ -46,7 +46,7 @@ const char* kind_name(PageAction::Kind kind) {
 // A copy in a typed array of the script's own (a view into the module's
 // memory would move when the memory grows).
 template <class T> val copied(const char* type, const T* data, size_t n) {
-    return val::global(type).new_(emscripten::typed_memory_view(n, data)).call<val>("slice");
+    return val::global(type).new_(emscripten::typed_memory_view(n, data)).template call<val>("slice");
 }
 
 val boxes_of(std::vector<PageBox> boxes) {

@@ -25,7 +25,7 @@ function messageBox(box: Box): Promise<void> {
         title.className = "title";
         title.textContent = box.title;
         const body = document.createElement("div");
-        body.className = "body";
+        body.className = "message-body";
         const sign = document.createElement("span");
         sign.className = "icon";
         sign.textContent = ICON_SIGNS[box.icon];
@@ -79,7 +79,7 @@ class FloatingWindow {
     bar.className = "title";
     bar.textContent = title;
     this.body = document.createElement("div");
-    this.body.className = "body";
+    this.body.className = "body at";
     this.element.append(bar, this.body);
     document.body.append(this.element);
     bar.addEventListener("pointerdown", (e) => this.drag(e));

@@ -39,7 +39,7 @@ async function main(): Promise<void> {
     const r = parameter.element.getBoundingClientRect();
     return { left: r.left + 8, top: r.top + 300 };
   });
-  explan.body.classList.add("documents");
+  explan.body.classList.replace("at", "documents");
   for (const d of DOCUMENTS.explanations) {
     const a = document.createElement("a");
     a.href = d.file;

@@ -204,11 +204,17 @@ class ParameterWindow {
     this.show();
   }
 
-  private frame(parent: HTMLElement, caption: string, y: number, rows: number): HTMLFieldSetElement {
-    const f = document.createElement("fieldset");
-    const legend = document.createElement("legend");
-    legend.textContent = caption;
-    f.append(legend);
+  // A group box: its caption on the top edge, its rows placed from its top.
+  private frame(parent: HTMLElement, caption: string, y: number, rows: number): HTMLDivElement {
+    const f = document.createElement("div");
+    f.className = "frame at";
+    f.setAttribute("role", "group");
+    const title = document.createElement("span");
+    title.className = "frame-caption";
+    title.textContent = caption;
+    title.id = `frame-${caption}`;
+    f.setAttribute("aria-labelledby", title.id);
+    f.append(title);
     place(f, P.frameX, y, P.frameW, rowY(rows) + 2);
     parent.append(f);
     return f;

@@ -118,19 +118,19 @@ for (const l of LAUNCHES) {
 
 test("refused entries get the desktop's messages, and no run starts", async () => {
   const cases = [
-    [{ "緯度（度）": "91" }, "緯度(位置)が不正です。"],
-    [{ "経度（分）": "六十" }, "経度(位置)が不正です。"],
-    [{ "質量（kg）": "" }, "質量が不正です。"],
-    [{ "流量（kg/s）": "5" }, "ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。"],
-    [{ "視点の経度（度）": "181" }, "経度(視点)が不正です。"],
+    [{ "緯度（度）": "91" }, "error", "緯度(位置)が不正です。"],
+    [{ "経度（分）": "六十" }, "error", "経度(位置)が不正です。"],
+    [{ "質量（kg）": "" }, "error", "質量が不正です。"],
+    [{ "流量（kg/s）": "5" }, "information", "ロケットの推力不足です。上昇できません。\r\n変数欄の推力加速度を確認ください。"],
+    [{ "視点の経度（度）": "181" }, "error", "経度(視点)が不正です。"],
   ];
   const { page, context } = await openPage(browser);
-  for (const [entries, message] of cases) {
+  for (const [entries, title, message] of cases) {
     await page.getByRole("button", { name: "reset" }).click();
     await fillEntries(page, entries);
     await page.getByRole("button", { name: "OK", exact: true }).click();
     const box = await takeBox(page);
-    assert.deepEqual(box, { title: "error", text: message }, JSON.stringify(entries));
+    assert.deepEqual(box, { title, text: message }, JSON.stringify(entries));
     assert.equal(await page.locator("#frmTrace").isHidden(), true);
   }
   await context.close();

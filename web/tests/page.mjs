@@ -29,7 +29,9 @@ export async function openPage(browser, viewport = { width: 1366, height: 768 })
   page.on("request", (r) => requests.push(r.url()));
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
-  await page.clock.install();
+  // The page's timers run only when the test runs the clock.
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
   await page.goto(PAGE_URL);
   await page.clock.runFor(100);
   await page.locator("body.ready").waitFor();
