@@ -3,7 +3,6 @@
 #include "base/app_paths.h"
 #include "base/files.h"
 #include "base/items.h"
-#include "version.h"
 
 #include <QDir>
 #include <QUrl>
@@ -106,18 +105,6 @@ void open_documents(const QStringList& addresses, DocumentOpener& opener, Messag
         const QString problem = document_problem(opener.open(address), address);
         if (!problem.isEmpty()) msg.show(problem, MsgIcon::Information, QStringLiteral("information"));
     }
-}
-
-QString version_text() {
-    // Major, ".", minor and, with no separator, the revision: 2.80 for 2.8.0.
-    const QString title = QStringLiteral("Ruvo SAT (衛星軌道ｼﾐｭﾚｰｼｮﾝ) ") + QString::number(kVersionMajor) +
-                          u'.' + QString::number(kVersionMinor) + QString::number(kVersionRevision);
-    return title + QStringLiteral("\r\n教育用の人工衛星打ち上げシミュレーター") +
-           QStringLiteral("\r\n計算結果は学習のための近似値です。");
-}
-
-void show_version(Messages& msg) {
-    msg.show(version_text(), MsgIcon::Information, QStringLiteral("version"));
 }
 
 } // namespace ruvo::update

@@ -6,6 +6,7 @@
 // from is the document base: the environment variable RUVO_DOCUMENT_BASE (a
 // folder, a file URL or an http(s) URL) when set, else the shipped folder.
 #include "base/ports.h"
+#include "version_text.h" // show_version, for the parameter window
 
 #include <QStringList>
 
@@ -67,10 +68,5 @@ void open_documents(const QStringList& addresses, DocumentOpener& opener, Messag
 // "文書を開けませんでした。" or, for one too large, the size taken, then the
 // address on a line of its own. Empty for Opened.
 QString document_problem(OpenResult result, const QString& address);
-
-// The version box: "Ruvo SAT (衛星軌道ｼﾐｭﾚｰｼｮﾝ) 2.80" and two notice lines,
-// joined by CR LF.
-QString version_text();
-void show_version(Messages& msg);
 
 } // namespace ruvo::update

@@ -1,13 +1,11 @@
 #pragma once
-// The simulator's version: 2.8, revision 0.
+// The simulator's version as Qt's windows and the update check use it; the
+// numbers and the version box's text are the core's (version_text.h).
+#include "version_text.h"
 
 #include <QString>
 
 namespace ruvo::update {
-
-constexpr int kVersionMajor = 2;
-constexpr int kVersionMinor = 8;
-constexpr int kVersionRevision = 0;
 
 // "2.8": major, ".", minor, as the update index lists program versions.
 inline QString version_major_minor() {
