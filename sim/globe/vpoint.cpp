@@ -85,4 +85,22 @@ void vpoint_reset(LonBoxes& boxes, sim::SimState& s, GlobeMesh& mesh, const sim:
     draw_globe(mesh, s, screen, sim::kPicVPoint, s.ViewLat, s.ViewLon);
 }
 
+const VPointTexts& vpoint_texts() {
+    static const VPointTexts texts = [] {
+        VPointTexts t;
+        t.picture_tip = "赤円は打上げ地点、緑円は赤道と子午線の交点";
+        t.longitude_label = "経度（度・分・秒） =";
+        t.box_tips = {"-180～180度", "0～59分", "0～59秒"};
+        t.help_tip = "経度の設定方法";
+        for (const char* line :
+             {"【経度の設定方法】", "0.変数ｳｨﾝﾄﾞで指定した経度を表示", "1.視点ｳｨﾝﾄﾞ上でﾏｳｽ左ﾎﾞﾀﾝをｸﾘｯｸ",
+              "2.経度が5度回転", "3.setﾎﾞﾀﾝで表示経度を設定", "4.又は resetﾎﾞﾀﾝで既定値に設定",
+              "5.必要により 1-4を繰り返す", "6.closeﾎﾞﾀﾝで視点ｳｨﾝﾄﾞを閉じる", "※球体は地球、赤円は打上げ",
+              "　 地点、緑円は赤道と子午線の", "　 交点を表す"})
+            t.help += std::string(line) + "\r\n";
+        return t;
+    }();
+    return texts;
+}
+
 } // namespace ruvo::globe

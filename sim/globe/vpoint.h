@@ -61,4 +61,14 @@ bool vpoint_set(VPointForm& form, const LonBoxes& boxes, sim::ViewPoint& view, M
 // (ViewLat, ViewLon).
 void vpoint_reset(LonBoxes& boxes, sim::SimState& s, GlobeMesh& mesh, const sim::Screen& screen);
 
+// The window's texts (UTF-8), for the desktop's window and the browser page.
+struct VPointTexts {
+    std::string picture_tip;             // the globe's tooltip
+    std::string longitude_label;         // left of the three boxes
+    std::array<std::string, 3> box_tips; // degree, minute and second box
+    std::string help_tip;                // the help box's tooltip
+    std::string help;                    // the help: eleven lines, each ended by CR LF
+};
+const VPointTexts& vpoint_texts();
+
 } // namespace ruvo::globe

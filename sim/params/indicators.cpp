@@ -30,6 +30,20 @@ bool check_elevation(sim::LaunchParams& launch, const std::string& text, Message
     return check(launch.Elevation, text, 1, 90, "仰角が不正です。", msg);
 }
 
+bool check_thrust_altitude(sim::LaunchParams& launch, const std::string& text, Messages& msg) {
+    const auto v = parse_number(text);
+    if (!v) {
+        msg.show("高度(位置)が不正です。", MsgIcon::Critical, "error");
+        return false;
+    }
+    launch.Altitude = *v;
+    if (launch.Altitude != 0) {
+        msg.show("[高度≠0km]です。", MsgIcon::Information, "informationr");
+        return false;
+    }
+    return true;
+}
+
 Needle azimuth_needle(double m, double r, double azimuth) {
     const double a = geo::rad(azimuth);
     return {m, m, m + r * std::cos(a), m - r * std::sin(a)};

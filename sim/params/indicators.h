@@ -1,6 +1,6 @@
 #pragma once
 // The azimuth and elevation indicators: the checks behind AZ and EL and the
-// needles they draw.
+// needles they draw; and the check behind the thrust button.
 #include "base/ports.h"
 #include "sim/state/sim_state.h"
 
@@ -18,6 +18,13 @@ struct Needle {
 bool check_azimuth(sim::LaunchParams& launch, const std::string& text, Messages& msg);
 // EL: the same for Elevation, 1..90, "仰角が不正です。".
 bool check_elevation(sim::LaunchParams& launch, const std::string& text, Messages& msg);
+
+// thrust: the altitude entry must be a number (else "高度(位置)が不正です。",
+// an error); it is stored into Altitude and must then be 0 km, the thrust
+// window serving ground launches only (else "[高度≠0km]です。", an
+// information titled "informationr" as the desktop's has always been). True
+// when the window may open.
+bool check_thrust_altitude(sim::LaunchParams& launch, const std::string& text, Messages& msg);
 
 // The compass needle from the centre (m, m), length r, at `azimuth` degrees
 // counted from east toward north (picture y grows downward).

@@ -75,6 +75,18 @@ double burn_time(const Rocket& r) {
     return r.Mass * (1 - r.MassRatio) / r.MassFlow;
 }
 
+const ChartAreaTexts& chart_area_texts() {
+    static const ChartAreaTexts texts{"赤線：ロケットの推力加速度(m/s^2)、青線：地球の重力加速度(m/"
+                                      "s^2)、赤○：現在の設定値による推力加速度(m/s^2)",
+                                      {"質量比", "排気速度", "仰角"},
+                                      "加速度",
+                                      "噴射時間",
+                                      "ロケットの推力加速度(m/s^2)",
+                                      "地球の重力加速度(m/s^2)",
+                                      "ロケットの噴射時間(秒)"};
+    return texts;
+}
+
 double mark_left(const Rocket& r, Slider s, double travel) {
     const auto [lo, hi] = slider_span(r, s);
     return (value_of(r, s) - lo) / (hi - lo) * travel;

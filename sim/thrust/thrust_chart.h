@@ -80,6 +80,17 @@ struct ChartReadout {
 // slider marks, and gives the label texts.
 ChartReadout draw_thrust_chart(const ChartInputs& in, const ChartGeometry& g, const ChartControls& c);
 
+// The chart area's texts (UTF-8), for both programs' windows and the browser
+// page: the picture's tooltip, the captions under the three horizontal axes,
+// the two frames' titles and the tooltips of their three labels.
+struct ChartAreaTexts {
+    std::string picture_tip;
+    std::array<std::string, 3> axes; // chart 0, 1, 2
+    std::string acceleration_frame, burn_frame;
+    std::string at_tip, ag_tip, et_tip; // lblAT, lblAG, lblET
+};
+const ChartAreaTexts& chart_area_texts();
+
 // The left edge in pixels of a slider's mark for the value of slider s.
 double mark_left(const Rocket& r, Slider s, double travel);
 

@@ -38,6 +38,10 @@ RocketFieldTexts field_texts(const Rocket& r) {
                             format_number(r.Elevation, "##0.0")};
 }
 
+std::string jet_button_tip() {
+    return "噴射実験";
+}
+
 ChartReadout thrustset(const sim::LaunchParams& launch, sim::LaunchDerived& derived, const ChartControls& c,
                        const std::function<void()>& accelerationset, const ChartGeometry& g) {
     if (accelerationset) {

@@ -25,6 +25,9 @@ struct RocketFieldTexts {
 };
 RocketFieldTexts field_texts(const Rocket& r);
 
+// The tooltip of the thrust window's jet exp button (UTF-8).
+std::string jet_button_tip();
+
 // The redraw: runs `accelerationset` (the parameter window's acceleration
 // model, which sets ThrustAccel and GravityAccel and its own labels), then
 // draws the chart of the rocket in `launch` with those values. Without a model

@@ -17,29 +17,8 @@
 
 namespace ruvo::globe {
 
-namespace {
-
-const char16_t* const kHelpLines[] = {
-    u"【経度の設定方法】",
-    u"0.変数ｳｨﾝﾄﾞで指定した経度を表示",
-    u"1.視点ｳｨﾝﾄﾞ上でﾏｳｽ左ﾎﾞﾀﾝをｸﾘｯｸ",
-    u"2.経度が5度回転",
-    u"3.setﾎﾞﾀﾝで表示経度を設定",
-    u"4.又は resetﾎﾞﾀﾝで既定値に設定",
-    u"5.必要により 1-4を繰り返す",
-    u"6.closeﾎﾞﾀﾝで視点ｳｨﾝﾄﾞを閉じる",
-    u"※球体は地球、赤円は打上げ",
-    u"　 地点、緑円は赤道と子午線の",
-    u"　 交点を表す",
-};
-
-} // namespace
-
 QString FrmVPoint::help_text() {
-    QString text;
-    for (const char16_t* line : kHelpLines)
-        text += QString::fromUtf16(line) + QStringLiteral("\r\n");
-    return text;
+    return to_qstring(vpoint_texts().help);
 }
 
 FrmVPoint::FrmVPoint(sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen, Messages& messages,
@@ -54,21 +33,21 @@ FrmVPoint::FrmVPoint(sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen,
 
     // The picture box: a sunken border around a white drawing area.
     ui_.picVPoint = make_picture_box(this, twips_rect(120, 120, 3015, 3015), Qt::white);
-    ui_.picVPoint->setToolTip(QStringLiteral("赤円は打上げ地点、緑円は赤道と子午線の交点"));
+    const VPointTexts& texts = vpoint_texts();
+    ui_.picVPoint->setToolTip(to_qstring(texts.picture_tip));
     ui_.picVPoint->setCursor(Qt::PointingHandCursor);
     // A click is a left button let go over the picture.
     ui_.picVPoint->installEventFilter(this);
 
-    ui_.lblLongitude = new QLabel(QStringLiteral("経度（度・分・秒） ="), this);
+    ui_.lblLongitude = new QLabel(to_qstring(texts.longitude_label), this);
     ui_.lblLongitude->setFont(pgothic_font(8.25, true));
     ui_.lblLongitude->setGeometry(twips_rect(360, 3360, 1575, 255));
 
-    const char16_t* tips[3] = {u"-180～180度", u"0～59分", u"0～59秒"};
     for (int i = 0; i < 3; ++i) {
         auto* box = new QLineEdit(this);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setGeometry(twips_rect(1200 + 600 * i, 3600, 495, 270));
-        box->setToolTip(QString::fromUtf16(tips[i]));
+        box->setToolTip(to_qstring(texts.box_tips[static_cast<size_t>(i)]));
         box->setTextMargins(0, 0, 0, 0);
         ui_.txtLongitude[static_cast<size_t>(i)] = box;
     }
@@ -88,7 +67,7 @@ FrmVPoint::FrmVPoint(sim::SimState& state, GlobeMesh& mesh, sim::Screen& screen,
     ui_.txtComment = new QPlainTextEdit(this);
     ui_.txtComment->setFont(pgothic_font(9, false));
     ui_.txtComment->setGeometry(twips_rect(240, 4680, 2775, 2175));
-    ui_.txtComment->setToolTip(QStringLiteral("経度の設定方法"));
+    ui_.txtComment->setToolTip(to_qstring(texts.help_tip));
     ui_.txtComment->setReadOnly(true);
     // A fixed help text sized to its box: a narrow margin, no scroll bar
     // across (the lines wrap).

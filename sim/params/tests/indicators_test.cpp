@@ -1,4 +1,4 @@
-// The checks behind AZ and EL and their needles.
+// The checks behind AZ, EL and thrust, and the needles.
 #include "base/pi.h"
 #include "base/testing/recorders.h"
 #include "sim/params/indicators.h"
@@ -56,6 +56,41 @@ TEST(ElevationCheck, StoresTheNumberBeforeTheRangeTest) {
             ASSERT_EQ(msg.shown.size(), 1u);
             EXPECT_EQ(msg.shown[0].text, "仰角が不正です。");
         }
+    }
+}
+
+TEST(ThrustAltitudeCheck, OpensForAGroundLaunchOnly) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double stored;
+        const char* message; // with its icon and title below
+        MsgIcon icon;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"0", true, 0, nullptr, MsgIcon::None, nullptr},
+        {"０", true, 0, nullptr, MsgIcon::None, nullptr},
+        {"0.000", true, 0, nullptr, MsgIcon::None, nullptr},
+        {"200", false, 200, "[高度≠0km]です。", MsgIcon::Information, "informationr"},
+        {"-1", false, -1, "[高度≠0km]です。", MsgIcon::Information, "informationr"},
+        {"x", false, 9, "高度(位置)が不正です。", MsgIcon::Critical, "error"},
+        {"", false, 9, "高度(位置)が不正です。", MsgIcon::Critical, "error"},
+    };
+    for (const Case& c : cases) {
+        sim::SimState s;
+        s.Altitude = 9;
+        RecordingMessages msg;
+        EXPECT_EQ(check_thrust_altitude(s, c.text, msg), c.ok) << c.text;
+        EXPECT_EQ(s.Altitude, c.stored) << c.text;
+        if (c.ok) {
+            EXPECT_TRUE(msg.shown.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(msg.shown.size(), 1u) << c.text;
+        EXPECT_EQ(msg.shown[0].text, c.message);
+        EXPECT_EQ(msg.shown[0].icon, c.icon);
+        EXPECT_EQ(msg.shown[0].title, c.title);
     }
 }
 

@@ -361,18 +361,7 @@ void FrmParameter::fit_preset_list() {
 }
 
 void FrmParameter::thrust_clicked() {
-    const auto v = parse_number(ui_.txtAltitude->text());
-    if (!v) {
-        messages_->show(QStringLiteral("高度(位置)が不正です。"), MsgIcon::Critical, QStringLiteral("error"));
-        return;
-    }
-    state_.Altitude = *v;
-    if (state_.Altitude != 0) {
-        // The thrust window serves ground launches only.
-        messages_->show(QStringLiteral("[高度≠0km]です。"), MsgIcon::Information,
-                        QStringLiteral("informationr"));
-        return;
-    }
+    if (!check_thrust_altitude(state_, ui_.txtAltitude->text().toStdString(), *messages_)) return;
     // Without a thrust window to open (and to let them go again), the
     // buttons are left as they are.
     if (!on_thrust) return;

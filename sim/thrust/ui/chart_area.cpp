@@ -1,5 +1,6 @@
 #include "chart_area.h"
 
+#include "base/qt_text.h"
 #include "base/ui/look.h"
 #include "sim/thrust/rocket_sliders.h"
 #include "sim/thrust/thrust_chart.h"
@@ -24,11 +25,9 @@ ChartArea build_chart_area(QWidget* parent, int top) {
     c.picThrust = new PictureWidget(twips_px(4215), twips_px(4455), parent);
     c.picThrust->move(twips_px(120), twips_px(top));
     c.picThrust->set_back_color(parent->palette().color(QPalette::Window));
-    c.picThrust->setToolTip(
-        QStringLiteral("赤線：ロケットの推力加速度(m/s^2)、青線：地球の重力加速度(m/s^2)、"
-                       "赤○：現在の設定値による推力加速度(m/s^2)"));
+    const ChartAreaTexts& texts = chart_area_texts();
+    c.picThrust->setToolTip(to_qstring(texts.picture_tip));
     auto at = [](int x, int y) { return QPointF(x / double(kTwipsPerPixel), y / double(kTwipsPerPixel)); };
-    const char* axis_names[3] = {"質量比", "排気速度", "仰角"};
     for (size_t i = 0; i < 3; ++i) {
         const auto& h = twips::kLinH[i];
         const auto& v = twips::kLinV[i];
@@ -36,7 +35,7 @@ ChartArea build_chart_area(QWidget* parent, int top) {
         c.linV[i] = new LineWidget(c.picThrust, at(v[0], v[1]), at(v[2], v[3]), kGrey);
         // Caption centred under the axis: 480 twips right of the axis start,
         // 120 twips below it.
-        c.lblH[i] = new QLabel(QString::fromUtf8(axis_names[i]), c.picThrust);
+        c.lblH[i] = new QLabel(to_qstring(texts.axes[i]), c.picThrust);
         c.lblH[i]->setFont(pgothic_font(8.25, true));
         // 135 twips is less than a line of this font: the label grows
         // downwards to show its text whole.
@@ -68,15 +67,15 @@ ChartArea build_chart_area(QWidget* parent, int top) {
                                         " padding: 0px 2px; color: rgb(128, 128, 128); }"));
         return f;
     };
-    c.fraAcceleration = frame(QStringLiteral("加速度"), twips_rect(2520, 2400, 1335, 975));
-    c.fraExhaustTime = frame(QStringLiteral("噴射時間"), twips_rect(2520, 3480, 1335, 615));
+    c.fraAcceleration = frame(to_qstring(texts.acceleration_frame), twips_rect(2520, 2400, 1335, 975));
+    c.fraExhaustTime = frame(to_qstring(texts.burn_frame), twips_rect(2520, 3480, 1335, 615));
     const QFont label_font = pgothic_font(9, true);
     c.lblAT = box_label(c.fraAcceleration, twips_rect(360, 210, 615, 255), kRed, label_font,
-                        QStringLiteral("ロケットの推力加速度(m/s^2)"));
+                        to_qstring(texts.at_tip));
     c.lblAG = box_label(c.fraAcceleration, twips_rect(360, 570, 615, 255), kBlue, label_font,
-                        QStringLiteral("地球の重力加速度(m/s^2)"));
+                        to_qstring(texts.ag_tip));
     c.lblET = box_label(c.fraExhaustTime, twips_rect(360, 210, 615, 255), kRed, label_font,
-                        QStringLiteral("ロケットの噴射時間(秒)"));
+                        to_qstring(texts.et_tip));
     return c;
 }
 

@@ -73,7 +73,7 @@ void FrmThrust::build() {
         return b;
     };
     ui_.cmdJet = button(QStringLiteral("jet exp"), 240);
-    ui_.cmdJet->setToolTip(QStringLiteral("噴射実験"));
+    ui_.cmdJet->setToolTip(to_qstring(jet_button_tip()));
     ui_.cmdCancel = button(QStringLiteral("cancel"), 1680);
     ui_.cmdOK = button(QStringLiteral("OK"), 3120);
     ui_.cmdOK->setDefault(true);
