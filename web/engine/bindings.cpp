@@ -2,6 +2,9 @@
 // strings, actions and boxes as plain objects, drawings as typed arrays.
 #include "web_session.h"
 
+#include "sim/flight/jet.h"
+#include "sim/params/default_launch.h"
+
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -146,12 +149,22 @@ bool load_mesh(WebSession& s, const std::string& text) {
     return s.load_mesh(text);
 }
 
+// The default jet experiment on a state of its own, as engine_bench flies it
+// natively: the page's benchmark (bench/page_bench.mjs) times the two.
+double default_jet_experiment() {
+    sim::SimState s;
+    static_cast<sim::LaunchParams&>(s) = params::kDefaultLaunch;
+    static_cast<sim::ViewPoint&>(s) = params::kDefaultView;
+    return static_cast<double>(flight::jet_experiment(s).steps);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(ruvo_web) {
     using namespace emscripten;
     function("pictureSize", &picture_size_of);
     function("fieldNames", &field_names);
+    function("benchDefaultJetExperiment", &default_jet_experiment);
     class_<WebSession>("Session")
         .constructor<>()
         .function("loadPresets", &WebSession::load_presets)

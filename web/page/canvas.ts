@@ -17,8 +17,14 @@ const enum Op {
 
 const SVG = "http://www.w3.org/2000/svg";
 
+const colours = new Map<number, string>();
 function colour(n: number): string {
-  return "#" + (n | 0).toString(16).padStart(6, "0");
+  let c = colours.get(n);
+  if (c === undefined) {
+    c = "#" + (n | 0).toString(16).padStart(6, "0");
+    colours.set(n, c);
+  }
+  return c;
 }
 
 class PictureView {
@@ -63,12 +69,24 @@ class PictureView {
     this.ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
   }
 
-  // Replays the engine's drawings (web/engine/canvas_ports.h).
+  // Replays the engine's drawings (web/engine/canvas_ports.h). Lines in a
+  // row of one colour and pen (a globe's wire frame: some thousand edges)
+  // go into one path, stroked once.
   replay(ops: Float64Array): void {
     const c = this.ctx;
+    let path = ""; // the colour of the lines gathered and not yet stroked
+    const stroke = () => {
+      if (path === "") return;
+      c.strokeStyle = path;
+      c.lineWidth = this.lineWidth;
+      c.stroke();
+      path = "";
+    };
     let i = 0;
     while (i < ops.length) {
-      switch (ops[i] as Op) {
+      const op = ops[i] as Op;
+      if (op !== Op.Line) stroke();
+      switch (op) {
         case Op.Clear:
           c.clearRect(0, 0, this.width, this.height);
           i += 1;
@@ -78,22 +96,25 @@ class PictureView {
           c.fillRect(ops[i + 1], ops[i + 2], 1, 1);
           i += 4;
           break;
-        case Op.Line:
+        case Op.Line: {
           // A pixel's centre is half a pixel in: a one-pixel pen covers the
           // pixels the desktop's covers.
-          c.strokeStyle = colour(ops[i + 5]);
-          c.lineWidth = this.lineWidth;
-          c.beginPath();
+          const col = colour(ops[i + 5]);
+          if (col !== path) {
+            stroke();
+            c.beginPath();
+            path = col;
+          }
           c.moveTo(ops[i + 1] + 0.5, ops[i + 2] + 0.5);
           c.lineTo(ops[i + 3] + 0.5, ops[i + 4] + 0.5);
-          c.stroke();
           i += 6;
           break;
+        }
         case Op.Circle:
         case Op.Disc:
           c.beginPath();
           c.arc(ops[i + 1] + 0.5, ops[i + 2] + 0.5, Math.max(0, ops[i + 3]), 0, 2 * Math.PI);
-          if ((ops[i] as Op) === Op.Disc) {
+          if (op === Op.Disc) {
             c.fillStyle = this.fill;
             c.fill();
           }
@@ -114,6 +135,7 @@ class PictureView {
           return; // an opcode this page does not know: the rest is skipped
       }
     }
+    stroke();
   }
 
   // A marker on this picture, placed from the engine's state.

@@ -51,6 +51,8 @@ interface Engine {
   Session: { new (): Session };
   pictureSize(picture: number): { width: number; height: number };
   fieldNames(): string[];
+  // The default jet experiment on a state of its own (the page's benchmark): its steps.
+  benchDefaultJetExperiment(): number;
 }
 
 declare function createRuvoEngine(): Promise<Engine>;

@@ -83,7 +83,11 @@ async function main(): Promise<void> {
     runEnded: () => parameter.hold("run", false),
   });
   window.addEventListener("pagehide", () => trace.close());
+  // The page's engine and windows, for the benchmarks and a curious
+  // teacher's console.
+  (window as unknown as { ruvoPage: object }).ruvoPage = { engine, session, parameter, trace };
   document.body.classList.add("ready");
+  performance.mark("ruvo-ready");
   await showBoxes(session.takeBoxes());
   parameter.entries.txtLatitude0.focus();
 }

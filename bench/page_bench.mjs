@@ -1,0 +1,120 @@
+// The browser edition's benchmarks, in Debian's headless chromium beside the
+// native engine of the same run (scripts/web --bench):
+//   open     the page opened from file:// until its windows are usable (goal: 1 s)
+//   coast    a coast tick with every view drawn: the map with its range
+//            overlay, the 3D panel, the side view, the zoom and the
+//            satellite view (goal: 4 ms, a 60 fps frame's budget)
+//   jet      the default jet experiment in the page against the native
+//            engine_bench's (goal: at most 1.5 times the native time)
+//   size     the site less the world map and the documents (goal: under 1 MB)
+import { execFileSync } from "node:child_process";
+import { readdirSync, statSync } from "node:fs";
+import { join, relative } from "node:path";
+import { launchBrowser, PAGE_URL, SITE, BIN } from "../web/tests/page.mjs";
+
+const results = [];
+function report(name, value, unit, goal, within) {
+  results.push({ name, value, unit, goal, within });
+  console.log(`${name.padEnd(42)} ${value.toFixed(2).padStart(9)} ${unit.padEnd(3)} goal ${goal} ${within ? "met" : "MISSED"}`);
+}
+
+function median(values) {
+  const v = [...values].sort((a, b) => a - b);
+  return v[Math.floor(v.length / 2)];
+}
+
+const browser = await launchBrowser();
+
+// ---- open: five fresh pages, the median.
+const opens = [];
+for (let i = 0; i < 5; ++i) {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+  const page = await context.newPage();
+  await page.goto(PAGE_URL);
+  await page.locator("body.ready").waitFor();
+  opens.push(await page.evaluate(() => performance.getEntriesByName("ruvo-ready")[0].startTime));
+  await context.close();
+}
+report("open from file:// until usable", median(opens), "ms", "1000 ms", median(opens) <= 1000);
+
+// ---- coast: 300 coast ticks of the default launch with every view open.
+{
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+  const page = await context.newPage();
+  await page.goto(PAGE_URL);
+  await page.locator("body.ready").waitFor();
+  const perTick = await page.evaluate(() => {
+    const { session, trace } = window.ruvoPage;
+    session.ok();
+    trace.open();
+    session.setViewOptions(true, true);
+    trace.zoom.show();
+    trace.satView.show();
+    session.start();
+    while (session.runOpen() && true) {
+      const actions = session.tick();
+      trace.render();
+      if (actions.some((a) => a.kind === "engine")) break;
+    }
+    const times = [];
+    for (let i = 0; i < 300; ++i) {
+      const t0 = performance.now();
+      session.tick();
+      trace.render();
+      times.push(performance.now() - t0);
+    }
+    times.sort((a, b) => a - b);
+    return { median: times[150], p95: times[285] };
+  });
+  report("coast tick, every view drawn (median)", perTick.median, "ms", "4 ms", perTick.median <= 4);
+  // The slowest ticks (the browser's own pauses among them), told as they are.
+  report("coast tick, every view drawn (95th percentile)", perTick.p95, "ms", "-", true);
+  await context.close();
+}
+
+// ---- jet: the default jet experiment, page against native.
+{
+  const native = JSON.parse(
+    execFileSync(join(BIN, "engine_bench"), ["--benchmark_filter=BM_DefaultJetExperiment", "--benchmark_format=json"], {
+      encoding: "utf8",
+    }),
+  ).benchmarks[0];
+  const nativeMs = native.real_time; // the benchmark's unit is ms
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(PAGE_URL);
+  await page.locator("body.ready").waitFor();
+  const pageMs = await page.evaluate(() => {
+    const { engine } = window.ruvoPage;
+    // Warmed up first, as the native benchmark is: the browser compiles the
+    // engine's hot code again, optimised, once it has run a while.
+    for (let i = 0; i < 30; ++i) engine.benchDefaultJetExperiment();
+    const times = [];
+    for (let i = 0; i < 21; ++i) {
+      const t0 = performance.now();
+      engine.benchDefaultJetExperiment();
+      times.push(performance.now() - t0);
+    }
+    times.sort((a, b) => a - b);
+    return times[10];
+  });
+  report("jet experiment, native (engine_bench)", nativeMs, "ms", "-", true);
+  report("jet experiment in the page", pageMs, "ms", `${(1.5 * nativeMs).toFixed(1)} ms (1.5x)`, pageMs <= 1.5 * nativeMs);
+  await context.close();
+}
+await browser.close();
+
+// ---- size.
+function files(dir) {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? files(join(dir, e.name)) : [join(dir, e.name)],
+  );
+}
+const counted = files(SITE).filter((f) => {
+  const r = relative(SITE, f);
+  return !r.startsWith("docs/") && r !== "worldmap.png";
+});
+const bytes = counted.reduce((n, f) => n + statSync(f).size, 0);
+report("site less the world map and the documents", bytes / 1024, "KiB", "1024 KiB", bytes < 1024 * 1024);
+
+process.exitCode = results.every((r) => r.within) ? 0 : 1;
