@@ -38,8 +38,8 @@ void vp_lon_chk(const LonBoxes& boxes, Messages& messages, double& lon, double& 
 }
 
 void draw_globe(GlobeMesh& mesh, sim::SimState& s, const sim::Screen& screen, std::int16_t code, double vlat,
-                double vlon) {
-    wframe(mesh, s, s.OrbitRadius, screen, code, vlat, vlon, 1, 0, 0, 8);
+                double vlon, bool redraw) {
+    if (redraw) wframe(mesh, s, s.OrbitRadius, screen, code, vlat, vlon, 1, 0, 0, 8);
     oo00(s, s, s.OrbitRadius, screen, code, vlat, vlon, 0);
     myhome(s, s, s.OrbitRadius, screen, code, vlat, vlon, 0);
 }

@@ -35,9 +35,11 @@ void vp_lon_chk(const LonBoxes& boxes, Messages& messages, double& lon, double& 
                 std::int16_t& error);
 
 // The globe and both markers on a picture: wframe (clear flag 1, mode flags 0,
-// grey edges), then oo00 and myhome, all with the same view.
+// grey edges), then oo00 and myhome, all with the same view. Without
+// `redraw` the wire frame stays as it is and only the markers move (a trace
+// tick that keeps its globe).
 void draw_globe(GlobeMesh& mesh, sim::SimState& s, const sim::Screen& screen, std::int16_t code, double vlat,
-                double vlon);
+                double vlon, bool redraw = true);
 
 // Text of a degree, minute or second value written into a box: "##0" for a
 // whole number; a value with a fraction keeps it (59.9 stays 59.9, not 60),

@@ -3,8 +3,7 @@
 #include "base/item_text.h"
 #include "sim/flight/presenter.h"
 #include "sim/flight/run.h"
-#include "sim/globe/markers.h"
-#include "sim/globe/wframe.h"
+#include "sim/globe/vpoint.h"
 #include "sim/params/defaults.h"
 #include "sim/params/para_chk.h"
 #include "sim/state/coast_elevations.h"
@@ -376,10 +375,7 @@ void WebSession::text(const std::string& name, std::string value) {
 // ---------------------------------------------------------------- views
 
 void WebSession::globe(int code, double vlat, double vlon, bool redraw) {
-    const auto c = static_cast<std::int16_t>(code);
-    if (redraw) globe::wframe(mesh_, s_, s_.OrbitRadius, screen_, c, vlat, vlon, 1, 0, 0, 8);
-    globe::oo00(s_, s_, s_.OrbitRadius, screen_, c, vlat, vlon, 0);
-    globe::myhome(s_, s_, s_.OrbitRadius, screen_, c, vlat, vlon, 0);
+    globe::draw_globe(mesh_, s_, screen_, static_cast<std::int16_t>(code), vlat, vlon, redraw);
 }
 
 void WebSession::range_overlay(bool shown) {

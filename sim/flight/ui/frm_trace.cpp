@@ -7,8 +7,7 @@
 #include "base/qt_text.h"
 #include "sim/display/trace_drawing.h"
 #include "sim/flight/presenter.h"
-#include "sim/globe/markers.h"
-#include "sim/globe/wframe.h"
+#include "sim/globe/vpoint.h"
 #include "sim/record/recorder.h"
 
 #include "base/ui/look.h"
@@ -478,10 +477,7 @@ void FrmTrace::closed(const sim::SimState&) {
 }
 
 void FrmTrace::globe(int code, double vlat, double vlon, bool redraw) {
-    const auto c = static_cast<std::int16_t>(code);
-    if (redraw) globe::wframe(mesh_, s_, s_.OrbitRadius, screen_, c, vlat, vlon, 1, 0, 0, 8);
-    globe::oo00(s_, s_, s_.OrbitRadius, screen_, c, vlat, vlon, 0);
-    globe::myhome(s_, s_, s_.OrbitRadius, screen_, c, vlat, vlon, 0);
+    globe::draw_globe(mesh_, s_, screen_, static_cast<std::int16_t>(code), vlat, vlon, redraw);
 }
 
 void FrmTrace::range_overlay(bool shown) {
