@@ -154,3 +154,33 @@ test("the trajectory download has the bytes of ruvo fly --data", async () => {
   assert.deepEqual(readFileSync(join(dir, "page.csv")), readFileSync(join(dir, "desktop.csv")));
   await context.close();
 });
+
+test("stop holds the run, resume goes on, close ends it and OK starts another", async () => {
+  const { page, context } = await openPage(browser);
+  await launch(page);
+  assert.ok(await runUntilBox(page));
+  await takeBox(page);
+  await page.clock.runFor(100);
+  const time = () => boxText(page, "時間=");
+  const before = await time();
+  await page.getByRole("button", { name: "stop" }).click();
+  await page.clock.runFor(2000);
+  assert.equal(await time(), before, "no tick while stopped");
+  await page.getByRole("button", { name: "resume" }).click();
+  await page.clock.runFor(100);
+  assert.notEqual(await time(), before, "ticks again after resume");
+  await page.getByRole("button", { name: "close" }).click();
+  assert.equal(await page.locator("#frmTrace").isHidden(), true);
+  for (const name of ["OK", "reset", "view", "thrust", "AZ", "EL"])
+    assert.equal(await page.getByRole("button", { name, exact: true }).isEnabled(), true, name);
+  // A second run starts from the window's design state.
+  await page.getByRole("button", { name: "OK", exact: true }).click();
+  assert.equal(await boxText(page, "到達速度="), "");
+  assert.equal(await boxText(page, "緯度"), "緯度 =");
+  await page.getByRole("button", { name: "start" }).click();
+  await page.clock.runFor(4000);
+  assert.ok(await runUntilBox(page));
+  assert.equal((await takeBox(page)).text, "噴射が終了しました。");
+  assert.equal(await boxText(page, "到達速度="), "9.513");
+  await context.close();
+});

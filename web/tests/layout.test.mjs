@@ -64,3 +64,23 @@ test("buttons, entries and boxes are found by their captions and labels", async 
     assert.equal(await page.getByRole("checkbox", { name, exact: true }).count(), 1, name);
   await context.close();
 });
+
+test("help and explan open the documents of the site in the browser's viewer", async () => {
+  const { page, context } = await openPage(browser);
+  const opened = async (click) => {
+    const next = context.waitForEvent("page");
+    await click();
+    const doc = await next;
+    await doc.waitForLoadState("domcontentloaded").catch(() => {});
+    const url = doc.url();
+    await doc.close();
+    return decodeURIComponent(new URL(url).pathname);
+  };
+  assert.match(await opened(() => page.getByRole("button", { name: "help" }).click()), /\/docs\/manual\/ruvosat\.pdf$/);
+  await page.getByRole("button", { name: "explan" }).click();
+  const explanations = page.getByRole("region", { name: "explan" }).getByRole("link");
+  assert.equal(await explanations.count(), 4);
+  for (const [i, file] of ["R_range", "orbit2", "orbit", "rocket"].entries())
+    assert.match(await opened(() => explanations.nth(i).click()), new RegExp(`/docs/${file}\\.pdf$`));
+  await context.close();
+});
