@@ -164,8 +164,16 @@ class TraceWindow {
     this.buttons.cmdStop.textContent = "stop";
     this.buttons.cmdClose.disabled = false;
     this.buttons.cmdStart.disabled = false;
-    this.checks.chkOrbitCont.disabled = false;
-    this.checks.chkOrbitData.disabled = false;
+    // The boxes and option buttons as a new window has them.
+    const design: Record<string, boolean> = { chkOrbitCont: true, chkOrbitData: false, chkRange: false, chkShrink: true };
+    for (const [name, on] of Object.entries(design)) {
+      this.checks[name].checked = on;
+      this.checks[name].disabled = false;
+    }
+    this.optEL.forEach((o, i) => {
+      o.checked = i === 0;
+      o.disabled = false;
+    });
     this.mapR.hidden = true;
     this.showEngine(false);
     this.syncOptions();
@@ -210,6 +218,7 @@ class TraceWindow {
     this.buttons.cmdStop.disabled = false;
     this.tickTimer = window.setInterval(() => void this.tick(), this.session.tickMs());
     this.showEngine(true);
+    beep();
   }
 
   private stop(): void {
@@ -517,6 +526,24 @@ class TraceWindow {
       if (e.key === "Enter" && !(document.activeElement instanceof HTMLButtonElement)) w.hide();
     });
     return w;
+  }
+}
+
+// The system's beep at lift-off: a short tone of the page's own (a page may
+// sound only after the user has touched it, as the start button is).
+let audio: AudioContext | null = null;
+function beep(): void {
+  try {
+    audio ??= new AudioContext();
+    const tone = audio.createOscillator();
+    const level = audio.createGain();
+    tone.frequency.value = 880;
+    level.gain.value = 0.1;
+    tone.connect(level).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.12);
+  } catch {
+    // No sound on this device: the flight goes on.
   }
 }
 

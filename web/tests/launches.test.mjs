@@ -169,6 +169,9 @@ test("stop holds the run, resume goes on, close ends it and OK starts another", 
   await page.getByRole("button", { name: "resume" }).click();
   await page.clock.runFor(100);
   assert.notEqual(await time(), before, "ticks again after resume");
+  await page.getByRole("checkbox", { name: "衛星電波有効範囲" }).check();
+  await page.getByRole("checkbox", { name: "衛星視点遠近処理" }).uncheck();
+  await page.getByRole("radio", { name: "仰角15度" }).check();
   await page.getByRole("button", { name: "close" }).click();
   assert.equal(await page.locator("#frmTrace").isHidden(), true);
   for (const name of ["OK", "reset", "view", "thrust", "AZ", "EL"])
@@ -177,6 +180,14 @@ test("stop holds the run, resume goes on, close ends it and OK starts another", 
   await page.getByRole("button", { name: "OK", exact: true }).click();
   assert.equal(await boxText(page, "到達速度="), "");
   assert.equal(await boxText(page, "緯度"), "緯度 =");
+  const checked = (role, name) => page.getByRole(role, { name, exact: true }).isChecked();
+  assert.deepEqual(
+    [await checked("checkbox", "軌道制御 （仰角）"), await checked("checkbox", "噴射軌道ﾃﾞｰﾀ出力"),
+      await checked("checkbox", "衛星電波有効範囲"), await checked("checkbox", "衛星視点遠近処理"),
+      await checked("radio", "仰角0度"), await checked("radio", "仰角15度")],
+    [true, false, false, true, true, false],
+    "the boxes as a new window has them",
+  );
   await page.getByRole("button", { name: "start" }).click();
   await page.clock.runFor(4000);
   assert.ok(await runUntilBox(page));
