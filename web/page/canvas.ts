@@ -36,7 +36,7 @@ class PictureView {
   private readonly overlay: SVGSVGElement;
   private fill = "#000000";
   private lineWidth = 1;
-  private ratio = 1;
+  private ratio = 0;
 
   // `id` is the engine's picture number; `background` a CSS colour.
   constructor(readonly id: number, size: { width: number; height: number }, background: string) {
@@ -60,13 +60,25 @@ class PictureView {
     this.resize();
   }
 
-  // The surface at the screen's density: drawn anew from nothing (a change
-  // of density clears the drawings, as a new window would).
+  // The surface at the screen's density (it changes when the reader zooms
+  // the page or moves it to another screen): what is drawn is carried over,
+  // scaled, so that no track is lost.
   resize(): void {
-    this.ratio = Math.max(1, Math.round((window.devicePixelRatio || 1) * 100) / 100);
-    this.canvas.width = Math.round(this.width * this.ratio);
-    this.canvas.height = Math.round(this.height * this.ratio);
-    this.ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+    const ratio = Math.max(1, Math.round((window.devicePixelRatio || 1) * 100) / 100);
+    if (ratio === this.ratio) return;
+    let old: HTMLCanvasElement | null = null;
+    if (this.ratio > 0) {
+      old = document.createElement("canvas");
+      old.width = this.canvas.width;
+      old.height = this.canvas.height;
+      old.getContext("2d")!.drawImage(this.canvas, 0, 0);
+    }
+    this.ratio = ratio;
+    this.canvas.width = Math.round(this.width * ratio);
+    this.canvas.height = Math.round(this.height * ratio);
+    this.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    if (old) this.ctx.drawImage(old, 0, 0, this.canvas.width, this.canvas.height);
+    this.ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   }
 
   // Replays the engine's drawings (web/engine/canvas_ports.h). Lines in a
