@@ -1,0 +1,168 @@
+// The side windows as the page's script sees them (WebAssembly only): the
+// thrust window, the indicators, the view point window and the version box
+// on a Session, their texts and layout from the core, drawings as typed
+// arrays in the session's drawing list (canvas_ports.h).
+#include "side_windows.h"
+
+#include "sim/globe/vpoint.h"
+#include "sim/thrust/rocket_sliders.h"
+#include "sim/thrust/thrust_chart.h"
+#include "sim/thrust/thrustset.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+namespace ruvo::web {
+
+namespace {
+
+using emscripten::val;
+
+// A copy in an array of the script's own (the module's memory may move).
+val numbers(const double* data, size_t n) {
+    return val::global("Float64Array")
+        .new_(emscripten::typed_memory_view(n, data))
+        .template call<val>("slice");
+}
+
+template <size_t N> val strings(const std::array<std::string, N>& list) {
+    val out = val::array();
+    for (const std::string& s : list)
+        out.call<void>("push", s);
+    return out;
+}
+
+val size_of(int width, int height) {
+    val o = val::object();
+    o.set("width", width);
+    o.set("height", height);
+    return o;
+}
+
+// {values, raw, min, max, marks, at, ag, et}: the labels' texts, the
+// unrounded values, the ends of the sliders' travel, the marks' left edges
+// (px), the chart's three labels.
+val thrust_view(const SideWindows& w) {
+    const ThrustView& v = w.thrust_view();
+    val o = val::object();
+    o.set("values", strings(v.values));
+    o.set("raw", numbers(v.raw.data(), v.raw.size()));
+    o.set("min", numbers(v.min.data(), v.min.size()));
+    o.set("max", numbers(v.max.data(), v.max.size()));
+    o.set("marks", numbers(v.marks.data(), v.marks.size()));
+    o.set("at", v.at);
+    o.set("ag", v.ag);
+    o.set("et", v.et);
+    return o;
+}
+
+val take_ops(SideWindows& w, int id) {
+    if (id < 0 || id >= static_cast<int>(SidePicture::Count)) return numbers(nullptr, 0);
+    CanvasPicture& p = w.picture(static_cast<SidePicture>(id));
+    val out = numbers(p.ops().data(), p.ops().size());
+    p.take_ops();
+    return out;
+}
+
+// Per chart marker (shaMR, shaEV, shaEL): left, top, width, height (px),
+// visible, border, fill (0xRRGGBB), as the session's shapes.
+val markers(const SideWindows& w) {
+    std::vector<double> v;
+    for (int i = 0; i < 3; ++i) {
+        const PageShape& sh = w.marker(i);
+        v.insert(v.end(), {sh.left(), sh.top(), sh.width(), sh.height(), sh.visible() ? 1.0 : 0.0,
+                           colour_number(sh.border()), colour_number(sh.fill())});
+    }
+    return numbers(v.data(), v.size());
+}
+
+val vpoint_boxes(const SideWindows& w) {
+    return strings(w.vpoint_boxes());
+}
+
+// The thrust window's fixed texts and layout, UTF-8 and px.
+val thrust_layout() {
+    val o = val::object();
+    val sliders = val::array();
+    for (thrust::Slider s : thrust::kSliders) {
+        val row = val::object();
+        row.set("caption", thrust::slider_caption(s));
+        row.set("tooltip", thrust::slider_tooltip(s));
+        row.set("valueTip", thrust::value_tooltip(s));
+        sliders.call<void>("push", row);
+    }
+    o.set("sliders", sliders);
+    const thrust::ChartAreaTexts& t = thrust::chart_area_texts();
+    o.set("pictureTip", t.picture_tip);
+    o.set("axisCaptions", strings(t.axes));
+    o.set("accelerationFrame", t.acceleration_frame);
+    o.set("burnFrame", t.burn_frame);
+    o.set("atTip", t.at_tip);
+    o.set("agTip", t.ag_tip);
+    o.set("etTip", t.et_tip);
+    o.set("jetTip", thrust::jet_button_tip());
+    // The axis lines of chart i: horizontal then vertical, x1 y1 x2 y2 each.
+    std::vector<double> axes;
+    for (size_t i = 0; i < 3; ++i) {
+        for (int v : thrust::twips::kLinH[i])
+            axes.push_back(v / static_cast<double>(kTwipsPerPixel));
+        for (int v : thrust::twips::kLinV[i])
+            axes.push_back(v / static_cast<double>(kTwipsPerPixel));
+    }
+    o.set("axes", numbers(axes.data(), axes.size()));
+    o.set("chart", size_of(SideWindows::kChartWidth, SideWindows::kChartHeight));
+    o.set("slider", size_of(SideWindows::kSliderWidth, SideWindows::kSliderHeight));
+    o.set("markWidth", SideWindows::kMarkWidth);
+    return o;
+}
+
+val vpoint_texts() {
+    const globe::VPointTexts& t = globe::vpoint_texts();
+    val o = val::object();
+    o.set("pictureTip", t.picture_tip);
+    o.set("longitudeLabel", t.longitude_label);
+    o.set("boxTips", strings(t.box_tips));
+    o.set("helpTip", t.help_tip);
+    o.set("help", t.help);
+    return o;
+}
+
+int indicator_size() {
+    return SideWindows::kIndicatorSize;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(ruvo_web_side) {
+    using namespace emscripten;
+    function("thrustLayout", &thrust_layout);
+    function("vpointTexts", &vpoint_texts);
+    function("indicatorSize", &indicator_size);
+    class_<SideWindows>("SideWindows")
+        .constructor<WebSession&>()
+        .function("openThrust", &SideWindows::open_thrust)
+        .function("thrustOpen", &SideWindows::thrust_open)
+        .function("thrustView", &thrust_view)
+        .function("sliderKey", &SideWindows::slider_key)
+        .function("sliderDrag", &SideWindows::slider_drag)
+        .function("thrustOk", &SideWindows::thrust_ok)
+        .function("thrustCancel", &SideWindows::thrust_cancel)
+        .function("jetStart", &SideWindows::jet_start)
+        .function("jetRunning", &SideWindows::jet_running)
+        .function("jetSlice", &SideWindows::jet_slice)
+        .function("azimuth", &SideWindows::azimuth)
+        .function("elevation", &SideWindows::elevation)
+        .function("openVPoint", &SideWindows::open_vpoint)
+        .function("vpointOpen", &SideWindows::vpoint_open)
+        .function("vpointBoxes", &vpoint_boxes)
+        .function("setVPointBox", &SideWindows::set_vpoint_box)
+        .function("vpointClick", &SideWindows::vpoint_click)
+        .function("vpointSet", &SideWindows::vpoint_set)
+        .function("vpointReset", &SideWindows::vpoint_reset)
+        .function("closeVPoint", &SideWindows::close_vpoint)
+        .function("version", &SideWindows::version)
+        .function("takeOps", &take_ops)
+        .function("markers", &markers);
+}
+
+} // namespace ruvo::web
