@@ -56,3 +56,73 @@ interface Engine {
 }
 
 declare function createRuvoEngine(): Promise<Engine>;
+
+// The side windows (web/engine/side_bindings.cpp): the thrust window, the
+// indicators, the view point window and the version box on a Session.
+interface ThrustView {
+  values: string[]; // the sliders' value labels
+  raw: Float64Array; // their unrounded values
+  min: Float64Array; // the values at the ends of each slider's travel
+  max: Float64Array;
+  marks: Float64Array; // px, left edge of each slider's mark
+  at: string;
+  ag: string;
+  et: string;
+}
+
+interface ThrustLayout {
+  sliders: { caption: string; tooltip: string; valueTip: string }[];
+  pictureTip: string;
+  axisCaptions: string[];
+  accelerationFrame: string;
+  burnFrame: string;
+  atTip: string;
+  agTip: string;
+  etTip: string;
+  jetTip: string;
+  axes: Float64Array; // per chart: horizontal then vertical axis, x1 y1 x2 y2 each (px)
+  chart: { width: number; height: number };
+  slider: { width: number; height: number };
+  markWidth: number;
+}
+
+interface VPointTexts {
+  pictureTip: string;
+  longitudeLabel: string;
+  boxTips: string[];
+  helpTip: string;
+  help: string; // lines ended by CR LF
+}
+
+interface SideWindows {
+  openThrust(): boolean;
+  thrustOpen(): boolean;
+  thrustView(): ThrustView;
+  sliderKey(slider: number, key: string): boolean;
+  sliderDrag(slider: number, fraction: number): void;
+  thrustOk(): void;
+  thrustCancel(): boolean;
+  jetStart(): boolean;
+  jetRunning(): boolean;
+  jetSlice(): boolean;
+  azimuth(): boolean;
+  elevation(): boolean;
+  openVPoint(): boolean;
+  vpointOpen(): boolean;
+  vpointBoxes(): string[];
+  setVPointBox(index: number, text: string): void;
+  vpointClick(): boolean;
+  vpointSet(): boolean;
+  vpointReset(): void;
+  closeVPoint(): void;
+  version(): void;
+  takeOps(picture: number): Float64Array;
+  markers(): Float64Array; // per chart marker: left, top, width, height, visible, border, fill
+}
+
+interface Engine {
+  SideWindows: { new (session: Session): SideWindows };
+  thrustLayout(): ThrustLayout;
+  vpointTexts(): VPointTexts;
+  indicatorSize(): number;
+}

@@ -35,6 +35,39 @@ async function main(): Promise<void> {
   if (!session.loadMesh(RUVO_DATA.mesh)) console.warn(`planets2.csv: no globe is drawn: ${session.meshProblem()}`);
 
   let trace: TraceWindow;
+  // The parameter window's side windows, beside it.
+  const side = new engine.SideWindows(session);
+  const beside = () => {
+    const r = parameter.element.getBoundingClientRect();
+    return { left: r.right + 8, top: r.top };
+  };
+  const thrust = new ThrustWindow(
+    engine,
+    session,
+    side,
+    {
+      changed: () => parameter.showIndicators(),
+      closed: () => {
+        parameter.show();
+        parameter.hold("thrust", false);
+      },
+    },
+    beside,
+  );
+  // The indicators beside the parameter window, clear of the open side window.
+  const indicators = new Indicators(engine, session, side, () => {
+    const open = [thrust.window, vpoint.window].find((w) => w.open);
+    if (!open) return beside();
+    const r = open.element.getBoundingClientRect();
+    return { left: r.right + 8, top: r.top };
+  });
+  const vpoint = new VPointWindow(
+    engine,
+    session,
+    side,
+    { set: () => parameter.show(), closed: () => parameter.hold("view", false) },
+    beside,
+  );
   const explan = new FloatingWindow("explan", () => {
     const r = parameter.element.getBoundingClientRect();
     return { left: r.left + 8, top: r.top + 300 };
@@ -63,13 +96,23 @@ async function main(): Promise<void> {
       parameter.hold("run", true);
       trace.open();
     },
-    view: () => {},
-    thrust: () => {},
-    azimuth: () => {},
-    elevation: () => {},
+    view: () => {
+      if (vpoint.window.open) return;
+      if (vpoint.open()) parameter.hold("view", true);
+      parameter.showIndicators();
+    },
+    thrust: () => {
+      if (thrust.window.open) return;
+      if (thrust.open()) parameter.hold("thrust", true);
+    },
+    azimuth: () => indicators.pressAzimuth(),
+    elevation: () => indicators.pressElevation(),
     help: () => openDocument(DOCUMENTS.manual),
     explan: () => explan.show(),
-    version: () => {},
+    version: () => {
+      side.version();
+      void showBoxes(session.takeBoxes());
+    },
     quit: () => {
       trace.close();
       location.reload();
