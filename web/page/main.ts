@@ -135,4 +135,9 @@ async function main(): Promise<void> {
   parameter.entries.txtLatitude0.focus();
 }
 
-void main();
+// A browser that cannot run the engine (no WebAssembly) says so where the
+// page would have been, instead of loading for ever.
+main().catch((e: unknown) => {
+  const status = document.querySelector<HTMLElement>(".loading");
+  if (status) status.textContent = `このブラウザでは起動できませんでした。(${e instanceof Error ? e.message : String(e)})`;
+});
