@@ -12,6 +12,32 @@ const ICON_SIGNS: Record<Icon, string> = {
   none: "",
 };
 
+// A control at its place in its window, px of the window's interior.
+function place(e: HTMLElement, left: number, top: number, width: number, height: number): void {
+  e.style.left = `${left}px`;
+  e.style.top = `${top}px`;
+  e.style.width = `${width}px`;
+  e.style.height = `${height}px`;
+}
+
+// A push button with its caption, at its place on `parent`.
+function pushButton(
+  parent: HTMLElement,
+  caption: string,
+  at: [number, number, number, number],
+  action: () => void,
+  tip = "",
+): HTMLButtonElement {
+  const b = document.createElement("button");
+  b.type = "button";
+  b.textContent = caption;
+  if (tip) b.title = tip;
+  place(b, ...at);
+  b.addEventListener("click", action);
+  parent.append(b);
+  return b;
+}
+
 let boxQueue: Promise<void> = Promise.resolve();
 
 function messageBox(box: Box): Promise<void> {

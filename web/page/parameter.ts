@@ -37,13 +37,6 @@ function rowY(row: number): number {
   return P.firstRow + row * P.rowStep;
 }
 
-function place(e: HTMLElement, left: number, top: number, width: number, height: number): void {
-  e.style.left = `${left}px`;
-  e.style.top = `${top}px`;
-  e.style.width = `${width}px`;
-  e.style.height = `${height}px`;
-}
-
 class ParameterWindow {
   readonly element: HTMLElement;
   readonly buttons: Record<string, HTMLButtonElement> = {};
@@ -278,13 +271,7 @@ class ParameterWindow {
     action: () => void,
     at: [number, number, number, number],
   ): HTMLButtonElement {
-    const b = document.createElement("button");
-    b.type = "button";
-    b.textContent = caption;
-    if (tip) b.title = tip;
-    place(b, ...at);
-    b.addEventListener("click", action);
-    parent.append(b);
+    const b = pushButton(parent, caption, at, action, tip);
     this.buttons[name] = b;
     return b;
   }

@@ -159,15 +159,8 @@ class ThrustWindow {
       this.wireSlider(s, i);
     });
 
-    const button = (caption: string, left: number, action: () => void) => {
-      const b = document.createElement("button");
-      b.type = "button";
-      b.textContent = caption;
-      place(b, left, 408, 73, 25);
-      b.addEventListener("click", action);
-      body.append(b);
-      return b;
-    };
+    const button = (caption: string, left: number, action: () => void) =>
+      pushButton(body, caption, [left, 408, 73, 25], action);
     this.buttons = {
       cmdJet: button("jet exp", 16, () => void this.jet()),
       cmdCancel: button("cancel", 112, () => this.cancel()),

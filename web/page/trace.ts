@@ -462,14 +462,7 @@ class TraceWindow {
     check("chkShrink", "衛星視点遠近処理", 24, 688, true);
 
     const button = (name: string, caption: string, x: number, action: () => void) => {
-      const b = document.createElement("button");
-      b.type = "button";
-      b.textContent = caption;
-      b.className = "bold";
-      place(b, x, 672, 69, 25);
-      b.addEventListener("click", action);
-      body.append(b);
-      this.buttons[name] = b;
+      this.buttons[name] = pushButton(body, caption, [x, 672, 69, 25], action);
     };
     button("cmdSatView", "sat view", 152, () => this.satView.show());
     button("cmd3DZoom", "3D zoom", 232, () => this.zoom.show());
@@ -505,12 +498,8 @@ class TraceWindow {
       w.body.append(o);
       this.boxes[name] = o;
     });
-    const close = document.createElement("button");
-    close.type = "button";
-    close.textContent = "close";
-    close.className = "bold default";
-    place(close, 72, 245, 73, 23);
-    w.body.append(close);
+    const close = pushButton(w.body, "close", [72, 245, 73, 23], () => w.hide());
+    close.className = "default";
     const show = w.show.bind(w);
     w.show = () => {
       show();
@@ -521,7 +510,6 @@ class TraceWindow {
       hide();
       flag(false);
     };
-    close.addEventListener("click", () => w.hide());
     w.element.addEventListener("keydown", (e) => {
       if (e.key === "Enter" && !(document.activeElement instanceof HTMLButtonElement)) w.hide();
     });

@@ -81,15 +81,8 @@ class VPointWindow {
       this.boxes.push(t);
     });
 
-    const button = (caption: string, left: number, action: () => void) => {
-      const b = document.createElement("button");
-      b.type = "button";
-      b.textContent = caption;
-      place(b, left, 272, 57, 25);
-      b.addEventListener("click", action);
-      body.append(b);
-      return b;
-    };
+    const button = (caption: string, left: number, action: () => void) =>
+      pushButton(body, caption, [left, 272, 57, 25], action);
     button("set", 16, () => this.set());
     button("reset", 80, () => this.reset());
     button("close", 144, () => this.close());
