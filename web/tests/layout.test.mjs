@@ -3,7 +3,7 @@
 // open windows lies inside the window, named by what a person reads.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser, openPage } from "./page.mjs";
+import { launchBrowser, openPage, PAGE_URL } from "./page.mjs";
 
 const SCREENS = [
   { width: 1366, height: 768 },
@@ -82,5 +82,23 @@ test("help and explan open the documents of the site in the browser's viewer", a
   assert.equal(await explanations.count(), 4);
   for (const [i, file] of ["R_range", "orbit2", "orbit", "rocket"].entries())
     assert.match(await opened(() => explanations.nth(i).click()), new RegExp(`/docs/${file}\\.pdf$`));
+  await context.close();
+});
+
+test("by touch on an iPad held sideways: OK and start answer a tap", async () => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  await page.goto(PAGE_URL);
+  await page.clock.runFor(100);
+  await page.getByRole("button", { name: "OK", exact: true }).tap();
+  await page.getByRole("button", { name: "start" }).tap();
+  assert.equal(await page.locator(".count-down").textContent(), "3", "the count-down shows");
+  assert.equal(await page.locator(".count-down").isVisible(), true);
+  await page.clock.runFor(4000);
+  assert.equal(await page.getByRole("button", { name: "stop" }).isEnabled(), true, "the flight runs");
+  const scroll = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+  assert.equal(scroll, 0, "no sideways scrolling");
   await context.close();
 });
