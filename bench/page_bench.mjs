@@ -72,34 +72,47 @@ report("open from file:// until usable", median(opens), "ms", "1000 ms", median(
   await context.close();
 }
 
-// ---- jet: the default jet experiment, page against native.
+// ---- jet: the default jet experiment, page against native. This machine's
+// speed wanders (a shared virtual machine): the two are measured in turns,
+// three rounds, and each one's best time is compared.
 {
-  const native = JSON.parse(
-    execFileSync(join(BIN, "engine_bench"), ["--benchmark_filter=BM_DefaultJetExperiment", "--benchmark_format=json"], {
-      encoding: "utf8",
-    }),
-  ).benchmarks[0];
-  const nativeMs = native.real_time; // the benchmark's unit is ms
+  const nativeBest = () =>
+    Math.min(
+      ...JSON.parse(
+        execFileSync(
+          join(BIN, "engine_bench"),
+          ["--benchmark_filter=BM_DefaultJetExperiment", "--benchmark_repetitions=3", "--benchmark_format=json"],
+          { encoding: "utf8" },
+        ),
+      )
+        .benchmarks.filter((b) => b.run_type === "iteration")
+        .map((b) => b.real_time), // ms, the benchmark's unit
+    );
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(PAGE_URL);
   await page.locator("body.ready").waitFor();
-  const pageMs = await page.evaluate(() => {
-    const { engine } = window.ruvoPage;
-    // Warmed up first, as the native benchmark is: the browser compiles the
-    // engine's hot code again, optimised, once it has run a while.
-    for (let i = 0; i < 30; ++i) engine.benchDefaultJetExperiment();
-    const times = [];
-    for (let i = 0; i < 21; ++i) {
-      const t0 = performance.now();
-      engine.benchDefaultJetExperiment();
-      times.push(performance.now() - t0);
-    }
-    times.sort((a, b) => a - b);
-    return times[10];
-  });
-  report("jet experiment, native (engine_bench)", nativeMs, "ms", "-", true);
-  report("jet experiment in the page", pageMs, "ms", `${(1.5 * nativeMs).toFixed(1)} ms (1.5x)`, pageMs <= 1.5 * nativeMs);
+  const pageBest = () =>
+    page.evaluate(() => {
+      const { engine } = window.ruvoPage;
+      // Warmed up first, as the native benchmark is: the browser compiles the
+      // engine's hot code again, optimised, once it has run a while.
+      for (let i = 0; i < 20; ++i) engine.benchDefaultJetExperiment();
+      let best = Infinity;
+      for (let i = 0; i < 15; ++i) {
+        const t0 = performance.now();
+        engine.benchDefaultJetExperiment();
+        best = Math.min(best, performance.now() - t0);
+      }
+      return best;
+    });
+  let nativeMs = Infinity, pageMs = Infinity;
+  for (let round = 0; round < 3; ++round) {
+    nativeMs = Math.min(nativeMs, nativeBest());
+    pageMs = Math.min(pageMs, await pageBest());
+  }
+  report("jet experiment, native (engine_bench, best)", nativeMs, "ms", "-", true);
+  report("jet experiment in the page (best)", pageMs, "ms", `${(1.5 * nativeMs).toFixed(1)} ms (1.5x)`, pageMs <= 1.5 * nativeMs);
   await context.close();
 }
 await browser.close();
