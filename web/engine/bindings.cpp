@@ -137,10 +137,6 @@ val preset_names(const WebSession& s) {
     return strings(s.preset_names());
 }
 
-val field_names() {
-    return strings(WebSession::field_names());
-}
-
 std::string field(const WebSession& s, const std::string& name) {
     return s.field(name).value_or("");
 }
@@ -163,7 +159,6 @@ double default_jet_experiment() {
 EMSCRIPTEN_BINDINGS(ruvo_web) {
     using namespace emscripten;
     function("pictureSize", &picture_size_of);
-    function("fieldNames", &field_names);
     function("benchDefaultJetExperiment", &default_jet_experiment);
     class_<WebSession>("Session")
         .constructor<>()

@@ -177,15 +177,6 @@ std::string WebSession::mesh_problem() const {
 
 // ---------------------------------------------------------------- parameter window
 
-const std::vector<std::string>& WebSession::field_names() {
-    static const std::vector<std::string> names = {
-        "txtLatitude0",  "txtLatitude1",       "txtLatitude2",   "txtLongitude0",  "txtLongitude1",
-        "txtLongitude2", "txtAltitude",        "txtVelocity",    "txtMass",        "txtMassRatio",
-        "txtMassFlow",   "txtExhaustVelocity", "txtAzimuth",     "txtElevation",   "txtVLatitude0",
-        "txtVLatitude1", "txtVLatitude2",      "txtVLongitude0", "txtVLongitude1", "txtVLongitude2"};
-    return names;
-}
-
 std::optional<std::string> WebSession::field(const std::string& name) const {
     auto& f = const_cast<params::ParameterFields&>(fields_);
     if (const std::string* slot = field_slot(f, name)) return *slot;

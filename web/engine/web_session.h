@@ -98,9 +98,8 @@ class WebSession final : public params::AccelerationLabels, public display::Trac
     // ---- The parameter window.
     // The entry `name` (txtLatitude0..2, txtLongitude0..2, txtAltitude,
     // txtVelocity, txtMass, txtMassRatio, txtMassFlow, txtExhaustVelocity,
-    // txtAzimuth, txtElevation, txtVLatitude0..2, txtVLongitude0..2); false
-    // for a name that is none of them.
-    static const std::vector<std::string>& field_names();
+    // txtAzimuth, txtElevation, txtVLatitude0..2, txtVLongitude0..2); nothing
+    // (false) for a name that is none of them.
     std::optional<std::string> field(const std::string& name) const;
     bool set_field(const std::string& name, const std::string& text);
     // lblVE, lblAT, lblAG.

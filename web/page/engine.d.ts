@@ -50,7 +50,6 @@ interface Session {
 interface Engine {
   Session: { new (): Session };
   pictureSize(picture: number): { width: number; height: number };
-  fieldNames(): string[];
   // The default jet experiment on a state of its own (the page's benchmark): its steps.
   benchDefaultJetExperiment(): number;
 }
