@@ -3,7 +3,10 @@
 // open windows lies inside the window, named by what a person reads.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser, openPage, PAGE_URL } from "./page.mjs";
+import { createServer } from "node:http";
+import { existsSync, readFileSync, statSync } from "node:fs";
+import { extname, join, normalize } from "node:path";
+import { launchBrowser, openPage, PAGE_URL, SITE } from "./page.mjs";
 
 const SCREENS = [
   { width: 1366, height: 768 },
@@ -101,4 +104,33 @@ test("by touch on an iPad held sideways: OK and start answer a tap", async () =>
   const scroll = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
   assert.equal(scroll, 0, "no sideways scrolling");
   await context.close();
+});
+
+test("served by a school's web server: the page runs and asks for nothing outside the site", async () => {
+  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png", ".pdf": "application/pdf", ".txt": "text/plain" };
+  const server = createServer((req, res) => {
+    const path = normalize(join(SITE, decodeURIComponent(new URL(req.url, "http://x").pathname)));
+    if (!path.startsWith(SITE) || !existsSync(path) || statSync(path).isDirectory()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream" });
+    res.end(readFileSync(path));
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+  const page = await context.newPage();
+  const failed = [], outside = [], errors = [];
+  page.on("requestfailed", (r) => failed.push(r.url()));
+  page.on("response", (r) => { if (r.status() >= 400) failed.push(`${r.status()} ${r.url()}`); });
+  page.on("request", (r) => { if (!r.url().startsWith(origin) && !r.url().startsWith("data:")) outside.push(r.url()); });
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(`${origin}/index.html`);
+  await page.locator("body.ready").waitFor();
+  await page.getByRole("button", { name: "OK", exact: true }).click();
+  assert.equal(await page.locator("#frmTrace").isVisible(), true);
+  assert.deepEqual({ failed, outside, errors }, { failed: [], outside: [], errors: [] });
+  await context.close();
+  server.close();
 });
