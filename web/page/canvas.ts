@@ -44,6 +44,7 @@ class PictureView {
     this.height = size.height;
     this.box = document.createElement("div");
     this.box.className = "picture";
+    this.box.dataset.picture = String(id);
     this.box.style.width = `${size.width}px`;
     this.box.style.height = `${size.height}px`;
     this.box.style.backgroundColor = background;

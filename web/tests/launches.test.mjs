@@ -77,6 +77,29 @@ for (const l of LAUNCHES) {
       notices.push(box.text);
       if (box.text === "噴射が終了しました。" || box.text === "地球に衝突しました。") break;
     }
+    if (l.name === "the default launch") {
+      // The engine's drawings reached the canvases: the side view's three
+      // dotted curves, the map's predicted orbit in blue and flown track in red.
+      const colours = await page.evaluate(() => {
+        const count = (canvas) => {
+          const { data } = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+          const n = { red: 0, green: 0, blue: 0 };
+          for (let i = 0; i < data.length; i += 4) {
+            if (data[i + 3] < 200) continue;
+            const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
+            if (r > 200 && g < 80 && b < 80) n.red++;
+            else if (g > 200 && r < 80 && b < 80) n.green++;
+            else if (b > 200 && r < 80 && g < 80) n.blue++;
+          }
+          return n;
+        };
+        // The engine's picture numbers: 0 the map, 2 the side view.
+        const canvas = (id) => document.querySelector(`[data-picture="${id}"] canvas`);
+        return { map: count(canvas(0)), side: count(canvas(2)) };
+      });
+      for (const c of ["red", "green", "blue"]) assert.ok(colours.side[c] > 100, `side view ${c}: ${JSON.stringify(colours.side)}`);
+      assert.ok(colours.map.blue > 300, `the predicted orbit on the map: ${JSON.stringify(colours.map)}`);
+    }
     const desktop = ruvoFly([...args, "--coast-ticks", String(l.collides ? 100000 : COAST_TICKS)]);
     const burnout = desktop.sections.burnout;
     assert.ok(burnout, "ruvo fly burned out");
