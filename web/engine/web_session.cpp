@@ -283,10 +283,7 @@ std::vector<PageAction> WebSession::tick() {
         actions.push_back(action(PageAction::Kind::Ended));
     } else if (out.coast_values) {
         const flight::CoastTexts t = flight::coast_texts(*out.coast_values);
-        for (const char* name : {"lblLatitude", "lblLatitudeR"})
-            text(name, t.latitude);
-        for (const char* name : {"lblLongitude", "lblLongitudeR"})
-            text(name, t.longitude);
+        map_point(t.latitude, t.longitude);
         text("txtVelocity", t.velocity);
         text("txtAltitude", t.altitude);
         text("txtR", t.radius);
@@ -294,8 +291,7 @@ std::vector<PageAction> WebSession::tick() {
         text("txtFPA", t.fpa);
         text("txtAZM", t.azm);
         text("txtTime", t.time);
-        for (size_t i = 0; i < 3; ++i)
-            text("txtT" + std::to_string(i), t.t[i]);
+        split_time("txtT", t.t);
     }
     actions_ = nullptr;
     return actions;
@@ -333,12 +329,8 @@ void WebSession::apply(flight::TickEvent e, const flight::TickOutcome& out) {
         text("txtLAN", t.txtLAN);
         text("txtPER", t.txtPER);
         text("txtPeriod", t.txtPeriod);
-        for (size_t i = 0; i < 3; ++i)
-            text("txtP" + std::to_string(i), t.txtP[i]);
-        for (const char* name : {"lblLatitude", "lblLatitudeR"})
-            text(name, t.lblLatitude);
-        for (const char* name : {"lblLongitude", "lblLongitudeR"})
-            text(name, t.lblLongitude);
+        split_time("txtP", t.txtP);
+        map_point(t.lblLatitude, t.lblLongitude);
         text("txtFPA", t.txtFPA);
         text("txtAZM", t.txtAZM);
         break;
@@ -357,6 +349,19 @@ void WebSession::apply(flight::TickEvent e, const flight::TickOutcome& out) {
         }
         break;
     }
+}
+
+void WebSession::map_point(const std::string& latitude, const std::string& longitude) {
+    // The map and its range overlay show the same point.
+    for (const char* name : {"lblLatitude", "lblLatitudeR"})
+        text(name, latitude);
+    for (const char* name : {"lblLongitude", "lblLongitudeR"})
+        text(name, longitude);
+}
+
+void WebSession::split_time(const std::string& name, const std::array<std::string, 3>& hms) {
+    for (size_t i = 0; i < 3; ++i)
+        text(name + std::to_string(i), hms[i]);
 }
 
 void WebSession::text(const std::string& name, std::string value) {

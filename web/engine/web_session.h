@@ -155,6 +155,10 @@ class WebSession final : public params::AccelerationLabels, public display::Trac
     void sat_view_values(const sim::FlightState& flight) override;
 
     void text(const std::string& name, std::string value);
+    // lblLatitude(R) and lblLongitude(R).
+    void map_point(const std::string& latitude, const std::string& longitude);
+    // The hours, minutes and seconds boxes name0..name2.
+    void split_time(const std::string& name, const std::array<std::string, 3>& hms);
     void apply(flight::TickEvent e, const flight::TickOutcome& out);
     void finish_run();
 
