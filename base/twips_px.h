@@ -15,4 +15,14 @@ constexpr int twips_px(int twips) {
     return twips >= 0 ? (twips + half) / kTwipsPerPixel : -((half - twips) / kTwipsPerPixel);
 }
 
+// The 3D border of a picture box, px on each side: its interior, where the
+// drawings go (and the screen geometry is measured), is the outer size less
+// twice this.
+inline constexpr int kPictureBoxBorder = 2;
+
+// The interior, px, of a picture box `twips` wide (or high) in the design.
+constexpr int picture_interior(int twips) {
+    return twips_px(twips) - 2 * kPictureBoxBorder;
+}
+
 } // namespace ruvo

@@ -3,6 +3,7 @@
 // cleared, over a back colour and an optional background picture (the world
 // map) that clearing keeps.
 #include "../ports.h"
+#include "../twips_px.h"
 
 #include <QFrame>
 #include <QImage>
@@ -72,11 +73,6 @@ class PictureWidget : public QWidget, public Picture {
     Rgb fill_{};
     int line_width_ = 1;
 };
-
-// The 3D border of a picture box, px on each side: its interior, where the
-// drawings go (and the screen geometry is measured), is the outer size less
-// twice this.
-constexpr int kPictureBoxBorder = 2;
 
 // A sunken picture box at an outer rectangle, px, on `parent`; the returned
 // picture is its interior, with `back` as its back colour. `frame`, when

@@ -6,6 +6,7 @@
 // base/pi.h), lengths in km, speeds in km/s, times in s; the rocket's data in kg,
 // kg/s and m/s, accelerations in m/s^2. Flags are 0 or 1.
 #include "base/pi.h"
+#include "base/twips_px.h"
 
 #include <array>
 #include <cstdint>
@@ -165,6 +166,20 @@ struct PictureSizes {
     int map_w = 0, map_h = 0;     // frmTrace.picMap
     int zoom_w = 0;               // frm3DZoom.pic3DZoom
     int satview_w = 0;            // frmSatView.picSatView
+};
+
+// The pictures as the windows are designed: each picture box of the design
+// (twips) less its border. The desktop's windows, the browser page and the
+// documents' figures lay their pictures out at these sizes.
+inline constexpr PictureSizes kDesignPictureSizes{
+    .vpoint_w = picture_interior(3015), // 197
+    .pic3d_w = picture_interior(4575),  // 301
+    .pic2d_w = picture_interior(4455),
+    .pic2d_h = picture_interior(3375), // 293 x 221
+    .map_w = picture_interior(9135),
+    .map_h = picture_interior(4575),     // 605 x 301
+    .zoom_w = picture_interior(3015),    // 197
+    .satview_w = picture_interior(3015), // 197
 };
 
 // The screen geometry: half sizes and px-per-km scales of the pictures.

@@ -45,14 +45,7 @@ QString f(double v, const char* pattern) {
 // picture sizes.
 sim::SimState fresh(params::ParameterFields* fields = nullptr) {
     sim::SimState s;
-    sim::set_screen_geometry(s, {.vpoint_w = 197,
-                                 .pic3d_w = 301,
-                                 .pic2d_w = 293,
-                                 .pic2d_h = 221,
-                                 .map_w = 605,
-                                 .map_h = 301,
-                                 .zoom_w = 197,
-                                 .satview_w = 197});
+    sim::set_screen_geometry(s, sim::kDesignPictureSizes);
     const params::ParameterFields defaults = params::init(s, nullptr);
     if (fields) *fields = defaults;
     return s;

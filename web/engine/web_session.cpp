@@ -15,16 +15,16 @@ namespace ruvo::web {
 
 namespace {
 
-// The pictures' interior sizes, px: the desktop's picture boxes (twips / 15,
-// less a border of 2 px each side).
+// The pictures' interior sizes, px: the windows' design.
+constexpr sim::PictureSizes kDesign = sim::kDesignPictureSizes;
 constexpr std::array<PictureSize, static_cast<size_t>(PictureId::Count)> kSizes{{
-    {605, 301}, // picMap
-    {605, 301}, // picMapR
-    {293, 221}, // pic2D
-    {301, 301}, // pic3D
-    {197, 197}, // pic3DZoom
-    {197, 197}, // picSatView
-    {197, 197}, // picVPoint
+    {kDesign.map_w, kDesign.map_h},         // picMap
+    {kDesign.map_w, kDesign.map_h},         // picMapR
+    {kDesign.pic2d_w, kDesign.pic2d_h},     // pic2D
+    {kDesign.pic3d_w, kDesign.pic3d_w},     // pic3D
+    {kDesign.zoom_w, kDesign.zoom_w},       // pic3DZoom
+    {kDesign.satview_w, kDesign.satview_w}, // picSatView
+    {kDesign.vpoint_w, kDesign.vpoint_w},   // picVPoint
 }};
 
 // The engine indicator after the count-down and after burnout.
@@ -135,14 +135,7 @@ WebSession::WebSession() {
     // The trace window's design: the satellite view in perspective.
     screen_.options = {.chkRange = false, .chkShrink = true};
 
-    sim::set_screen_geometry(s_, {.vpoint_w = kSizes[size_t(PictureId::VPoint)].width,
-                                  .pic3d_w = kSizes[size_t(PictureId::Globe3D)].width,
-                                  .pic2d_w = kSizes[size_t(PictureId::Side)].width,
-                                  .pic2d_h = kSizes[size_t(PictureId::Side)].height,
-                                  .map_w = kSizes[size_t(PictureId::Map)].width,
-                                  .map_h = kSizes[size_t(PictureId::Map)].height,
-                                  .zoom_w = kSizes[size_t(PictureId::Zoom)].width,
-                                  .satview_w = kSizes[size_t(PictureId::SatView)].width});
+    sim::set_screen_geometry(s_, kDesign);
     reset();
 }
 

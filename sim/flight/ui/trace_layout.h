@@ -12,13 +12,13 @@
 namespace ruvo::flight {
 
 // Interior sizes, px, of the drawing pictures.
-constexpr int kMapW = twips_px(9135) - 2 * kPictureBoxBorder;     // picMap, picMapR: 605
-constexpr int kMapH = twips_px(4575) - 2 * kPictureBoxBorder;     // 301
-constexpr int kPic3DW = twips_px(4575) - 2 * kPictureBoxBorder;   // pic3D: 301
-constexpr int kPic2DW = twips_px(4455) - 2 * kPictureBoxBorder;   // pic2D: 293
-constexpr int kPic2DH = twips_px(3375) - 2 * kPictureBoxBorder;   // 221
-constexpr int kZoomW = twips_px(3015) - 2 * kPictureBoxBorder;    // pic3DZoom: 197
-constexpr int kSatViewW = twips_px(3015) - 2 * kPictureBoxBorder; // picSatView: 197
+constexpr int kMapW = sim::kDesignPictureSizes.map_w;         // picMap, picMapR: 605
+constexpr int kMapH = sim::kDesignPictureSizes.map_h;         // 301
+constexpr int kPic3DW = sim::kDesignPictureSizes.pic3d_w;     // pic3D: 301
+constexpr int kPic2DW = sim::kDesignPictureSizes.pic2d_w;     // pic2D: 293
+constexpr int kPic2DH = sim::kDesignPictureSizes.pic2d_h;     // 221
+constexpr int kZoomW = sim::kDesignPictureSizes.zoom_w;       // pic3DZoom: 197
+constexpr int kSatViewW = sim::kDesignPictureSizes.satview_w; // picSatView: 197
 
 // Fills in the sizes of the trace, zoom and satellite-view pictures for the
 // screen geometry; the view point picture is left as it is.

@@ -29,7 +29,7 @@ class FrmVPoint : public QWidget {
   public:
     // Interior width and height of picVPoint in px: what the screen geometry
     // (VPointHalf, VPointScale) is worked out from.
-    static constexpr int kPictureSize = twips_px(3015) - 2 * kPictureBoxBorder; // 197
+    static constexpr int kPictureSize = sim::kDesignPictureSizes.vpoint_w; // 197
 
     // Registers picVPoint as globe picture 0 of `screen` for the window's
     // lifetime. `messages` shows the refusals of the longitude check.
