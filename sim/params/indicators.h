@@ -1,12 +1,31 @@
 #pragma once
 // The azimuth and elevation indicators: the checks behind AZ and EL and the
 // needles they draw; and the check behind the thrust button.
+#include "base/palette.h"
 #include "base/ports.h"
+#include "base/twips_px.h"
 #include "sim/state/sim_state.h"
 
 #include <string>
 
 namespace ruvo::params {
+
+// The indicators' pictures, px square, and their colours: the needle light
+// red, the fixed figure light blue.
+inline constexpr int kIndicatorPicture = twips_px(3015);
+inline constexpr Rgb kIndicatorNeedle = qbcolor(12);
+inline constexpr Rgb kIndicatorFigure = qbcolor(9);
+// The azimuth indicator's compass ring, px across, in the middle of its picture.
+inline constexpr int kCompassRing = 137;
+// The elevation indicator's figure, px of its picture: the Earth (a disc
+// `earth_size` across at `earth_left`, `earth_top`) touching the up line
+// (x `site_x`, from `up_top` to `up_bottom`) at the launch site
+// (`site_x`, `site_y`), and the horizon line from there to `horizon_end`.
+struct ElevationFigure {
+    int earth_left, earth_top, earth_size;
+    int site_x, site_y, up_top, up_bottom, horizon_end;
+};
+inline constexpr ElevationFigure kElevationFigure{16, 56, 97, 112, 104, 56, 152, 160};
 
 struct Needle {
     double x0 = 0, y0 = 0; // px, the centre dot

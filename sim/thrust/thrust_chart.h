@@ -25,6 +25,7 @@ constexpr int kSliderWidth = 1815, kSliderHeight = 210; // picMass and its row m
 constexpr int kMarkWidth = 135;                         // shaMass and its row mates
 constexpr int kMarkLeft = 120;                          // design position of the marks
 constexpr int kMarkerSize = 75;                         // shaMR, shaEV, shaEL
+constexpr int kChartWidth = 4215, kChartHeight = 4455;  // picThrust, the chart area
 } // namespace twips
 
 // Where the charts lie in the chart area's pixels.

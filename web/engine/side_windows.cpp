@@ -17,19 +17,7 @@ namespace {
 
 using thrust::Slider;
 
-// The indicators' colours: the needle light red, the fixed figure light blue.
-constexpr Rgb kNeedle = qbcolor(12);
-constexpr Rgb kFigure = qbcolor(9);
 constexpr Rgb kRed = rgb(255, 0, 0);
-
-// The azimuth indicator's compass ring: 137 px across, its border 2 px, in
-// the middle of the picture.
-constexpr double kRing = 137;
-// The elevation indicator: the Earth (97 px across, left top at 16, 56)
-// touching the up line (x 112, y 56 to 152) at the launch site, and the
-// horizon line from there 48 px to the right (the needle's length).
-constexpr double kEarthLeft = 16, kEarthTop = 56, kEarthSize = 97;
-constexpr double kSiteX = 112, kSiteY = 104, kUpTop = 56, kUpBottom = 152, kHorizonEnd = 160;
 
 // The page's key names, as the slider boxes of the desktop take them: the
 // arrows and Page Up / Down stand for the four step keys; one character is
@@ -209,27 +197,33 @@ void SideWindows::indicator(SidePicture id, bool azimuth) {
     const sim::SimState& s = session_.state();
     CanvasPicture& p = picture(id);
     const double m = kIndicatorSize / 2.0;
+    // The compass ring's border is 2 px; the needle of the elevation is the
+    // horizon line's length.
+    const double ring = params::kCompassRing;
+    const params::ElevationFigure& f = params::kElevationFigure;
     const params::Needle n =
-        azimuth ? params::azimuth_needle(m, kRing / 2, s.Azimuth)
-                : params::elevation_needle(kSiteX, kSiteY, kHorizonEnd - kSiteX, s.Elevation);
+        azimuth ? params::azimuth_needle(m, ring / 2, s.Azimuth)
+                : params::elevation_needle(f.site_x, f.site_y, f.horizon_end - f.site_x, s.Elevation);
+    const Rgb needle = params::kIndicatorNeedle, figure = params::kIndicatorFigure;
     p.clear();
     p.set_line_width(2);
-    p.set_fill_color(kNeedle);
-    p.filled_circle(n.x0, n.y0, 2, kNeedle);
-    p.line(n.x0, n.y0, n.x1, n.y1, kNeedle);
+    p.set_fill_color(needle);
+    p.filled_circle(n.x0, n.y0, 2, needle);
+    p.line(n.x0, n.y0, n.x1, n.y1, needle);
     // The fixed figure lies above the needle, as the desktop's shapes lie on
     // its picture. A circle is given by its stroke's middle, a pixel's
     // centre half a pixel in (canvas_ports.h): a box of `size` px at `left`
     // has its middle at left + size / 2 - 0.5.
     if (azimuth) {
-        p.circle(m - 0.5, m - 0.5, kRing / 2 - 1, kFigure);
+        p.circle(m - 0.5, m - 0.5, ring / 2 - 1, figure);
     } else {
+        const double earth = f.earth_size;
         p.set_line_width(1);
-        p.set_fill_color(kFigure);
-        p.filled_circle(kEarthLeft + kEarthSize / 2 - 0.5, kEarthTop + kEarthSize / 2 - 0.5,
-                        kEarthSize / 2 - 0.5, kFigure);
-        p.line(kSiteX, kUpTop, kSiteX, kUpBottom, kFigure);
-        p.line(kSiteX, kSiteY, kHorizonEnd, kSiteY, kFigure);
+        p.set_fill_color(figure);
+        p.filled_circle(f.earth_left + earth / 2 - 0.5, f.earth_top + earth / 2 - 0.5, earth / 2 - 0.5,
+                        figure);
+        p.line(f.site_x, f.up_top, f.site_x, f.up_bottom, figure);
+        p.line(f.site_x, f.site_y, f.horizon_end, f.site_y, figure);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "canvas_ports.h"
 #include "sim/flight/jet.h"
 #include "sim/globe/vpoint.h"
+#include "sim/params/indicators.h"
 #include "sim/thrust/rocket_sliders.h"
 #include "sim/thrust/thrust_chart.h"
 #include "web_session.h"
@@ -47,12 +48,13 @@ class SideWindows {
   public:
     // Sizes, px: the thrust chart's picture, a slider and its mark, the
     // chart's markers, the indicators' pictures.
-    static constexpr int kChartWidth = twips_px(4215), kChartHeight = twips_px(4455);
+    static constexpr int kChartWidth = twips_px(thrust::twips::kChartWidth),
+                         kChartHeight = twips_px(thrust::twips::kChartHeight);
     static constexpr int kSliderWidth = twips_px(thrust::twips::kSliderWidth);
     static constexpr int kSliderHeight = twips_px(thrust::twips::kSliderHeight);
     static constexpr int kMarkWidth = twips_px(thrust::twips::kMarkWidth);
     static constexpr int kMarkerSize = twips_px(thrust::twips::kMarkerSize);
-    static constexpr int kIndicatorSize = twips_px(3015);
+    static constexpr int kIndicatorSize = params::kIndicatorPicture;
     // The jet experiment's slice, steps: the desktop window's, so that an
     // ordinary burn reports within the click and a long one never blocks.
     static constexpr std::int64_t kJetSlice = 200000;

@@ -9,19 +9,16 @@
 
 namespace ruvo::params {
 
-namespace {
-constexpr int kRing = 137; // px, diameter of the compass ring
-}
-
 FrmAzimuth::FrmAzimuth(QWidget* parent) : QWidget(parent) {
     ui_.picAzimuth = indicator::set_up(this, QStringLiteral("Ruvo SAT (azimuth)"));
     const int c = indicator::kPicture / 2;
     ui_.shaAzimuth = new ShapeWidget(ShapeWidget::Kind::Circle, ui_.picAzimuth);
     ui_.shaAzimuth->set_border_width(2);
     ui_.shaAzimuth->set_border_color(indicator::kBlue);
-    ui_.shaAzimuth->move((indicator::kPicture - kRing) / 2.0, (indicator::kPicture - kRing) / 2.0);
-    ui_.shaAzimuth->resize(kRing, kRing);
-    const int off = kRing / 2 + 14; // letters just outside the ring
+    ui_.shaAzimuth->move((indicator::kPicture - kCompassRing) / 2.0,
+                         (indicator::kPicture - kCompassRing) / 2.0);
+    ui_.shaAzimuth->resize(kCompassRing, kCompassRing);
+    const int off = kCompassRing / 2 + 14; // letters just outside the ring
     indicator::blue_label(ui_.picAzimuth, QStringLiteral("N"), c, c - off);
     indicator::blue_label(ui_.picAzimuth, QStringLiteral("E"), c + off, c);
     indicator::blue_label(ui_.picAzimuth, QStringLiteral("S"), c, c + off);

@@ -18,10 +18,13 @@ FrmElevation::FrmElevation(QWidget* parent) : QWidget(parent) {
     ui_.shaElevation->set_border_color(indicator::kBlue);
     ui_.shaElevation->set_fill_color(indicator::kBlue);
     ui_.shaElevation->set_solid_fill(true);
-    ui_.shaElevation->move(16, 56);
-    ui_.shaElevation->resize(97, 97);
-    ui_.linElevation1 = new LineWidget(ui_.picElevation, {112, 56}, {112, 152}, indicator::kBlue);
-    ui_.linElevation2 = new LineWidget(ui_.picElevation, {112, 104}, {160, 104}, indicator::kBlue);
+    const ElevationFigure& f = kElevationFigure;
+    ui_.shaElevation->move(f.earth_left, f.earth_top);
+    ui_.shaElevation->resize(f.earth_size, f.earth_size);
+    ui_.linElevation1 =
+        new LineWidget(ui_.picElevation, {f.site_x, f.up_top}, {f.site_x, f.up_bottom}, indicator::kBlue);
+    ui_.linElevation2 =
+        new LineWidget(ui_.picElevation, {f.site_x, f.site_y}, {f.horizon_end, f.site_y}, indicator::kBlue);
     indicator::blue_label(ui_.picElevation, QStringLiteral("0°"), 112, 46);
     indicator::blue_label(ui_.picElevation, QStringLiteral("90°"), 176, 104);
 

@@ -3,6 +3,7 @@
 // and the blue of their fixed drawings.
 #include "base/palette.h"
 #include "base/twips.h"
+#include "sim/params/indicators.h"
 
 #include <QWidget>
 
@@ -14,11 +15,11 @@ class PictureWidget;
 
 namespace ruvo::params::indicator {
 
-constexpr int kPicture = twips_px(3015); // px
-constexpr int kMargin = 5;               // px around the picture
-constexpr int kIntervalMs = 3000;        // the window closes itself after this
-constexpr Rgb kNeedle = qbcolor(12);
-constexpr Rgb kBlue = qbcolor(9);
+constexpr int kPicture = kIndicatorPicture; // px
+constexpr int kMargin = 5;                  // px around the picture
+constexpr int kIntervalMs = 3000;           // the window closes itself after this
+constexpr Rgb kNeedle = kIndicatorNeedle;
+constexpr Rgb kBlue = kIndicatorFigure;
 
 // Sets up the window (caption, fixed size, closed for good when it closes)
 // and gives it its white picture, line width 2.

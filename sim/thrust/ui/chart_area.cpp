@@ -22,7 +22,7 @@ constexpr Rgb kBlue = rgb(0, 0, 255);
 
 ChartArea build_chart_area(QWidget* parent, int top) {
     ChartArea c;
-    c.picThrust = new PictureWidget(twips_px(4215), twips_px(4455), parent);
+    c.picThrust = new PictureWidget(twips_px(twips::kChartWidth), twips_px(twips::kChartHeight), parent);
     c.picThrust->move(twips_px(120), twips_px(top));
     c.picThrust->set_back_color(parent->palette().color(QPalette::Window));
     const ChartAreaTexts& texts = chart_area_texts();
