@@ -51,7 +51,7 @@ report("open from file:// until usable", median(opens), "ms", "1000 ms", median(
     trace.zoom.show();
     trace.satView.show();
     session.start();
-    while (session.runOpen() && true) {
+    while (session.runOpen()) {
       const actions = session.tick();
       trace.render();
       if (actions.some((a) => a.kind === "engine")) break;

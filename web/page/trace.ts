@@ -186,7 +186,7 @@ class TraceWindow {
   close(): void {
     if (this.ended) return;
     this.ended = true;
-    clearInterval(this.tickTimer);
+    this.runTimer(false);
     clearInterval(this.countTimer);
     this.session.end();
     this.zoom.hide();
@@ -216,7 +216,7 @@ class TraceWindow {
     this.countDown.hidden = true;
     this.buttons.cmd3DZoom.disabled = false;
     this.buttons.cmdStop.disabled = false;
-    this.tickTimer = window.setInterval(() => void this.tick(), this.session.tickMs());
+    this.runTimer(true);
     this.showEngine(true);
     beep();
   }
@@ -224,12 +224,19 @@ class TraceWindow {
   private stop(): void {
     this.paused = !this.paused;
     this.buttons.cmdStop.textContent = this.paused ? "resume" : "stop";
+    this.runTimer(!this.paused);
+  }
+
+  // The flight's timer, tmrTrace: stopped while paused, as the desktop's.
+  private runTimer(on: boolean): void {
+    clearInterval(this.tickTimer);
+    if (on) this.tickTimer = window.setInterval(() => void this.tick(), this.session.tickMs());
   }
 
   // One timer tick. A notice is modal: no tick runs while one is open, and
   // ticks never overlap.
   private async tick(): Promise<void> {
-    if (this.inTick || this.ended || this.paused) return;
+    if (this.inTick || this.ended) return;
     this.inTick = true;
     const actions = this.session.tick();
     this.render();
