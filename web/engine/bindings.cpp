@@ -1,5 +1,6 @@
 // The session as the page's script sees it (WebAssembly only): texts as
 // strings, actions and boxes as plain objects, drawings as typed arrays.
+#include "script_values.h"
 #include "web_session.h"
 
 #include "sim/flight/jet.h"
@@ -46,12 +47,6 @@ const char* kind_name(PageAction::Kind kind) {
     return "text";
 }
 
-// A copy in a typed array of the script's own (a view into the module's
-// memory would move when the memory grows).
-template <class T> val copied(const char* type, const T* data, size_t n) {
-    return val::global(type).new_(emscripten::typed_memory_view(n, data)).template call<val>("slice");
-}
-
 val boxes_of(std::vector<PageBox> boxes) {
     val out = val::array();
     for (const PageBox& b : boxes) {
@@ -85,21 +80,14 @@ val tick(WebSession& s) {
 }
 
 val take_ops(WebSession& s, int id) {
-    CanvasPicture& p = s.picture(static_cast<PictureId>(id));
-    val out = copied("Float64Array", p.ops().data(), p.ops().size());
-    p.take_ops();
-    return out;
+    return take_drawings(s.picture(static_cast<PictureId>(id)));
 }
 
-// Per marker: left, top, width, height (px), visible, border, fill (0xRRGGBB).
 val shapes(WebSession& s) {
-    std::vector<double> v;
-    for (int i = 0; i < static_cast<int>(ShapeId::Count); ++i) {
-        const PageShape& sh = s.shape(static_cast<ShapeId>(i));
-        v.insert(v.end(), {sh.left(), sh.top(), sh.width(), sh.height(), sh.visible() ? 1.0 : 0.0,
-                           colour_number(sh.border()), colour_number(sh.fill())});
-    }
-    return copied("Float64Array", v.data(), v.size());
+    std::vector<const PageShape*> all;
+    for (int i = 0; i < static_cast<int>(ShapeId::Count); ++i)
+        all.push_back(&s.shape(static_cast<ShapeId>(i)));
+    return shape_states(all);
 }
 
 // Per radius line: x1, y1, x2, y2 (px), visible, colour.
@@ -110,27 +98,16 @@ val lines(WebSession& s) {
         v.insert(v.end(), {l.ends()[0], l.ends()[1], l.ends()[2], l.ends()[3], l.visible() ? 1.0 : 0.0,
                            colour_number(l.color())});
     }
-    return copied("Float64Array", v.data(), v.size());
+    return numbers(v.data(), v.size());
 }
 
 val trajectory(const WebSession& s) {
-    const std::string bytes = s.trajectory();
-    return copied("Uint8Array", reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return bytes(s.trajectory());
 }
 
 val picture_size_of(int id) {
     const PictureSize z = picture_size(static_cast<PictureId>(id));
-    val o = val::object();
-    o.set("width", z.width);
-    o.set("height", z.height);
-    return o;
-}
-
-val strings(const std::vector<std::string>& list) {
-    val out = val::array();
-    for (const std::string& s : list)
-        out.call<void>("push", s);
-    return out;
+    return size_of(z.width, z.height);
 }
 
 val preset_names(const WebSession& s) {

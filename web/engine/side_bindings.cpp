@@ -2,6 +2,7 @@
 // thrust window, the indicators, the view point window and the version box
 // on a Session, their texts and layout from the core, drawings as typed
 // arrays in the session's drawing list (canvas_ports.h).
+#include "script_values.h"
 #include "side_windows.h"
 
 #include "sim/globe/vpoint.h"
@@ -17,27 +18,6 @@ namespace ruvo::web {
 namespace {
 
 using emscripten::val;
-
-// A copy in an array of the script's own (the module's memory may move).
-val numbers(const double* data, size_t n) {
-    return val::global("Float64Array")
-        .new_(emscripten::typed_memory_view(n, data))
-        .template call<val>("slice");
-}
-
-template <size_t N> val strings(const std::array<std::string, N>& list) {
-    val out = val::array();
-    for (const std::string& s : list)
-        out.call<void>("push", s);
-    return out;
-}
-
-val size_of(int width, int height) {
-    val o = val::object();
-    o.set("width", width);
-    o.set("height", height);
-    return o;
-}
 
 // {values, raw, min, max, marks, at, ag, et}: the labels' texts, the
 // unrounded values, the ends of the sliders' travel, the marks' left edges
@@ -58,22 +38,12 @@ val thrust_view(const SideWindows& w) {
 
 val take_ops(SideWindows& w, int id) {
     if (id < 0 || id >= static_cast<int>(SidePicture::Count)) return numbers(nullptr, 0);
-    CanvasPicture& p = w.picture(static_cast<SidePicture>(id));
-    val out = numbers(p.ops().data(), p.ops().size());
-    p.take_ops();
-    return out;
+    return take_drawings(w.picture(static_cast<SidePicture>(id)));
 }
 
-// Per chart marker (shaMR, shaEV, shaEL): left, top, width, height (px),
-// visible, border, fill (0xRRGGBB), as the session's shapes.
+// The chart's markers (shaMR, shaEV, shaEL), as the session's shapes.
 val markers(const SideWindows& w) {
-    std::vector<double> v;
-    for (int i = 0; i < 3; ++i) {
-        const PageShape& sh = w.marker(i);
-        v.insert(v.end(), {sh.left(), sh.top(), sh.width(), sh.height(), sh.visible() ? 1.0 : 0.0,
-                           colour_number(sh.border()), colour_number(sh.fill())});
-    }
-    return numbers(v.data(), v.size());
+    return shape_states(std::array{&w.marker(0), &w.marker(1), &w.marker(2)});
 }
 
 val vpoint_boxes(const SideWindows& w) {
