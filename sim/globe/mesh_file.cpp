@@ -6,7 +6,6 @@
 #include "base/textcode.h"
 
 #include <QDebug>
-#include <QStringDecoder>
 
 #include <utility>
 
@@ -30,11 +29,8 @@ MeshStatus MeshFile::read(std::string& bytes, std::string& problem) {
         problem = "the file cannot be read (error " + std::to_string(rc) + ")";
         return MeshStatus::Unreadable;
     }
-    // Valid UTF-8 goes as it is (the mesh drops a byte-order mark); anything
-    // else is Shift_JIS, decoded here.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = utf8(raw);
-    bytes = utf8.hasError() ? decode_text(raw).toStdString() : raw.toStdString();
+    // As every file is read: valid UTF-8 as it is, anything else as Shift_JIS.
+    bytes = decode_text(raw).toStdString();
     return MeshStatus::Loaded;
 }
 
