@@ -2,6 +2,16 @@
 
 namespace ruvo::display {
 
+void draw_run_start(sim::Screen& screen, const sim::SimState& s, TraceViews& views) {
+    if (screen.picMap) screen.picMap->clear();
+    views.globe(sim::kPic3D, s.ViewLat, s.ViewLon, true);
+    if (Picture* side = screen.pic2D) {
+        side->clear();
+        side->set_fill_color(qbcolor(9));
+        side->filled_circle(s.Pic2DHalfW, s.Pic2DHalfH, sim::kEarthRadius * s.Pic2DScale, qbcolor(0));
+    }
+}
+
 void draw_tick(sim::Screen& screen, const sim::SimState& s, const TickPlot& plot, TraceViews& views) {
     if (screen.picMapR) screen.picMapR->clear();
     if (plot.dots && screen.pic2D) plot_powered_dots(*plot.dots, *screen.pic2D);

@@ -60,6 +60,12 @@ class TraceViews {
     virtual void sat_view_values(const sim::FlightState&) {}
 };
 
+// What a run's trace window shows before its start: the map's drawings
+// gone (the map itself stays), the 3D panel's globe from the view point
+// (through `views`), and the Earth on the side view as a light blue disc with
+// a black edge. Null pictures are skipped.
+void draw_run_start(sim::Screen& screen, const sim::SimState& s, TraceViews& views);
+
 // Draws what one tick left, on `screen`'s pictures (null ones skipped) and
 // through `views`. `s` is the state the tick left: the radio range reads its
 // OrbitRadius and ViewPos.

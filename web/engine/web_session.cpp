@@ -224,16 +224,10 @@ int WebSession::ok() {
     picture(PictureId::Zoom).clear();
     picture(PictureId::SatView).clear();
 
-    // The start's drawing: the map's drawings gone (the map itself stays), the
-    // 3D panel's globe, the Earth on the side view as a light blue disc with a
-    // black edge.
-    picture(PictureId::Map).clear();
+    // The start's drawing; the range overlay, a new window's on the desktop,
+    // is emptied too.
+    display::draw_run_start(screen_, s_, *this);
     picture(PictureId::MapR).clear();
-    globe(sim::kPic3D, s_.ViewLat, s_.ViewLon, true);
-    CanvasPicture& side = picture(PictureId::Side);
-    side.clear();
-    side.set_fill_color(qbcolor(9));
-    side.filled_circle(s_.Pic2DHalfW, s_.Pic2DHalfH, sim::kEarthRadius * s_.Pic2DScale, qbcolor(0));
     return 0;
 }
 

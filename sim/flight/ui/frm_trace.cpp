@@ -331,12 +331,7 @@ void FrmTrace::prepare_run() {
 }
 
 void FrmTrace::draw_run_start() {
-    ui_.picMap->clear(); // the map picture itself stays
-    globe(sim::kPic3D, s_.ViewLat, s_.ViewLon, true);
-    // The Earth on the side view: a light blue disc with a black edge.
-    ui_.pic2D->clear();
-    ui_.pic2D->set_fill_color(qbcolor(9));
-    ui_.pic2D->filled_circle(s_.Pic2DHalfW, s_.Pic2DHalfH, sim::kEarthRadius * s_.Pic2DScale, qbcolor(0));
+    display::draw_run_start(screen_, s_, *this);
 }
 
 void FrmTrace::start_clicked() {
