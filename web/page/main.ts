@@ -28,7 +28,7 @@ function openDocument(path: string): void {
   window.open(path, "_blank", "noopener");
 }
 
-async function main(): Promise<void> {
+async function startSimulator(): Promise<void> {
   const engine = await createRuvoEngine();
   const session = new engine.Session();
   session.loadPresets(decodePresets(RUVO_DATA.presets));
@@ -135,9 +135,18 @@ async function main(): Promise<void> {
   parameter.entries.txtLatitude0.focus();
 }
 
+// The site's pages share this script; each names its program on its body
+// (data-page): the simulator (index.html), the thrust experiment
+// (vexaro.html) and the replay (replay.html).
+const PAGES: Record<string, () => Promise<void>> = {
+  simulator: startSimulator,
+  vexaro: startSearchPage,
+  replay: startReplayPage,
+};
+
 // A browser that cannot run the engine (no WebAssembly) says so where the
 // page would have been, instead of loading for ever.
-main().catch((e: unknown) => {
+(PAGES[document.body.dataset.page ?? "simulator"] ?? startSimulator)().catch((e: unknown) => {
   const status = document.querySelector<HTMLElement>(".loading");
   if (status) status.textContent = `このブラウザでは起動できませんでした。(${e instanceof Error ? e.message : String(e)})`;
 });

@@ -1,0 +1,1 @@
+// The page's lab bindings (embind): filled in with the lab window.

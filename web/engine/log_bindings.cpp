@@ -1,0 +1,1 @@
+// The page's log bindings (embind): filled in with the log window.

@@ -1,0 +1,1 @@
+// The page's replay bindings (embind): filled in with the replay window.

@@ -1,0 +1,1 @@
+// The engine's lab bindings as the page sees them.

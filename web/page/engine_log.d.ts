@@ -1,0 +1,1 @@
+// The engine's log bindings as the page sees them.

@@ -1,0 +1,1 @@
+// The engine's replay bindings as the page sees them.

@@ -1,0 +1,1 @@
+// The experiment log (実験記録) on the page.
