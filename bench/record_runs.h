@@ -32,7 +32,7 @@ inline record::RunRecord full_run() {
         if (o.coast && --coast < 0) break;
     }
     rec.close();
-    return rec.run();
+    return record::record_of(rec);
 }
 
 // Keeps `count` copies of `run` in `log`, each under a number of its own;

@@ -233,7 +233,7 @@ int run_fly(const QStringList& args, CliIo& io) {
     if (keep) {
         // As the windows keep it: the next number, the default name; an old
         // ruvo_log.json beside the log is imported at its opening.
-        record::RunRecord flown = record.run();
+        record::RunRecord flown = record::record_of(record.finished());
         record::ExperimentLog log(log_path, QFileInfo(log_path).dir().filePath(record::kOldLogFileName));
         const record::LogResult r = log.put(flown);
         std::ostream& to = json || !r.ok ? io.err : io.out;

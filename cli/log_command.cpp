@@ -72,7 +72,7 @@ int list(const std::map<QString, QString>& values, CliIo& io) {
             speed = t.txtAttainV;
             altitude = t.txtAttainA;
         }
-        io.out << r.id << '\t' << record::kind_text(r.kind).toStdString() << '\t'
+        io.out << r.id << '\t' << record::kind_text(r.kind) << '\t'
                << r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() << '\t'
                << flight::end_text(r.end) << '\t' << speed << '\t' << altitude << '\t'
                << terminal_name(r.name) << '\n';

@@ -1,5 +1,6 @@
 // ruvo plot: the experiment log's charts of launches flown as `ruvo fly`
 // flies them, or of runs saved in a log file.
+#include "base/qt_text.h"
 #include "commands.h"
 #include "fly_flight.h"
 #include "launch_options.h"
@@ -316,9 +317,9 @@ int run_plot(const QStringList& args, CliIo& io) {
             IndentedMessages messages(notices, io.err);
             const FlyRun flown =
                 fly_launch(states[i], settings, coast_ticks, std::nullopt, messages, &record);
-            record::RunRecord run = record.run();
+            record::RunRecord run = record::record_of(record.finished());
             run.id = static_cast<std::int64_t>(i) + 1;
-            run.name = record::default_name(record::RunKind::Trace, run.id, run.launch);
+            run.name = to_qstring(record::default_name(record::RunKind::Trace, run.id, run.launch));
             io.out << run_line(run, flown) << '\n' << notices.str();
             failed = failed || flown.failed();
             runs.push_back(std::move(run));

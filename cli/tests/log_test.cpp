@@ -56,7 +56,7 @@ TEST_F(FlownLog, FlyKeepsAFlightAsTheWindowsDo) {
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].launch.Elevation, 80);
     EXPECT_EQ(runs[2].id, 3);
-    EXPECT_EQ(runs[2].name, record::default_name(record::RunKind::Trace, 3, runs[2].launch));
+    EXPECT_EQ(runs[2].name.toStdString(), record::default_name(record::RunKind::Trace, 3, runs[2].launch));
     EXPECT_EQ(runs[1].end, flight::FlightEnd::Closed);
     ASSERT_TRUE(runs[1].burnout.has_value());
     EXPECT_EQ(runs[1].series.size(), runs[1].series.powered + 3);

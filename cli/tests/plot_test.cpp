@@ -76,7 +76,7 @@ TEST(Plot, ThreeElevationsThreeRunsFlownAsFlyFliesThem) {
         EXPECT_EQ(run.id, static_cast<std::int64_t>(i + 1));
         EXPECT_EQ(run.kind, record::RunKind::Trace);
         EXPECT_EQ(run.launch.Elevation, elevations[i]);
-        EXPECT_EQ(run.name, record::default_name(record::RunKind::Trace, run.id, run.launch));
+        EXPECT_EQ(run.name.toStdString(), record::default_name(record::RunKind::Trace, run.id, run.launch));
         EXPECT_NE(r.out.find(run.name.toStdString()), std::string::npos) << r.out;
         ASSERT_TRUE(run.burnout.has_value());
         EXPECT_GT(run.series.size(), run.series.powered);

@@ -1,5 +1,7 @@
 #include "experiment_log.h"
 
+#include "base/qt_text.h"
+
 #include "base/files.h"
 
 #include <QCryptographicHash>
@@ -703,7 +705,7 @@ LogFailure ExperimentLog::import_runs(const QString& file, ImportCount& count, Q
             if (!failure.ok()) return false;
             if (run.id < start || taken) run.id = next;
         }
-        if (run.name.isEmpty()) run.name = default_name(run.kind, run.id, run.launch);
+        if (run.name.isEmpty()) run.name = to_qstring(default_name(run.kind, run.id, run.launch));
         failure = write_run(db_, run, false);
         if (!failure.ok()) return false;
         next = std::max(next, run.id + 1);
@@ -807,7 +809,7 @@ LogResult ExperimentLog::put(RunRecord& run) {
             run.id = next;
         }
         // A new run without a name is named after the number it has just got.
-        if (run.name.isEmpty()) run.name = default_name(run.kind, run.id, run.launch);
+        if (run.name.isEmpty()) run.name = to_qstring(default_name(run.kind, run.id, run.launch));
         run.name = capped_name(run.name);
         if (f = write_run(db_, run, false); !f.ok()) return f;
         return write_next(db_, std::max(next, run.id + 1));

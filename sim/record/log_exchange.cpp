@@ -236,36 +236,6 @@ class MappedFile {
     qint64 size_ = 0;
 };
 
-// ---- CSV.
-
-QString csv_cell(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
-
-// The series CSV's figures: the header of each, its series and its digits.
-struct SeriesColumn {
-    const char* head;
-    const std::vector<double> Series::*values;
-    const char* pattern;
-};
-constexpr SeriesColumn kSeriesColumns[] = {
-    {"時間（s）", &Series::time, "0.00"},
-    {"高度（km）", &Series::altitude, "0.000"},
-    {"速度（km/s）", &Series::speed, "0.00000"},
-    {"飛行経路角（度）", &Series::flight_path_angle, "0.000"},
-    {"地上距離（km）", &Series::ground_distance, "0.000"},
-    {"緯度（度）", &Series::latitude, "0.0000"},
-    {"経度（度）", &Series::longitude, "0.0000"},
-    {"比力学的エネルギー（MJ/kg）", &Series::energy, "0.0000"},
-};
-
 } // namespace
 
 QByteArray log_bytes(const std::vector<RunRecord>& runs, std::int64_t next_id) {
@@ -329,24 +299,15 @@ bool LogJsonWriter::commit() {
 }
 
 QString csv_text_cell(const QString& text) {
-    // What a spreadsheet starts a formula with, or hides one behind.
-    static const QString kFormulaStart = QStringLiteral("=+-@\t\r\n");
-    if (!text.isEmpty() && kFormulaStart.contains(text.front())) return csv_cell(QLatin1Char('\'') + text);
-    return csv_cell(text);
+    return to_qstring(record::csv_text_cell(text.toStdString()));
 }
 
 QByteArray csv_header() {
-    QStringList head;
-    for (const RunColumnHead& c : kRunColumns)
-        head << QString::fromUtf8(c.csv);
-    return kBom + (head.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    return QByteArray::fromStdString(csv_header_utf8());
 }
 
 QByteArray csv_row(const RunRecord& r) {
-    std::array<QString, kRunColumnCount> cells = run_cells(r);
-    QString& name = cells[static_cast<std::size_t>(RunColumn::Name)];
-    name = csv_text_cell(name);
-    return (QStringList(cells.begin(), cells.end()).join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    return QByteArray::fromStdString(csv_row_utf8(r, r.id, r.name.toStdString(), started_time(r.started)));
 }
 
 QByteArray csv_bytes(const std::vector<RunRecord>& runs) {
@@ -357,29 +318,11 @@ QByteArray csv_bytes(const std::vector<RunRecord>& runs) {
 }
 
 QByteArray series_csv_header() {
-    QString text = QStringLiteral("番号,名前,段階");
-    for (const SeriesColumn& c : kSeriesColumns)
-        text += QLatin1Char(',') + QString::fromUtf8(c.head);
-    return kBom + text.toUtf8() + "\r\n";
+    return QByteArray::fromStdString(series_csv_header_utf8());
 }
 
 QByteArray series_csv_rows(const RunRecord& run) {
-    const QByteArray lead =
-        QByteArray::number(static_cast<qint64>(run.id)) + ',' + csv_text_cell(run.name).toUtf8() + ',';
-    const QByteArray powered = QStringLiteral("噴射").toUtf8(), coast = QStringLiteral("慣性飛行").toUtf8();
-    QByteArray rows;
-    const Series& s = run.series;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        rows += lead;
-        rows += i < s.powered ? powered : coast;
-        for (const SeriesColumn& c : kSeriesColumns) {
-            const std::vector<double>& values = s.*(c.values);
-            rows += ',';
-            if (i < values.size()) rows += qformat_number(values[i], c.pattern).toUtf8();
-        }
-        rows += "\r\n";
-    }
-    return rows;
+    return QByteArray::fromStdString(series_csv_rows_utf8(run, run.id, run.name.toStdString()));
 }
 
 QString series_csv_path(const QString& csv_path) {

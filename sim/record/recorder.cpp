@@ -3,6 +3,7 @@
 #include "sim/geometry/angles.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace ruvo::record {
@@ -74,7 +75,9 @@ Recorder::Recorder(RunKind kind, const sim::LaunchParams& entered, const sim::Si
     : site_lat_(s.LaunchLat), site_lon_(s.LaunchLon), last_lat_(s.LaunchLat), last_lon_(s.LaunchLon) {
     run_.kind = kind;
     run_.launch = entered;
-    run_.started = QDateTime::currentDateTime();
+    started_ms_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
     add_sample(0, s.OrbitRadius - sim::kEarthRadius, s.Speed, s.FlightElevation, site_lat_, site_lon_,
                s.OrbitRadius, true, true);
 }
@@ -206,9 +209,9 @@ void RunRecording::closed(const sim::SimState& s) {
     if (also_) also_->closed(s);
 }
 
-RunRecord RunRecording::run() {
+const Recorder& RunRecording::finished() {
     if (!recorder_->ended()) recorder_->close();
-    return recorder_->run();
+    return *recorder_;
 }
 
 } // namespace ruvo::record

@@ -6,11 +6,14 @@
 //   Recorder rec(RunKind::Trace, state.committed, state);  // after commit_run, before the first tick
 //   each tick: TickOutcome o = run.tick(); rec.tick(state, o);  (or as the run's FlightObserver)
 //   the close button: rec.close();
-//   rec.has_flown(): at least one tick ran, the run is worth keeping.
+//   rec.has_flown(): at least one tick ran, the run is worth keeping;
+//   rec.run(): what it flew; rec.started_ms(): when it started.
 // A jet experiment (the thrust window, `ruvo jet` does not record):
 //   Recorder rec(RunKind::Jet, state.launch(), state);     // after JetFlight set the flight up
 //   JetFlight::set_tick_observer: rec.jet_tick(state) every kStepsPerTick steps;
 //   at the end: rec.jet_end(state, flight.result()).
+// Standard C++: the desktop keeps the runs with their names and dates
+// (run_record.h: record_of), the browser edition in its own storage.
 //
 // The samples: the powered flight's from the launch frame (the Earth as it
 // stood at launch, as the burnout point is computed), the coast's from the
@@ -22,7 +25,9 @@
 // always stay.
 #include "sim/flight/jet.h"
 #include "sim/flight/trace_run.h"
-#include "sim/record/run_record.h"
+#include "sim/record/run_flight.h"
+
+#include <cstdint>
 
 #include <memory>
 
@@ -34,7 +39,8 @@ class Recorder {
   public:
     // `entered`: the launch entries as the user gave them (the committed
     // copy for a trace run); `s`: the state at the start of the flight, whose
-    // launch point is the first sample. The start time is now.
+    // launch point is the first sample. The start time is now (the system
+    // clock).
     Recorder(RunKind kind, const sim::LaunchParams& entered, const sim::SimState& s);
 
     // After each trace tick, with its outcome: a powered tick's sample; at
@@ -52,8 +58,10 @@ class Recorder {
 
     bool has_flown() const { return flown_; }
     bool ended() const { return ended_; }
-    const RunRecord& run() const { return run_; }
-    RunRecord& run() { return run_; }
+    const RunFlight& run() const { return run_; }
+    RunFlight& run() { return run_; }
+    // The start: ms since 1970-01-01 00:00 UTC.
+    std::int64_t started_ms() const { return started_ms_; }
 
   private:
     // A powered tick's sample from the state, in the launch frame.
@@ -61,7 +69,8 @@ class Recorder {
     void add_sample(double time, double altitude, double speed, double fpa, double lat, double lon,
                     double radius, bool powered, bool keep);
 
-    RunRecord run_;
+    RunFlight run_;
+    std::int64_t started_ms_ = 0;
     double site_lat_ = 0, site_lon_ = 0; // the launch site: the powered frame's origin
     double burn_end_time_ = 0;           // s: the coast's time counts from here
     bool flown_ = false;
@@ -86,9 +95,9 @@ class RunRecording : public flight::FlightObserver {
 
     // From the start on; null before.
     Recorder* recorder() { return recorder_.get(); }
-    // The run as flown, ended (closed as by the close button when the
-    // flight did not end itself).
-    RunRecord run();
+    // The run's recorder, the run ended (closed as by the close button when
+    // the flight did not end itself). After the start only.
+    const Recorder& finished();
 
   private:
     std::unique_ptr<Recorder> recorder_;

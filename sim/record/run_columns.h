@@ -4,13 +4,16 @@
 // table (the columns with a table head, the unit on a second line, and a
 // tooltip). A run's cells come from one routine for both: what the burnout
 // reached with the digits of the trace window's boxes, the launch entries as
-// they were entered.
-#include "sim/record/run_record.h"
-
-#include <QString>
+// they were entered. And the CSV of kept runs for a spreadsheet, the same
+// bytes on the desktop and in the browser: UTF-8 with a byte order mark, CR
+// LF line ends, a Japanese header. Standard C++.
+#include "sim/record/run_flight.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace ruvo::record {
 
@@ -99,9 +102,36 @@ inline constexpr std::array<RunColumnHead, kTableColumnCount> kTableColumns = []
     return out;
 }();
 
+// The start of a run as the table and the CSV show it: local time
+// "yyyy-MM-dd HH:mm:ss".
+struct StartedTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+std::string started_text(const StartedTime& t);
+
 // A run's cells by column, as shown: empty where the run has no value (no
 // burnout, no orbit; the jet experiment's orbit plane). The name as given,
-// unquoted.
-std::array<QString, kRunColumnCount> run_cells(const RunRecord& run);
+// unquoted. UTF-8.
+std::array<std::string, kRunColumnCount> run_cells(const RunFlight& run, std::int64_t id,
+                                                   std::string_view name, const StartedTime& started);
+
+// ---- CSV: a row per run, and the series CSV beside it, a row per sample
+// of every run. A text cell that a spreadsheet would take for a formula
+// (beginning with = + - @, a tab or a line end) begins with an apostrophe;
+// numbers stay numbers.
+
+// A text for a CSV cell: a leading apostrophe on what a spreadsheet would
+// run as a formula, quotes around a text with a comma, a quote or a line end.
+std::string csv_text_cell(std::string_view text);
+// The header line of the runs' CSV (with the byte order mark), and the row of one run.
+std::string csv_header_utf8();
+std::string csv_row_utf8(const RunFlight& run, std::int64_t id, std::string_view name,
+                         const StartedTime& started);
+// The series CSV's header (with the byte order mark), and the rows of one
+// run: number, name, phase, then time, altitude, speed, flight path angle,
+// ground distance, latitude, longitude and specific energy of each sample,
+// with fixed decimals.
+std::string series_csv_header_utf8();
+std::string series_csv_rows_utf8(const RunFlight& run, std::int64_t id, std::string_view name);
 
 } // namespace ruvo::record

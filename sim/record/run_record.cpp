@@ -2,7 +2,7 @@
 
 #include "base/numfmt.h"
 #include "base/qt_text.h"
-#include "sim/params/default_launch.h"
+#include "sim/record/recorder.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -14,88 +14,18 @@
 
 namespace ruvo::record {
 
-double specific_energy(double speed, double radius) {
-    return speed * speed / 2 - sim::kEarthMu / radius;
-}
-
 namespace {
 
 // ---- Names in the file.
 
-constexpr std::pair<RunKind, const char*> kKinds[] = {{RunKind::Trace, "trace"}, {RunKind::Jet, "jet"}};
-
 template <typename E, std::size_t N> QString name_of(const std::pair<E, const char*> (&names)[N], E value) {
-    for (const auto& [v, n] : names)
-        if (v == value) return QLatin1String(n);
-    return {};
+    return QLatin1String(tag_of(names, value));
 }
 
 template <typename E, std::size_t N>
 std::optional<E> value_of(const std::pair<E, const char*> (&names)[N], const QString& name) {
-    for (const auto& [v, n] : names)
-        if (name == QLatin1String(n)) return v;
-    return std::nullopt;
+    return value_of_tag(names, name.toStdString());
 }
-
-// The launch entries in the file, in the parameter window's order.
-struct LaunchField {
-    const char* key;
-    double sim::LaunchParams::*value;
-};
-constexpr LaunchField kLaunchFields[] = {
-    {"latitude", &sim::LaunchParams::LaunchLat}, {"longitude", &sim::LaunchParams::LaunchLon},
-    {"altitude", &sim::LaunchParams::Altitude},  {"velocity", &sim::LaunchParams::Velocity},
-    {"azimuth", &sim::LaunchParams::Azimuth},    {"elevation", &sim::LaunchParams::Elevation},
-    {"mass", &sim::LaunchParams::Mass},          {"mass_ratio", &sim::LaunchParams::MassRatio},
-    {"mass_flow", &sim::LaunchParams::MassFlow}, {"exhaust_velocity", &sim::LaunchParams::ExhaustVelocity},
-};
-
-struct BurnoutField {
-    const char* key;
-    double BurnoutValues::*value;
-};
-constexpr BurnoutField kBurnoutFields[] = {
-    {"speed", &BurnoutValues::speed},
-    {"altitude", &BurnoutValues::altitude},
-    {"burn_time", &BurnoutValues::burn_time},
-    {"isp", &BurnoutValues::isp},
-    {"latitude", &BurnoutValues::latitude},
-    {"longitude", &BurnoutValues::longitude},
-    {"flight_path_angle", &BurnoutValues::flight_path_angle},
-    {"flight_azimuth", &BurnoutValues::flight_azimuth},
-    {"energy", &BurnoutValues::energy},
-};
-
-struct ElementField {
-    const char* key;
-    double ElementValues::*value;
-};
-constexpr ElementField kElementFields[] = {
-    {"eccentricity", &ElementValues::eccentricity},
-    {"semi_major_axis", &ElementValues::semi_major_axis},
-    {"semi_minor_axis", &ElementValues::semi_minor_axis},
-    {"semi_latus_rectum", &ElementValues::semi_latus_rectum},
-    {"inclination", &ElementValues::inclination},
-    {"ascending_node", &ElementValues::ascending_node},
-    {"perigee_angle", &ElementValues::perigee_angle},
-    {"period", &ElementValues::period},
-    {"true_anomaly", &ElementValues::true_anomaly},
-};
-
-struct SeriesField {
-    const char* key;
-    std::vector<double> Series::*values;
-};
-constexpr SeriesField kSeriesFields[] = {
-    {"time", &Series::time},
-    {"altitude", &Series::altitude},
-    {"speed", &Series::speed},
-    {"flight_path_angle", &Series::flight_path_angle},
-    {"ground_distance", &Series::ground_distance},
-    {"latitude", &Series::latitude},
-    {"longitude", &Series::longitude},
-    {"energy", &Series::energy},
-};
 
 template <typename T, typename Fields> QJsonObject fields_to_json(const T& from, const Fields& fields) {
     QJsonObject o;
@@ -137,34 +67,26 @@ class Reader {
 
 } // namespace
 
-QString entry_text(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+RunRecord record_of(const Recorder& recorder) {
+    RunRecord run;
+    static_cast<RunFlight&>(run) = recorder.run();
+    run.started = QDateTime::fromMSecsSinceEpoch(recorder.started_ms());
+    return run;
 }
 
-flight::BurnoutState burnout_state(const RunRecord& run) {
-    flight::BurnoutState s;
-    if (!run.burnout) return s;
-    const BurnoutValues& b = *run.burnout;
-    s.speed = b.speed;
-    s.altitude = b.altitude;
-    s.burn_time = b.burn_time;
-    s.isp = b.isp;
-    s.latitude = b.latitude;
-    s.longitude = b.longitude;
-    s.flight_path_angle = b.flight_path_angle;
-    s.flight_azimuth = b.flight_azimuth;
-    if (const std::optional<ElementValues>& e = run.elements) {
-        s.elements.Eccentricity = e->eccentricity;
-        s.elements.SemiMajorAxis = e->semi_major_axis;
-        s.elements.SemiMinorAxis = e->semi_minor_axis;
-        s.elements.SemiLatusRectum = e->semi_latus_rectum;
-        s.elements.Inclination = e->inclination;
-        s.elements.AscendingNode = e->ascending_node;
-        s.elements.PerigeeArg = e->perigee_angle;
-        s.elements.OrbitPeriod = e->period;
-        s.elements.TrueAnomaly = e->true_anomaly;
-    }
-    return s;
+StartedTime started_time(const QDateTime& started) {
+    const QDate d = started.date();
+    const QTime t = started.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+std::array<QString, kRunColumnCount> run_cells(const RunRecord& run) {
+    const std::array<std::string, kRunColumnCount> cells =
+        run_cells(run, run.id, run.name.toStdString(), started_time(run.started));
+    std::array<QString, kRunColumnCount> out;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        out[i] = to_qstring(cells[i]);
+    return out;
 }
 
 RunRecord head_of(const RunRecord& run) {
@@ -211,25 +133,6 @@ std::optional<Series> series_from_bytes(QByteArrayView bytes, std::size_t sample
     return series;
 }
 
-Series thinned(const Series& series, std::size_t max_points) {
-    const std::size_t n = series.size();
-    max_points = std::max<std::size_t>(max_points, 4);
-    if (n <= max_points) return series;
-    // Room for the kept ends: the stride leaves two places free.
-    const std::size_t stride = (n + max_points - 3) / (max_points - 2);
-    Series out;
-    const auto take = [&](std::size_t i) {
-        for (const SeriesField& f : kSeriesFields)
-            (out.*(f.values)).push_back((series.*(f.values))[i]);
-        if (i < series.powered) ++out.powered;
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool burnout = series.powered > 0 && i == series.powered - 1;
-        if (i % stride == 0 || burnout || i == n - 1) take(i);
-    }
-    return out;
-}
-
 QString capped_name(const QString& name) {
     if (name.size() <= kMaxNameLength) return name;
     // Cut between characters, never inside a surrogate pair.
@@ -242,7 +145,7 @@ QJsonObject to_json(const RunRecord& run) {
     QJsonObject o;
     o[QStringLiteral("id")] = static_cast<qint64>(run.id);
     o[QStringLiteral("name")] = run.name;
-    o[QStringLiteral("kind")] = name_of(kKinds, run.kind);
+    o[QStringLiteral("kind")] = name_of(kKindTags, run.kind);
     o[QStringLiteral("started")] = run.started.toString(Qt::ISODateWithMs);
     o[QStringLiteral("end")] = name_of(flight::kEndTags, run.end);
     o[QStringLiteral("launch")] = fields_to_json(run.launch, kLaunchFields);
@@ -280,7 +183,7 @@ std::optional<RunRecord> from_json(const QJsonObject& o, QString& why) {
         return std::nullopt;
     }
     run.name = name.toString();
-    const auto kind = value_of(kKinds, o.value(QStringLiteral("kind")).toString());
+    const auto kind = value_of(kKindTags, o.value(QStringLiteral("kind")).toString());
     const auto end = value_of(flight::kEndTags, o.value(QStringLiteral("end")).toString());
     if (!kind || !end) {
         r.fail(at + QStringLiteral(" の種類 (kind) か終わり方 (end) が不明です。"));
@@ -343,67 +246,6 @@ std::optional<RunRecord> from_json(const QJsonObject& o, QString& why) {
     }
     run.series.powered = static_cast<std::size_t>(powered.toDouble());
     return run;
-}
-
-QString kind_text(RunKind kind) {
-    return kind == RunKind::Jet ? QStringLiteral("噴射実験") : QStringLiteral("打上げ");
-}
-
-namespace {
-
-// An angle as its three entries show it: degrees, minutes and seconds with
-// "##0" each; minutes and seconds only when not zero ("130°58′", "-35°30′15″").
-QString dms_text(double degrees) {
-    const double a = std::fabs(degrees);
-    long long total = std::llround(a * 3600); // whole seconds, as the seconds entry rounds
-    const long long d = total / 3600, m = total / 60 % 60, sec = total % 60;
-    QString t = (degrees < 0 && total > 0 ? QStringLiteral("-") : QString()) +
-                qformat_number(static_cast<double>(d), "##0") + QStringLiteral("°");
-    if (m != 0 || sec != 0) t += qformat_number(static_cast<double>(m), "##0") + QStringLiteral("′");
-    if (sec != 0) t += qformat_number(static_cast<double>(sec), "##0") + QStringLiteral("″");
-    return t;
-}
-
-} // namespace
-
-QString default_name(RunKind kind, std::int64_t id, const sim::LaunchParams& launch) {
-    // The entries that differ from the parameter window's defaults, with the
-    // label, the entry's own number pattern (null: degrees, minutes and
-    // seconds) and the unit of each, so that a name reads as the entry did.
-    struct Entry {
-        const char* label;
-        double sim::LaunchParams::*value;
-        const char* pattern;
-        const char* unit;
-    };
-    static constexpr Entry kEntries[] = {
-        {"緯度", &sim::LaunchParams::LaunchLat, nullptr, ""},
-        {"経度", &sim::LaunchParams::LaunchLon, nullptr, ""},
-        {"高度", &sim::LaunchParams::Altitude, "#####0.0", " km"},
-        {"速度", &sim::LaunchParams::Velocity, "##0.000", " km/s"},
-        {"方位角", &sim::LaunchParams::Azimuth, "##0.0", "°"},
-        {"仰角", &sim::LaunchParams::Elevation, "##0.0", "°"},
-        {"質量", &sim::LaunchParams::Mass, "#####0.0", " kg"},
-        {"噴射後質量比", &sim::LaunchParams::MassRatio, "0.00", ""},
-        {"流量", &sim::LaunchParams::MassFlow, "####0.0", " kg/s"},
-        {"排気速度", &sim::LaunchParams::ExhaustVelocity, "###0.0", " m/s"},
-    };
-    QStringList differ;
-    for (const Entry& e : kEntries) {
-        const double v = launch.*(e.value);
-        if (v == params::kDefaultLaunch.*(e.value)) continue;
-        const QString shown = e.pattern ? qformat_number(v, e.pattern) : dms_text(v);
-        differ << QString::fromUtf8(e.label) + QLatin1Char(' ') + shown + QString::fromUtf8(e.unit);
-    }
-    QString what;
-    if (differ.isEmpty()) {
-        what = QStringLiteral("既定値");
-    } else {
-        const bool more = differ.size() > 3;
-        what = QStringList(differ.mid(0, 3)).join(QStringLiteral(", "));
-        if (more) what += QStringLiteral(", …");
-    }
-    return QStringLiteral("%1 %2 (%3)").arg(kind_text(kind)).arg(id).arg(what);
 }
 
 } // namespace ruvo::record

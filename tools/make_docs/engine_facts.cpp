@@ -463,9 +463,9 @@ record::RunRecord recorded(sim::SimState s, int coast_ticks, std::int64_t id) {
     flight::TrajectoryFile file(QString{});
     record::RunRecording rec;
     flight::fly_run(s, {}, file, coast_ticks, rec);
-    record::RunRecord run = rec.run();
+    record::RunRecord run = record::record_of(rec.finished());
     run.id = id;
-    run.name = record::default_name(run.kind, id, run.launch);
+    run.name = to_qstring(record::default_name(run.kind, id, run.launch));
     return run;
 }
 

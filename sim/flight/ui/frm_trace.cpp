@@ -9,6 +9,7 @@
 #include "sim/flight/presenter.h"
 #include "sim/globe/vpoint.h"
 #include "sim/record/recorder.h"
+#include "sim/record/run_record.h"
 
 #include "base/ui/look.h"
 #include "base/ui/window_places.h"
@@ -400,7 +401,14 @@ void FrmTrace::end_run() {
 
 void FrmTrace::keep_record() {
     record::Recorder* recorder = recording_.recorder();
-    if (recorder && recorder->has_flown() && on_record) on_record(recorder->run());
+    if (!recorder || !recorder->has_flown() || !on_record) return;
+    // The log knows the run by the number it gave on the first keeping
+    // (burnout), so that the end replaces it instead of adding another.
+    if (recorder != kept_recorder_) kept_recorder_ = recorder, kept_id_ = 0;
+    record::RunRecord run = record::record_of(*recorder);
+    run.id = kept_id_;
+    on_record(run);
+    kept_id_ = run.id;
 }
 
 void FrmTrace::orbit_clicked() {

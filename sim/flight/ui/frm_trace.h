@@ -13,6 +13,7 @@
 #include "sim/flight/trajectory_file.h"
 #include "sim/globe/mesh.h"
 #include "sim/record/recorder.h"
+#include "sim/record/run_record.h"
 #include "sim/state/coast_elevations.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
@@ -209,6 +210,8 @@ class FrmTrace : public QWidget, private display::TraceViews, private FlightObse
     std::unique_ptr<TrajectoryFile> file_;
     std::unique_ptr<TraceRun> run_;        // the launch OK committed, flown from start
     record::RunRecording recording_{this}; // the run's observer: its recorder, then this window
+    const record::Recorder* kept_recorder_ = nullptr; // the run kept last, and its number in the log
+    std::int64_t kept_id_ = 0;
     Frm3DZoom* zoom_ = nullptr;
     FrmSatView* sat_view_ = nullptr;
     QPointer<QWidget> keep_clear_;

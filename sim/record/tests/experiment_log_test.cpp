@@ -174,7 +174,7 @@ TEST_F(LogFile, ThousandsOfRunsOpenAndKeep) {
     ASSERT_EQ(picked.size(), 3u);
     EXPECT_EQ(picked[0].series.altitude, runs[3999].series.altitude);
     EXPECT_EQ(picked[1].id, 17);
-    EXPECT_EQ(picked[2].name, default_name(RunKind::Trace, kRuns + 1, next.launch));
+    EXPECT_EQ(picked[2].name.toStdString(), default_name(RunKind::Trace, kRuns + 1, next.launch));
 }
 
 // A damaged log is set aside with its bytes, its readable runs saved into a

@@ -93,8 +93,9 @@ class LogKeeperTest : public QObject {
         QCOMPARE(runs[0].id, id);
         QCOMPARE(runs[0].end, flight::FlightEnd::Collision);
         QCOMPARE(runs[0].series.size(), size_t(4));
-        QCOMPARE(runs[0].name, meanwhile.isEmpty() ? default_name(RunKind::Trace, id, run.launch)
-                                                   : QStringLiteral("東向き"));
+        QCOMPARE(runs[0].name, meanwhile.isEmpty()
+                                   ? QString::fromStdString(default_name(RunKind::Trace, id, run.launch))
+                                   : QStringLiteral("東向き"));
     }
 
     // A first hand-out that could not be written is added by the second.

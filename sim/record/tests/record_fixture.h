@@ -6,6 +6,7 @@
 #include "sim/flight/tests/flight_fixture.h"
 #include "sim/flight/trace_run.h"
 #include "sim/record/recorder.h"
+#include "sim/record/run_record.h"
 
 #include <QFile>
 
@@ -29,7 +30,7 @@ inline RunRecord fly(sim::SimState s, int coast_ticks, flight::TickOutcome* burn
     for (int i = 0; i < coast_ticks && !rec.ended(); ++i)
         rec.tick(s, run.tick());
     rec.close();
-    return rec.run();
+    return record_of(rec);
 }
 
 inline RunRecord fly_default(int coast_ticks, const std::function<void(sim::SimState&)>& change = {}) {

@@ -123,7 +123,7 @@ TEST(Recorder, JetExperimentSamplesEveryTickAndKeepsItsBurnout) {
     }
     rec.jet_end(s, flight.result());
     ASSERT_EQ(flight.result().end, flight::FlightEnd::BurnedOut);
-    const RunRecord& run = rec.run();
+    const RunFlight& run = rec.run();
     EXPECT_TRUE(rec.has_flown());
     EXPECT_EQ(run.kind, RunKind::Jet);
     EXPECT_EQ(run.end, flight::FlightEnd::BurnedOut);

@@ -112,14 +112,14 @@ TEST(RunJson, RefusesWhatIsNotARunAndSaysWhy) {
 
 TEST(RunNames, NameTheEntriesThatDifferFromTheDefaults) {
     sim::LaunchParams d{35, 137, 0, 0, 20000, 0.1, 50, 5550, 30, 85};
-    EXPECT_EQ(default_name(RunKind::Trace, 1, d), QStringLiteral("打上げ 1 (既定値)"));
+    EXPECT_EQ(default_name(RunKind::Trace, 1, d), "打上げ 1 (既定値)");
     sim::LaunchParams el = d;
     el.Elevation = 80;
-    EXPECT_EQ(default_name(RunKind::Trace, 3, el), QStringLiteral("打上げ 3 (仰角 80.0°)"));
+    EXPECT_EQ(default_name(RunKind::Trace, 3, el), "打上げ 3 (仰角 80.0°)");
     sim::LaunchParams many = el;
     many.LaunchLat = 30.4, many.Mass = 30000, many.MassRatio = 0.2;
     EXPECT_EQ(default_name(RunKind::Jet, 12, many),
-              QStringLiteral("噴射実験 12 (緯度 30°24′, 仰角 80.0°, 質量 30000.0 kg, …)"));
+              "噴射実験 12 (緯度 30°24′, 仰角 80.0°, 質量 30000.0 kg, …)");
 }
 
 // Every value as its entry shows it, never a raw double.
@@ -146,9 +146,7 @@ TEST(DefaultName, EachEntryInItsOwnPattern) {
     for (const Case& c : cases) {
         sim::LaunchParams l = d;
         l.*(c.value) = c.v;
-        EXPECT_EQ(default_name(RunKind::Trace, 1, l),
-                  QStringLiteral("打上げ 1 (%1)").arg(QString::fromUtf8(c.shown)))
-            << c.shown;
+        EXPECT_EQ(default_name(RunKind::Trace, 1, l), "打上げ 1 (" + std::string(c.shown) + ")") << c.shown;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "sim/flight/jet.h"
 #include "sim/flight/presenter.h"
 #include "sim/record/recorder.h"
+#include "sim/record/run_record.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -193,7 +194,10 @@ void FrmThrust::jet_slice() {
     if (ended && jet_record_) {
         // Kept before the report, whose boxes are modal.
         jet_record_->jet_end(*jet_state_, jet_->result());
-        if (jet_record_->has_flown()) hooks_.record_run(jet_record_->run());
+        if (jet_record_->has_flown()) {
+            record::RunRecord run = record::record_of(*jet_record_);
+            hooks_.record_run(run);
+        }
     }
     // How it ended is told inside the slice: its boxes are modal.
     if (ended) flight::show_jet_end(jet_->result(), messages_);
