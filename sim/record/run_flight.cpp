@@ -4,8 +4,10 @@
 #include "sim/params/default_launch.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace ruvo::record {
 
@@ -33,12 +35,40 @@ Series thinned(const Series& series, std::size_t max_points) {
 }
 
 std::string entry_text(double value) {
-    // The shortest digits that read back as the value, in the form of
-    // printf's %g for them: 20000, 1e+05, 0.0001, 1e-05. No "-0".
-    if (value == 0) return "0";
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return {text, end};
+    // The shortest digits that read back as the value, written the shorter
+    // way, plainly or with an exponent (plainly on a tie): 20000, 1e+05,
+    // 0.0001 as 1e-04, 30.4. No "-0". (std::to_chars does the same, but
+    // the browser's standard library lacks it for doubles.)
+    if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : std::to_string(value);
+    char text[40];
+    int precision = 1;
+    for (; precision < 17; ++precision) {
+        std::snprintf(text, sizeof text, "%.*e", precision - 1, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    std::snprintf(text, sizeof text, "%.*e", precision - 1, value);
+    // text: [-]d[.ddd]e(+|-)xx
+    std::string_view t(text);
+    const bool negative = t.front() == '-';
+    if (negative) t.remove_prefix(1);
+    const std::size_t e = t.find('e');
+    std::string digits(t.substr(0, 1));
+    if (e > 1) digits += t.substr(2, e - 2);
+    const int exponent = std::atoi(std::string(t.substr(e + 1)).c_str());
+    const int n = static_cast<int>(digits.size());
+
+    std::string plain;
+    if (exponent >= n - 1)
+        plain = digits + std::string(static_cast<std::size_t>(exponent - (n - 1)), '0');
+    else if (exponent >= 0)
+        plain = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + '.' +
+                digits.substr(static_cast<std::size_t>(exponent + 1));
+    else
+        plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    char power[16];
+    std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    const std::string scientific = digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + power;
+    return (negative ? "-" : "") + (scientific.size() < plain.size() ? scientific : plain);
 }
 
 flight::BurnoutState burnout_state(const RunFlight& run) {

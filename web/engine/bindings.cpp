@@ -43,6 +43,8 @@ const char* kind_name(PageAction::Kind kind) {
         return "engine";
     case PageAction::Kind::Ended:
         return "ended";
+    case PageAction::Kind::Keep:
+        return "keep";
     }
     return "text";
 }

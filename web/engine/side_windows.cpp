@@ -139,6 +139,7 @@ bool SideWindows::thrust_cancel() {
         // Cancel stops a running experiment; a second cancel closes the window.
         jet_->cancel();
         jet_.reset();
+        jet_record_.reset();
         jet_state_.reset();
         return false;
     }
@@ -162,12 +163,18 @@ bool SideWindows::jet_start() {
     // chosen there must not change the rocket in flight.
     jet_state_ = std::make_unique<sim::SimState>(session_.state());
     jet_ = std::make_unique<flight::JetFlight>(*jet_state_);
+    jet_record_ = std::make_unique<record::Recorder>(record::RunKind::Jet, jet_state_->launch(), *jet_state_);
+    jet_->set_tick_observer([rec = jet_record_.get()](const sim::SimState& s) { rec->jet_tick(s); });
+    jet_kept_.reset();
     return true;
 }
 
 bool SideWindows::jet_slice() {
     if (!jet_) return true;
     if (!jet_->run(kJetSlice)) return false;
+    jet_record_->jet_end(*jet_state_, jet_->result());
+    if (jet_record_->has_flown()) jet_kept_ = std::move(jet_record_);
+    jet_record_.reset();
     flight::show_jet_end(jet_->result(), session_.messages());
     flight::take_jet_flight_state(session_.state(), *jet_state_);
     jet_.reset();

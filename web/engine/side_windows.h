@@ -20,6 +20,7 @@
 #include "sim/flight/jet.h"
 #include "sim/globe/vpoint.h"
 #include "sim/params/indicators.h"
+#include "sim/record/recorder.h"
 #include "sim/thrust/rocket_sliders.h"
 #include "sim/thrust/thrust_chart.h"
 #include "web_session.h"
@@ -97,6 +98,9 @@ class SideWindows {
     // the report, or the collision, divergence or step-limit notice) are
     // queued and what the flight left is taken into the shared state.
     bool jet_slice();
+    // The record of the experiment that has just ended, for the experiment
+    // log, once (then null): none for one cancelled or that burnt nothing.
+    std::unique_ptr<record::Recorder> take_jet_record() { return std::move(jet_kept_); }
 
     // ---- The indicators: AZ and EL. The entry is checked (a refusal queues
     // its box, false), then the picture drawn: the fixed figure and the
@@ -143,6 +147,8 @@ class SideWindows {
     ThrustView view_;
     std::unique_ptr<sim::SimState> jet_state_; // the state the experiment flies
     std::unique_ptr<flight::JetFlight> jet_;
+    std::unique_ptr<record::Recorder> jet_record_; // while an experiment runs
+    std::unique_ptr<record::Recorder> jet_kept_;   // the last one's, until taken
 
     bool vpoint_open_ = false;
     globe::VPointForm form_;

@@ -215,6 +215,7 @@ int WebSession::ok() {
     flight::commit_run(s_);
     lblVE_ = params::earth_spin_text(s_);
     run_ = std::make_unique<flight::TraceRun>(s_, rows_);
+    run_->set_observer(&recording_);
     // A run's windows start from their design state: markers hidden, the
     // zoom and satellite views empty.
     for (auto& sh : shapes_)
@@ -262,6 +263,9 @@ std::vector<PageAction> WebSession::tick() {
     if (!run_ || !run_->started() || run_->ended()) return actions;
     actions_ = &actions;
     const flight::TickOutcome out = run_->tick();
+    // The burn's end and the run's end are kept before their notices, so
+    // that nothing of the burn is lost while one is open.
+    if (out.result != flight::FlightEnd::Flying) actions.push_back(action(PageAction::Kind::Keep));
     display::draw_tick(screen_, s_, out.plot, *this);
     for (flight::TickEvent e : out.events)
         apply(e, out);

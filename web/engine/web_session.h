@@ -18,6 +18,7 @@
 #include "sim/globe/mesh.h"
 #include "sim/params/parameter_fields.h"
 #include "sim/params/presets.h"
+#include "sim/record/recorder.h"
 #include "sim/state/screen.h"
 #include "sim/state/sim_state.h"
 
@@ -67,6 +68,7 @@ struct PageAction {
         Notice, // a modal box: text, icon, title; the page waits for it to close
         Engine, // the engine indicator burning ("1") or off ("0")
         Ended,  // the run is over: the trace window closes, the buttons come back
+        Keep,   // the run's record is worth keeping now (burnout, end): run_record()
     };
     Kind kind = Kind::Text;
     std::string name;
@@ -132,6 +134,13 @@ class WebSession final : public params::AccelerationLabels, public display::Trac
     // The trajectory file orb_data.csv as the last run that wrote one left
     // it, up to its last tick (Shift_JIS, CR LF); empty when none did.
     std::string trajectory() const { return has_trajectory_ ? rows_.bytes() : std::string(); }
+    // The record of the last run (the experiment log's), once it has flown a
+    // tick; null before. Kept by the page at its burnout and again at its
+    // end, as the desktop keeps it.
+    const record::Recorder* run_record() {
+        const record::Recorder* r = recording_.recorder();
+        return r && r->has_flown() ? r : nullptr;
+    }
 
     // ---- What the page shows.
     std::vector<PageBox> take_boxes();
@@ -176,6 +185,7 @@ class WebSession final : public params::AccelerationLabels, public display::Trac
 
     flight::TrajectoryRows rows_;
     std::unique_ptr<flight::TraceRun> run_;
+    record::RunRecording recording_;             // the run's observer: its record
     bool has_trajectory_ = false;                // a run has written rows_
     std::vector<PageAction>* actions_ = nullptr; // those of the tick under way
 };

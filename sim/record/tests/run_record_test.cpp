@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <random>
 
 namespace ruvo::record {
 namespace {
@@ -223,6 +225,45 @@ TEST(RunNames, CappedBetweenCharacters) {
     EXPECT_EQ(capped_name(across), QString(kMaxNameLength - 1, QLatin1Char('a')));
     const QString within = QString(kMaxNameLength - 2, QLatin1Char('a')) + rocket;
     EXPECT_EQ(capped_name(within), within);
+}
+
+} // namespace
+} // namespace ruvo::record
+
+namespace ruvo::record {
+namespace {
+
+// A launch entry shows the fewest digits that give it back, in the shorter of
+// the plain and the exponent form, as the log's files always showed them
+// (Qt's shortest form, which the browser's engine has no Qt for).
+TEST(EntryText, ShortestDigitsInTheShorterForm) {
+    const std::pair<double, const char*> cases[] = {
+        {20000, "20000"},
+        {0.1, "0.1"},
+        {30.4, "30.4"},
+        {100000, "1e+05"},
+        {1e-5, "1e-05"},
+        {0.0001, "1e-04"},
+        {-35.5, "-35.5"},
+        {-0.0, "0"},
+        {5550, "5550"},
+        {1e21, "1e+21"},
+        {123456.789, "123456.789"},
+        {2.0 / 3, "0.6666666666666666"},
+        {1.5e-300, "1.5e-300"},
+        {123456789012345678.0, "123456789012345680"},
+    };
+    for (const auto& [v, shown] : cases)
+        EXPECT_EQ(entry_text(v), shown) << v;
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        double v;
+        const std::uint64_t bits = random();
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v) || v == 0) continue;
+        ASSERT_EQ(entry_text(v), QString::number(v, 'g', QLocale::FloatingPointShortest).toStdString())
+            << "bits " << bits;
+    }
 }
 
 } // namespace
