@@ -12,7 +12,7 @@ interface Box {
 }
 
 interface PageAction {
-  kind: "text" | "show" | "notice" | "engine" | "ended";
+  kind: "text" | "show" | "notice" | "engine" | "ended" | "keep";
   name: string;
   text: string;
   icon?: Icon;

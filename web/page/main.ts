@@ -37,6 +37,14 @@ async function startSimulator(): Promise<void> {
   let trace: TraceWindow;
   // The parameter window's side windows, beside it.
   const side = new engine.SideWindows(session);
+  // The experiment log: every run and jet experiment kept in the browser.
+  const keeper: RunKeeper = new RunKeeper(engine, await openRunStore(), () => {
+    if (record.window.open) void record.reload();
+  });
+  const record = new RecordWindow(engine, keeper, () => {
+    const r = parameter.element.getBoundingClientRect();
+    return { left: r.right + 8, top: r.top };
+  });
   const beside = () => {
     const r = parameter.element.getBoundingClientRect();
     return { left: r.right + 8, top: r.top };
@@ -51,6 +59,7 @@ async function startSimulator(): Promise<void> {
         parameter.show();
         parameter.hold("thrust", false);
       },
+      jetEnded: () => keeper.keep(engine.jetRun(side)),
     },
     beside,
   );
@@ -115,8 +124,10 @@ async function startSimulator(): Promise<void> {
     },
     quit: () => {
       trace.close();
-      location.reload();
+      // The run's last keeping is written before the page starts afresh.
+      void keeper.idle().then(() => location.reload());
     },
+    record: () => void record.open(),
   });
   parameter.buttons.cmdHelp.addEventListener("contextmenu", (e) => {
     e.preventDefault();
@@ -124,11 +135,12 @@ async function startSimulator(): Promise<void> {
   });
   trace = new TraceWindow(engine, session, {
     runEnded: () => parameter.hold("run", false),
+    keep: () => keeper.keep(engine.sessionRun(session)),
   });
   window.addEventListener("pagehide", () => trace.close());
   // The page's engine and windows, for the benchmarks and a curious
   // teacher's console.
-  (window as unknown as { ruvoPage: object }).ruvoPage = { engine, session, parameter, trace };
+  (window as unknown as { ruvoPage: object }).ruvoPage = { engine, session, parameter, trace, record, keeper };
   document.body.classList.add("ready");
   performance.mark("ruvo-ready");
   await showBoxes(session.takeBoxes());

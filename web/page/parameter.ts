@@ -13,6 +13,7 @@ interface ParameterHooks {
   explan(): void;
   version(): void;
   quit(): void;
+  record(): void;
 }
 
 const P = {
@@ -131,6 +132,7 @@ class ParameterWindow {
     b("cmdHelp", "help", "使用説明書", () => this.hooks.help(), 0, row2);
     b("cmdVersion", "version", "", () => this.hooks.version(), 1, row2);
     b("cmdQuit", "quit", "", () => this.hooks.quit(), 3, row2);
+    b("cmdRecord", "実験記録", "これまでの実験の一覧・比較グラフ・CSV保存", () => this.hooks.record(), 2, row2);
     this.buttons.cmdOK.classList.add("default");
 
     // Enter presses OK, or the button that has the focus.

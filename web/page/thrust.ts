@@ -19,6 +19,8 @@ const SLIDER_BLUE = "#0000ff";
 const SLIDER_RED = "#ff0000";
 
 interface ThrustHooks {
+  // A jet experiment has ended: its record is worth keeping.
+  jetEnded(): void;
   // A redraw: the parameter window's acceleration labels follow.
   changed(): void;
   // OK (the entries written) or cancel: the window has closed.
@@ -212,6 +214,7 @@ class ThrustWindow {
     this.setRunning(true);
     for (;;) {
       const ended = this.side.jetSlice();
+      if (ended) this.hooks.jetEnded();
       await showBoxes(this.session.takeBoxes());
       if (ended || !this.side.jetRunning()) break;
       await new Promise((resolve) => setTimeout(resolve, 0));

@@ -22,6 +22,8 @@ const MAP_LABELS = ["lblLatitude", "lblLatitudeR", "lblLongitude", "lblLongitude
 
 interface TraceHooks {
   runEnded(): void;
+  // The run's record is worth keeping (its burnout, its end).
+  keep(): void;
 }
 
 class TraceWindow {
@@ -189,6 +191,7 @@ class TraceWindow {
     this.runTimer(false);
     clearInterval(this.countTimer);
     this.session.end();
+    this.hooks.keep();
     this.zoom.hide();
     this.satView.hide();
     this.countDown.hidden = true;
@@ -257,6 +260,9 @@ class TraceWindow {
           break;
         case "ended":
           ended = true;
+          break;
+        case "keep":
+          this.hooks.keep();
           break;
       }
     }
