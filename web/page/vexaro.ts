@@ -38,16 +38,22 @@ function labWorkerMain(): void {
   const engine = createRuvoEngine();
   let range: LabRange | null = null;
   let key = "";
+  const post = (message: object) => (self as unknown as Worker).postMessage(message);
   self.onmessage = async (e: MessageEvent) => {
     const m = e.data as { mass: number; from: number; to: number; begin: number; end: number; record: number };
-    const lab = await engine;
-    const k = `${m.mass} ${m.from} ${m.to}`;
-    if (k !== key) {
-      range?.delete();
-      range = new lab.LabRange(m.mass, m.from, m.to);
-      key = k;
+    try {
+      const lab = await engine;
+      const k = `${m.mass} ${m.from} ${m.to}`;
+      if (k !== key) {
+        range?.delete();
+        range = new lab.LabRange(m.mass, m.from, m.to);
+        key = k;
+      }
+      post(range!.fly(m.begin, m.end, m.record));
+    } catch (err) {
+      // An engine that did not load (or failed) is told, not left waiting.
+      post({ failure: err instanceof Error ? err.message : String(err) });
     }
-    (self as unknown as Worker).postMessage(range!.fly(m.begin, m.end, m.record));
   };
 }
 
@@ -74,6 +80,7 @@ function searchWorkerSource(): string {
 // A flier of parts: a Web Worker, or, where the browser cannot start one,
 // the page's own engine in slices between its events.
 interface PartFlier {
+  failure: string | null; // why it can fly no more
   fly(mass: number, from: number, to: number, begin: number, end: number, record: number): void;
   onPart: (part: LabPart) => void;
   onFailure: (why: string) => void;
@@ -81,17 +88,27 @@ interface PartFlier {
 }
 
 class WorkerFlier implements PartFlier {
+  failure: string | null = null;
   onPart: (part: LabPart) => void = () => {};
   onFailure: (why: string) => void = () => {};
   private readonly worker: Worker;
 
   constructor() {
     this.worker = new Worker(searchWorkerSource());
-    this.worker.onmessage = (e: MessageEvent) => this.onPart(e.data as LabPart);
+    this.worker.onmessage = (e: MessageEvent) => {
+      const data = e.data as LabPart | { failure: string };
+      if ("failure" in data) this.fail(data.failure);
+      else this.onPart(data);
+    };
     this.worker.onerror = (e: ErrorEvent) => {
       e.preventDefault();
-      this.onFailure(e.message || "worker");
+      this.fail(e.message || "Web Worker");
     };
+  }
+
+  private fail(why: string): void {
+    this.failure = why;
+    this.onFailure(why);
   }
 
   fly(mass: number, from: number, to: number, begin: number, end: number, record: number): void {
@@ -105,6 +122,7 @@ class WorkerFlier implements PartFlier {
 }
 
 class PageFlier implements PartFlier {
+  failure: string | null = null;
   onPart: (part: LabPart) => void = () => {};
   onFailure: (why: string) => void = () => {};
   private range: LabRange | null = null;
@@ -137,21 +155,18 @@ class PageFlier implements PartFlier {
 // rockets of the flying order (lab.lead()) first, shared out among them; the
 // rest, in parts, only once those are back, each part handed out with the
 // highest altitude known then, against which a flier leaves hopeless flights
-// early. Resolves true when every part is back, false when stopped.
+// early. Resolves true when every part is back (the fliers stay usable for
+// the next search), false when stopped (the fliers are ended).
 class SearchRun {
-  private readonly fliers: PartFlier[] = [];
   private finish: (complete: boolean) => void = () => {};
   private ended = false;
 
   constructor(
     private readonly lab: LabWindow,
-    makeFlier: () => PartFlier,
-    count: number,
+    private readonly fliers: PartFlier[],
     private readonly progress: () => void,
     private readonly failed: (why: string) => void,
-  ) {
-    for (let i = 0; i < count; ++i) this.fliers.push(makeFlier());
-  }
+  ) {}
 
   run(): Promise<boolean> {
     const lab = this.lab;
@@ -198,6 +213,13 @@ class SearchRun {
         };
         idle.push(f);
       }
+      // A flier that failed while it waited for this search.
+      const broken = this.fliers.find((f) => f.failure !== null);
+      if (broken) {
+        this.failed(broken.failure!);
+        this.stop();
+        return;
+      }
       handOut();
     });
   }
@@ -210,7 +232,7 @@ class SearchRun {
   private end(complete: boolean): void {
     if (this.ended) return;
     this.ended = true;
-    for (const f of this.fliers) f.stop();
+    if (!complete) for (const f of this.fliers) f.stop();
     this.finish(complete);
   }
 }
@@ -241,6 +263,10 @@ class VexaroWindow {
   private selected = -1;
   private drawn = 0; // px of the progress bar drawn
   private run: SearchRun | null = null;
+  // Fliers that are ready: started with the page, so that their engines are
+  // built before the first search, and kept from one search to the next; a
+  // stopped search ends its own, and new ones are started for the next.
+  private spare: PartFlier[] = [];
   private busy = false; // from jet exp until the search (or Multi Task's searches) have ended
   private cancelled = false;
 
@@ -337,6 +363,7 @@ class VexaroWindow {
     this.help.body.append(text, close);
 
     this.render();
+    this.spare = this.fliers(workerCount());
   }
 
   get searching(): boolean {
@@ -380,16 +407,13 @@ class VexaroWindow {
     this.bar.style.width = "0px";
     this.showProgress();
     let failure = "";
-    const run = new SearchRun(
-      this.lab,
-      this.flierMaker(),
-      workerCount(),
-      () => this.showProgress(),
-      (why) => (failure = why),
-    );
+    const fliers = this.spare.length > 0 ? this.spare : this.fliers(workerCount());
+    this.spare = [];
+    const run = new SearchRun(this.lab, fliers, () => this.showProgress(), (why) => (failure = why));
     this.run = run;
     const complete = await run.run();
     this.run = null;
+    if (complete) this.spare = fliers;
     this.showProgress();
     const end = this.lab.searchEnd(!complete);
     this.render();
@@ -403,17 +427,19 @@ class VexaroWindow {
     if (end.kind === "report") downloadReport(end.fileName, end.bytes);
   }
 
-  private flierMaker(): () => PartFlier {
-    return () => {
+  private fliers(count: number): PartFlier[] {
+    const out: PartFlier[] = [];
+    for (let i = 0; i < count; ++i) {
       try {
-        return new WorkerFlier();
+        out.push(new WorkerFlier());
       } catch (e) {
         // No worker from a Blob URL in this browser: the page's own engine,
         // in slices between its events.
         console.warn(`vexaro: the search runs on the page (${e instanceof Error ? e.message : String(e)})`);
-        return new PageFlier(this.engine);
+        return [new PageFlier(this.engine)];
       }
-    };
+    }
+    return out;
   }
 
   // cancel: the workers end at once; nothing is shown; jet exp comes back
