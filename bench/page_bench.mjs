@@ -6,11 +6,17 @@
 //            satellite view (goal: 4 ms, a 60 fps frame's budget)
 //   jet      the default jet experiment in the page against the native
 //            engine_bench's (goal: at most 1.5 times the native time)
+//   search   vexaro's default search (20000 kg, 80 to 90) in the page, from
+//            jet exp to its box, a second search with the workers the first
+//            left ready, against the desktop's search on one thread (ruvo
+//            search --threads 1, the process's start included) of the same
+//            run (goal: at most 3 times the native time); the first search,
+//            its workers' engines still being built, told beside it
 //   size     the site less the world map and the documents (goal: under 1 MB)
 import { execFileSync } from "node:child_process";
 import { readdirSync, statSync } from "node:fs";
 import { join, relative } from "node:path";
-import { launchBrowser, PAGE_URL, SITE, BIN } from "../web/tests/page.mjs";
+import { launchBrowser, PAGE_URL, LAB_URL, SITE, BIN } from "../web/tests/page.mjs";
 
 const results = [];
 function report(name, value, unit, goal, within) {
@@ -114,6 +120,66 @@ report("open from file:// until usable", median(opens), "ms", "1000 ms", median(
   report("jet experiment, native (engine_bench, best)", nativeMs, "ms", "-", true);
   report("jet experiment in the page (best)", pageMs, "ms", `${(1.5 * nativeMs).toFixed(1)} ms (1.5x)`, pageMs <= 1.5 * nativeMs);
   await context.close();
+}
+
+// ---- search: vexaro's default search, page against native, in turns as above.
+{
+  const nativeMs = () => {
+    const t0 = performance.now();
+    execFileSync(join(BIN, "ruvo"), ["search", "--threads", "1"], { encoding: "utf8" });
+    return performance.now() - t0;
+  };
+  // From the click on jet exp until the result's box opens; the box is
+  // closed. Two searches on one page: [first, second].
+  const pageMs = async (workers) => {
+    const context = await browser.newContext();
+    if (workers) await context.addInitScript((n) => Object.defineProperty(navigator, "hardwareConcurrency", { get: () => n }), workers);
+    const page = await context.newPage();
+    await page.goto(LAB_URL);
+    await page.locator("body.ready").waitFor();
+    const search = () =>
+      page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const jet = [...document.querySelectorAll("button")].find((b) => b.textContent === "jet exp");
+            const seen = new MutationObserver(() => {
+              const box = document.querySelector("dialog.message[open]");
+              if (!box) return;
+              seen.disconnect();
+              resolve(performance.now() - t0);
+              box.querySelector("button").click();
+            });
+            seen.observe(document.body, { childList: true, subtree: true, attributes: true });
+            const t0 = performance.now();
+            jet.click();
+          }),
+      );
+    const first = await search();
+    // The download that follows the box, then the next search.
+    await page.waitForFunction(() => [...document.querySelectorAll("button")].some((b) => b.textContent === "jet exp" && !b.disabled));
+    const second = await search();
+    await context.close();
+    return [first, second];
+  };
+  let native = Infinity, page = Infinity, one = Infinity, cold = Infinity;
+  const cores = await (async () => {
+    const context = await browser.newContext();
+    const p = await context.newPage();
+    const n = await p.evaluate(() => navigator.hardwareConcurrency);
+    await context.close();
+    return n;
+  })();
+  for (let round = 0; round < 3; ++round) {
+    native = Math.min(native, nativeMs());
+    const [first, second] = await pageMs();
+    cold = Math.min(cold, first);
+    page = Math.min(page, second);
+    one = Math.min(one, (await pageMs(1))[1]);
+  }
+  report("search 20000 kg 80-90, native one thread (best)", native, "ms", "-", true);
+  report(`search in the page, ${Math.min(8, cores)} worker(s) (best)`, page, "ms", `${(3 * native).toFixed(1)} ms (3x)`, page <= 3 * native);
+  report("search in the page, 1 worker (best)", one, "ms", "-", true);
+  report("search in the page, the page's first (best)", cold, "ms", "-", true);
 }
 await browser.close();
 

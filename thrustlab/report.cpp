@@ -94,8 +94,7 @@ QString report_folder(QString& why) {
 }
 
 QString report_file_name(double elevation_from, double elevation_to) {
-    return QStringLiteral("###_vexaro_") + QString::fromStdString(plain_number(elevation_from)) + u'_' +
-           QString::fromStdString(plain_number(elevation_to)) + QStringLiteral(".txt");
+    return QString::fromStdString(report_name(elevation_from, elevation_to));
 }
 
 bool write_report_file(const QString& path, const QByteArray& bytes, QString& why) {

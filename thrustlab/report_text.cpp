@@ -42,4 +42,8 @@ std::string report_box_text(const std::vector<std::string>& lines) {
     return text;
 }
 
+std::string report_name(double elevation_from, double elevation_to) {
+    return "###_vexaro_" + plain_number(elevation_from) + '_' + plain_number(elevation_to) + ".txt";
+}
+
 } // namespace ruvo::lab

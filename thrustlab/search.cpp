@@ -321,26 +321,58 @@ void fill_record(const SearchSetup& u, std::int64_t index, std::int64_t step, Be
     best[slot::Progress] = static_cast<double>(index) / u.estimate;
 }
 
+namespace {
+
+// The strong rockets that go first: the smallest mass ratio with the fastest exhaust.
+bool strong(const SearchSetup& u, const Combination& c) {
+    return c.mass_ratio == u.grid.front().mass_ratio && c.exhaust_velocity == 8000;
+}
+
+} // namespace
+
+std::vector<std::int64_t> search_order(const SearchSetup& u) {
+    // (In grid order the search of 20000 kg flies 1.17 million steps instead
+    // of 0.77 million for 80 to 90, and 570,000 instead of 127,000 for 85
+    // alone.)
+    std::vector<std::int64_t> order;
+    order.reserve(u.grid.size());
+    for (size_t i = 0; i < u.grid.size(); ++i)
+        if (strong(u, u.grid[i])) order.push_back(static_cast<std::int64_t>(i));
+    for (size_t i = 0; i < u.grid.size(); ++i)
+        if (!strong(u, u.grid[i])) order.push_back(static_cast<std::int64_t>(i));
+    return order;
+}
+
+std::int64_t search_lead(const SearchSetup& u) {
+    std::int64_t n = 0;
+    for (const Combination& c : u.grid)
+        n += strong(u, c) ? 1 : 0;
+    return n;
+}
+
+RangeResult fly_range(const SearchSetup& u, const std::vector<std::int64_t>& order, std::int64_t begin,
+                      std::int64_t end, double record) {
+    RangeResult out;
+    begin = std::clamp<std::int64_t>(begin, 0, static_cast<std::int64_t>(order.size()));
+    end = std::clamp<std::int64_t>(end, begin, static_cast<std::int64_t>(order.size()));
+    std::atomic<double> seen{record};
+    for (std::int64_t k = begin; k < end; ++k) {
+        const std::int64_t i = order[static_cast<size_t>(k)];
+        const FlightPeak peak = fly_peak(u, u.grid[static_cast<size_t>(i)], &seen);
+        ++out.flown;
+        if (peak.pruned) ++out.pruned;
+        const Peak p{peak.accepted, peak.altitude, i + 1, peak.step};
+        if (beats(p, out.best)) out.best = p;
+        if (peak.accepted && seen.load(std::memory_order_relaxed) < peak.altitude)
+            seen.store(peak.altitude, std::memory_order_relaxed);
+    }
+    return out;
+}
+
 SearchRun::SearchRun(SearchSetup setup, int threads) : setup_(std::move(setup)) {
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = static_cast<int>(std::min<std::int64_t>(threads, std::max<std::int64_t>(1, total())));
-    // The order of flying does not change the result, only how soon the
-    // record is high: the strongest rockets (smallest mass ratio, fastest
-    // exhaust) go first, so that most other flights are left early. (In grid
-    // order the search of 20000 kg flies 1.17 million steps instead of 0.77
-    // million for 80 to 90, and 570,000 instead of 127,000 for 85 alone.)
-    const double first_ratio = setup_.grid.empty() ? 0 : setup_.grid.front().mass_ratio;
-    order_.reserve(setup_.grid.size());
-    for (size_t i = 0; i < setup_.grid.size(); ++i) {
-        const Combination& c = setup_.grid[i];
-        if (c.mass_ratio == first_ratio && c.exhaust_velocity == 8000)
-            order_.push_back(static_cast<std::int64_t>(i));
-    }
-    for (size_t i = 0; i < setup_.grid.size(); ++i) {
-        const Combination& c = setup_.grid[i];
-        if (!(c.mass_ratio == first_ratio && c.exhaust_velocity == 8000))
-            order_.push_back(static_cast<std::int64_t>(i));
-    }
+    order_ = search_order(setup_);
     locals_.resize(static_cast<size_t>(threads));
     running_.store(threads, std::memory_order_release);
     workers_.reserve(static_cast<size_t>(threads));
@@ -359,7 +391,7 @@ void SearchRun::abort() {
         if (w.joinable()) w.join();
 }
 
-void SearchRun::work(Local& local) {
+void SearchRun::work(Peak& local) {
     const std::int64_t n = total();
     while (!cancelled_.load(std::memory_order_relaxed) && !stop_.load(std::memory_order_relaxed)) {
         if (paused_.load(std::memory_order_relaxed)) {
@@ -372,14 +404,8 @@ void SearchRun::work(Local& local) {
         const FlightPeak peak = fly_peak(setup_, setup_.grid[static_cast<size_t>(i)], &record_, &stop_);
         if (stop_.load(std::memory_order_relaxed)) break;
         if (peak.pruned) pruned_.fetch_add(1, std::memory_order_relaxed);
+        if (const Peak p{peak.accepted, peak.altitude, i + 1, peak.step}; beats(p, local)) local = p;
         if (peak.accepted) {
-            local.accepted = true;
-            // The highest wins; at an equal height the earlier combination.
-            if (local.altitude < peak.altitude || (local.altitude == peak.altitude && i + 1 < local.index)) {
-                local.altitude = peak.altitude;
-                local.index = i + 1;
-                local.step = peak.step;
-            }
             double seen = record_.load(std::memory_order_relaxed);
             while (seen < peak.altitude && !record_.compare_exchange_weak(seen, peak.altitude)) {
             }
@@ -396,16 +422,13 @@ SearchResult SearchRun::wait() {
     res.cancelled = cancelled_.load();
     res.combinations = finished_.load();
     if (res.cancelled) return res;
-    const Local* win = nullptr;
-    for (const Local& l : locals_) {
-        if (!l.accepted) continue;
-        if (!win || win->altitude < l.altitude || (win->altitude == l.altitude && l.index < win->index))
-            win = &l;
-    }
-    if (!win) return res;
+    Peak win;
+    for (const Peak& l : locals_)
+        if (beats(l, win)) win = l;
+    if (!win.accepted) return res;
     res.has_record = true;
-    res.winner = win->index;
-    res.winner_step = win->step;
+    res.winner = win.index;
+    res.winner_step = win.step;
     fill_record(setup_, res.winner, res.winner_step, res.best);
     return res;
 }

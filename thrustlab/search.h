@@ -115,6 +115,50 @@ struct FlightPeak {
 FlightPeak fly_peak(const SearchSetup& setup, const Combination& c,
                     const std::atomic<double>* record = nullptr, const std::atomic<bool>* stop = nullptr);
 
+// A flight's highest moment as the merge sees it: the 1-based combination
+// and step at which it first stood at `altitude`.
+struct Peak {
+    bool accepted = false; // some flight stayed above the ground for a step
+    double altitude = kNoRecord;
+    std::int64_t index = 0, step = 0;
+};
+
+// The merge rule, the plain loop's order: the higher peak wins; at an equal
+// height the earlier combination, and within it the earlier step. A peak
+// without an accepted step never wins. Every search (the threads here, the
+// browser page's workers) merges with this one rule.
+inline bool beats(const Peak& a, const Peak& b) {
+    if (!a.accepted) return false;
+    if (!b.accepted || a.altitude != b.altitude) return !b.accepted || a.altitude > b.altitude;
+    return a.index != b.index ? a.index < b.index : a.step < b.step;
+}
+
+// The order in which the grid is flown (0-based grid indices): the strongest
+// rockets first (the smallest mass ratio with the fastest exhaust), then the
+// rest in grid order. The order does not change the result, only how soon
+// the record is high, so that most other flights are left early. The first
+// `search_lead` of them are the strong ones.
+std::vector<std::int64_t> search_order(const SearchSetup& setup);
+std::int64_t search_lead(const SearchSetup& setup);
+
+// What a part of the search gives: its best peak, and how many flights it
+// flew and left early.
+struct RangeResult {
+    Peak best;
+    std::int64_t flown = 0;
+    std::int64_t pruned = 0;
+};
+
+// Flies the combinations order[begin] .. order[end - 1] (0-based grid
+// indices) and gives their best peak by `beats`. `record` is an altitude, km,
+// that some flight of the search has reached (kNoRecord when none is known
+// yet): flights that provably stay below it are left early, and the range's
+// own peaks raise it as they come. A record older (lower) than the search's
+// best only leaves fewer flights early; merged by `beats`, the ranges give
+// the whole search's winner whatever their number and size.
+RangeResult fly_range(const SearchSetup& setup, const std::vector<std::int64_t>& order, std::int64_t begin,
+                      std::int64_t end, double record);
+
 // Flies combination `index` (1-based) up to step `step` and fills slots 1 to
 // 15 of `best` from that moment (slot 0 is M0).
 void fill_record(const SearchSetup& setup, std::int64_t index, std::int64_t step, BestRecord& best);
@@ -148,12 +192,7 @@ class SearchRun {
     SearchResult wait();
 
   private:
-    struct Local {
-        bool accepted = false;
-        double altitude = kNoRecord;
-        std::int64_t index = 0, step = 0;
-    };
-    void work(Local& local);
+    void work(Peak& local);
 
     SearchSetup setup_;
     std::atomic<std::int64_t> next_{0};
@@ -165,7 +204,7 @@ class SearchRun {
     std::atomic<double> record_{kNoRecord}; // the highest altitude flown so far, km
     std::atomic<std::int64_t> pruned_{0};
     std::vector<std::int64_t> order_; // grid indices in the order they are flown
-    std::vector<Local> locals_;
+    std::vector<Peak> locals_;
     std::vector<std::thread> workers_;
     bool joined_ = false;
 };

@@ -2,8 +2,10 @@
 // and writing it into a shared temporary folder.
 #include "thrustlab/lab_state.h"
 #include "thrustlab/report.h"
+#include "thrustlab/report_sjis.h"
 #include "thrustlab/search.h"
 
+#include "base/qt_text.h"
 #include "base/textcode.h"
 
 #include <QDir>
@@ -85,6 +87,42 @@ TEST(Report, FileNameAndBytes) {
     EXPECT_EQ(bytes.count("\r\n"), 4);
     EXPECT_EQ(bytes.count('\n'), 4) << "no bare line feeds";
     EXPECT_EQ(decode_text(bytes), lines.join("\r\n") + "\r\n\r\n");
+}
+
+// The core's bytes of the report file (the browser page's download) against
+// the desktop's, Qt's Shift_JIS encoder, for reports of several searches:
+// a range and single elevations, light and heavy rockets.
+TEST(Report, CoreShiftJisEqualsTheDesktops) {
+    struct Case {
+        double mass, from, to;
+        std::int64_t index, step;
+    };
+    const Case cases[] = {
+        {20000, 85, 85, 108, 63334}, {20000, 80, 90, 7000, 120}, {100000, 1, 1, 5, 3},
+        {10000, 90, 90, 1, 1},       {55000, 45, 47, 900, 2000},
+    };
+    for (const Case& c : cases) {
+        LabState s;
+        set_constants(s);
+        s.Mass = c.mass;
+        s.ElevationFrom = c.from;
+        s.ElevationTo = c.to;
+        const SearchSetup u = setup_of(s);
+        BestRecord best{};
+        fill_record(u, c.index, c.step, best);
+        const std::vector<std::string> lines = report_lines(u, best);
+        const QByteArray desktop = report_file_bytes(to_qstring_list(lines));
+        const std::string core = report_file_sjis(lines);
+        EXPECT_EQ(QByteArray::fromStdString(core), desktop) << c.mass << " kg, " << c.from << "-" << c.to;
+    }
+    // Every character of the captions, also those a line of figures rarely shows.
+    const std::string all =
+        "# 通常処理ﾏﾙﾁﾀｽｸ処理推力変数打上げ時質量比流排気速度仰角方位加重実験結果最大高到達噴射間進捗";
+    EXPECT_EQ(QByteArray::fromStdString(report_sjis(all)), encode_sjis(QString::fromStdString(all)));
+    // A character outside the report's is written as the desktop writes one it cannot hold.
+    EXPECT_EQ(report_sjis("a\xEF\xBF\xBD"
+                          "b"),
+              "a?b");
 }
 
 class ReportFile : public ::testing::Test {

@@ -245,6 +245,87 @@ TEST(Search, TiesKeepTheEarliestCombination) {
     }
 }
 
+TEST(Merge, HighestThenEarliestCombinationThenEarliestStep) {
+    const Peak none;
+    const Peak low{true, 100, 3, 50}, high{true, 200, 9, 10};
+    const Peak earlier{true, 200, 4, 99}, sooner{true, 200, 9, 5};
+    struct Case {
+        Peak a, b;
+        bool wins;
+        const char* what;
+    };
+    const Case cases[] = {
+        {high, low, true, "higher"},           {low, high, false, "lower"},
+        {earlier, high, true, "earlier"},      {high, earlier, false, "later"},
+        {sooner, high, true, "sooner step"},   {high, high, false, "itself"},
+        {low, none, true, "any over none"},    {none, low, false, "none over any"},
+        {none, none, false, "none over none"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(beats(c.a, c.b), c.wins) << c.what;
+}
+
+// The search cut into ranges of the flying order, each flown with the record
+// known when it was handed out, merged by `beats`: the browser page's
+// workers. The winner and its record are the whole search's, whatever the
+// cut, and with records that lag behind.
+TEST(Search, RangesMergedEqualTheWholeSearch) {
+    struct Case {
+        double mass, from, to, max_burn;
+        int stride;
+    };
+    const Case cases[] = {{20000, 85, 85, 90, 7}, {55000, 88, 90, 65, 13}, {20000, 80, 90, 62, 4}};
+    for (const Case& c : cases) {
+        SearchSetup u = reduced(c.mass, c.from, c.to, c.max_burn, c.stride);
+        // The strong long burns too, where most flights are left early.
+        for (const Combination& s : strong_rockets(setup_of(lab(c.mass, c.to, c.to))))
+            u.grid.push_back(s);
+        const SearchResult whole = run_search(u, 1);
+        ASSERT_TRUE(whole.has_record);
+        const std::vector<std::int64_t> order = search_order(u);
+        ASSERT_EQ(order.size(), u.grid.size());
+        const auto n = static_cast<std::int64_t>(order.size());
+        for (std::int64_t size : {std::int64_t{1}, std::int64_t{7}, search_lead(u), n}) {
+            for (bool lagging : {false, true}) {
+                Peak best;
+                std::int64_t flown = 0, pruned = 0;
+                double record = kNoRecord;
+                for (std::int64_t b = 0; b < n; b += size) {
+                    // A lagging record: the one from before the previous range.
+                    const RangeResult r = fly_range(u, order, b, std::min(n, b + size), record);
+                    flown += r.flown;
+                    pruned += r.pruned;
+                    if (!lagging && r.best.accepted) record = std::max(record, r.best.altitude);
+                    if (lagging && best.accepted) record = best.altitude;
+                    if (beats(r.best, best)) best = r.best;
+                }
+                const std::string what = std::to_string(c.mass) + " kg, " + std::to_string(c.from) + "-" +
+                                         std::to_string(c.to) + ", ranges of " + std::to_string(size) +
+                                         (lagging ? ", lagging record" : "");
+                EXPECT_EQ(flown, n) << what;
+                EXPECT_GT(pruned, 0) << what << ": no flight was left early";
+                ASSERT_TRUE(best.accepted) << what;
+                EXPECT_EQ(best.index, whole.winner) << what;
+                EXPECT_EQ(best.step, whole.winner_step) << what;
+                BestRecord got{};
+                fill_record(u, best.index, best.step, got);
+                EXPECT_EQ(std::memcmp(got.data(), whole.best.data(), sizeof got), 0) << what;
+            }
+        }
+    }
+}
+
+TEST(Search, RangesOfNoLiftOffHaveNoPeak) {
+    const SearchSetup u = setup_of(lab(20000, 4, 4));
+    const std::vector<std::int64_t> order = search_order(u);
+    const RangeResult r = fly_range(u, order, 0, 500, kNoRecord);
+    EXPECT_FALSE(r.best.accepted);
+    EXPECT_EQ(r.flown, 500);
+    // Out-of-range bounds are clipped, not read past the end.
+    EXPECT_EQ(fly_range(u, order, 11700, 99999, kNoRecord).flown, 36);
+    EXPECT_EQ(fly_range(u, order, -5, -1, kNoRecord).flown, 0);
+}
+
 TEST(Search, WinnerOfElevation85) {
     // The slice of mass ratio 0.05 holds the winner of the whole elevation 85
     // search; it is combination 108 there as in the whole grid.

@@ -349,11 +349,7 @@ void FrmThrust::version_clicked() {
         poll_timer_.stop();
         run_->set_paused(true);
     }
-    const QString text =
-        QStringLiteral("vexaro %1.%2%3\n").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision) +
-        QStringLiteral("ロケットの噴射実験シミュレーション\n") +
-        QStringLiteral("Ruvo SAT 付属の教材プログラムです。");
-    messages_.show(text, MsgIcon::Information, QStringLiteral("version"));
+    messages_.show(version_box_text(), MsgIcon::Information, "version");
     // A search that ended meanwhile (quit drops it) is not resumed.
     if (hold && run_) {
         run_->set_paused(false);

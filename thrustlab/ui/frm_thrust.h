@@ -9,6 +9,7 @@
 // window answers throughout.
 #include "thrustlab/lab_state.h"
 #include "thrustlab/search.h"
+#include "thrustlab/version_text.h"
 
 #include "base/ports.h"
 #include "base/ui/look.h"
@@ -31,10 +32,6 @@ class QLabel;
 class QPushButton;
 
 namespace ruvo::lab {
-
-// The program's version: shown as "vexaro 1.10" (major, point, minor and
-// revision written together).
-inline constexpr int kVersionMajor = 1, kVersionMinor = 1, kVersionRevision = 0;
 
 // What the window reaches outside itself.
 struct LabHooks {

@@ -15,22 +15,6 @@ namespace {
 
 using emscripten::val;
 
-const char* icon_name(MsgIcon icon) {
-    switch (icon) {
-    case MsgIcon::Critical:
-        return "critical";
-    case MsgIcon::Question:
-        return "question";
-    case MsgIcon::Exclamation:
-        return "exclamation";
-    case MsgIcon::Information:
-        return "information";
-    case MsgIcon::None:
-        break;
-    }
-    return "none";
-}
-
 const char* kind_name(PageAction::Kind kind) {
     switch (kind) {
     case PageAction::Kind::Text:
@@ -47,18 +31,6 @@ const char* kind_name(PageAction::Kind kind) {
         return "keep";
     }
     return "text";
-}
-
-val boxes_of(std::vector<PageBox> boxes) {
-    val out = val::array();
-    for (const PageBox& b : boxes) {
-        val o = val::object();
-        o.set("text", b.text);
-        o.set("icon", std::string(icon_name(b.icon)));
-        o.set("title", b.title);
-        out.call<void>("push", o);
-    }
-    return out;
 }
 
 val take_boxes(WebSession& s) {

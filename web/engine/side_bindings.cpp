@@ -19,21 +19,8 @@ namespace {
 
 using emscripten::val;
 
-// {values, raw, min, max, marks, at, ag, et}: the labels' texts, the
-// unrounded values, the ends of the sliders' travel, the marks' left edges
-// (px), the chart's three labels.
 val thrust_view(const SideWindows& w) {
-    const ThrustView& v = w.thrust_view();
-    val o = val::object();
-    o.set("values", strings(v.values));
-    o.set("raw", numbers(v.raw.data(), v.raw.size()));
-    o.set("min", numbers(v.min.data(), v.min.size()));
-    o.set("max", numbers(v.max.data(), v.max.size()));
-    o.set("marks", numbers(v.marks.data(), v.marks.size()));
-    o.set("at", v.at);
-    o.set("ag", v.ag);
-    o.set("et", v.et);
-    return o;
+    return thrust_view_of(w.thrust_view());
 }
 
 val take_ops(SideWindows& w, int id) {

@@ -19,9 +19,12 @@ using thrust::Slider;
 
 constexpr Rgb kRed = rgb(255, 0, 0);
 
-// The page's key names, as the slider boxes of the desktop take them: the
-// arrows and Page Up / Down stand for the four step keys; one character is
-// typed as it is, or as '\0' beyond ASCII; any other key is not the slider's.
+bool valid_slider(int slider) {
+    return slider >= 0 && slider < thrust::kSliderCount;
+}
+
+} // namespace
+
 std::optional<char> typed_key(const std::string& key) {
     if (key == "ArrowRight" || key == "ArrowUp") return '+';
     if (key == "ArrowLeft" || key == "ArrowDown") return '-';
@@ -35,12 +38,6 @@ std::optional<char> typed_key(const std::string& key) {
     if (length == 0 || key.size() != length) return std::nullopt;
     return '\0';
 }
-
-bool valid_slider(int slider) {
-    return slider >= 0 && slider < thrust::kSliderCount;
-}
-
-} // namespace
 
 SideWindows::SideWindows(WebSession& session) : session_(session) {
     pictures_[static_cast<size_t>(SidePicture::Chart)] =

@@ -42,6 +42,11 @@ struct ThrustView {
     std::string at, ag, et;                                // lblAT, lblAG, lblET of the chart
 };
 
+// The page's key names, as the slider boxes of the desktop take them: the
+// arrows and Page Up / Down stand for the four step keys; one character is
+// typed as it is, or as '\0' beyond ASCII; any other key is not the slider's.
+std::optional<char> typed_key(const std::string& key);
+
 // The indicators' pictures and the thrust chart's.
 enum class SidePicture : int { Chart, Azimuth, Elevation, Count };
 

@@ -1,7 +1,7 @@
 // The engine as the page sees it (web/engine/bindings.cpp) and the shipped
 // data (data.js, made by scripts/web).
 
-declare const RUVO_DATA: { presets: string; mesh: string };
+declare const RUVO_DATA: { presets: string; mesh: string; vexaroManual: string };
 
 type Icon = "critical" | "question" | "exclamation" | "information" | "none";
 

@@ -98,3 +98,31 @@ export function ruvoFly(args) {
 export async function boxText(page, label) {
   return (await page.getByLabel(label, { exact: true }).first().textContent()).trim();
 }
+
+// vexaro's page, opened from file:// with `query` as its command line, its
+// workers as many as `workers` (the browser's core count as the page reads
+// it), every message box and download it gives collected. Its clock runs:
+// the search's workers answer in real time.
+export const LAB_URL = pathToFileURL(join(SITE, "vexaro.html")).href;
+export async function openLab(browser, { viewport = { width: 1366, height: 768 }, query = "", workers } = {}) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true, locale: "ja-JP" });
+  if (workers !== undefined)
+    await context.addInitScript((n) => Object.defineProperty(navigator, "hardwareConcurrency", { get: () => n }), workers);
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+  const started = []; // the Web Workers the page started
+  page.on("worker", (w) => started.push(w));
+  await page.goto(LAB_URL + query);
+  await page.locator("body.ready").waitFor();
+  return { context, page, errors, downloads, started };
+}
+
+// A download's name and bytes.
+export async function downloaded(download) {
+  const chunks = [];
+  for await (const c of await download.createReadStream()) chunks.push(c);
+  return { name: download.suggestedFilename(), bytes: Buffer.concat(chunks) };
+}
