@@ -111,15 +111,22 @@ class IdbRunStore implements RunStore {
     const meta = t.objectStore("meta");
     let next = ((await idbRequest(meta.get("next_id"))) as number | undefined) ?? 1;
     const kept: RunObject[] = [];
-    for (const run of runs) {
-      const r = run.id ? run : { ...run, id: next };
-      next = Math.max(next, r.id + 1);
-      const { head, series } = splitRun(r);
-      t.objectStore("heads").put(head);
-      t.objectStore("series").put(series);
-      kept.push(r);
+    try {
+      for (const run of runs) {
+        const r = run.id ? run : { ...run, id: next };
+        next = Math.max(next, r.id + 1);
+        const { head, series } = splitRun(r);
+        t.objectStore("heads").put(head);
+        t.objectStore("series").put(series);
+        kept.push(r);
+      }
+      meta.put(next, "next_id");
+    } catch (e) {
+      // Nothing of the change is kept.
+      t.abort();
+      await done.catch(() => undefined);
+      throw e;
     }
-    meta.put(next, "next_id");
     await done;
     return kept;
   }
