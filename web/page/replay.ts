@@ -201,15 +201,18 @@ class ReplayPanel {
     this.window.element.append(foot);
   }
 
-  // The run's trajectory file: shown and ready to replay; a file the replay
-  // refuses gets its error box, and the window opens only on a good one.
+  // The run's trajectory file: shown and ready to replay. A file the replay
+  // refuses (a burn of more than 1000 rows) gets the desktop's error box, and
+  // the window opens all the same with the flight it had, or none: its link
+  // is the only way to the file, which must not be lost with the replay.
   async open(bytes: Uint8Array<ArrayBuffer>): Promise<void> {
     if (this.url) URL.revokeObjectURL(this.url);
     this.url = URL.createObjectURL(new Blob([bytes], { type: "text/csv" }));
     this.save.href = this.url;
-    if (!(await this.orbit.load(bytes, "orb_data.csv"))) return;
+    const loaded = await this.orbit.load(bytes, "orb_data.csv");
     this.window.show();
-    this.orbit.focus();
+    if (loaded) this.orbit.focus();
+    else this.save.focus();
   }
 }
 

@@ -237,6 +237,33 @@ test("the simulator's orbit button replays the run just flown, and saves it", as
   await context.close();
 });
 
+// A burn of more than 1000 rows (a slow burn from altitude): the replay's
+// error 9, as ruvo_obt gives it, and the file is still there to save.
+test("the orbit button on a trajectory of more than 1000 rows: error 9, and the file still saved", async () => {
+  const { page, context, errors } = await openPage(browser);
+  const entries = { "高度（km）": "10000", "噴射後質量比": "0.05", "流量（kg/s）": "4", "排気速度（m/s）": "8000" };
+  for (const [label, text] of Object.entries(entries)) await page.getByLabel(label, { exact: true }).fill(text);
+  await page.getByRole("button", { name: "OK", exact: true }).click();
+  await page.getByRole("checkbox", { name: "噴射軌道ﾃﾞｰﾀ出力" }).check();
+  await page.getByRole("button", { name: "start" }).click();
+  await page.clock.runFor(4000);
+  for (let text = ""; !text.startsWith("噴射が終了"); ) {
+    assert.ok(await runUntilBox(page), "the burn ends");
+    text = (await takeBox(page)).text;
+  }
+  await page.getByRole("button", { name: "stop" }).click();
+  await page.getByRole("button", { name: "orbit" }).click();
+  await page.locator("dialog.message.critical[open]").waitFor();
+  assert.deepEqual(await takeBox(page), { title: "error", text: "ｴﾗｰが発生しました。(ｺｰﾄﾞ 9)\norb_data.csv" });
+  const download = page.waitForEvent("download");
+  await page.getByRole("link", { name: "orb_data.csv を保存" }).click();
+  await (await download).saveAs(join(dir, "long.csv"));
+  const saved = readFileSync(join(dir, "long.csv"), "latin1").split("\r\n").filter((l) => l);
+  assert.ok(saved.length > 1001, `${saved.length} lines`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test("1024x768: frmOrbit at the desktop's layout, every control inside it", async () => {
   const { page, context } = await openSitePage(browser, "replay.html", { width: 1024, height: 768 });
   await choose(page, flown);
