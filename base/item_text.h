@@ -18,6 +18,17 @@
 
 namespace ruvo {
 
+// The error numbers shown to users in "(ｺｰﾄﾞ N)" messages.
+enum FileError : int {
+    kFileOk = 0,
+    kErrSubscript = 9,   // a table index out of range
+    kErrNotFound = 53,   // file not found
+    kErrPastEnd = 62,    // reading past the end of a file
+    kErrPermission = 70, // permission denied
+    kErrPathAccess = 75, // path/file access error: not a regular file (a folder, a pipe, a
+                         // device), a file beyond its reader's cap, or another open failure
+};
+
 class ItemText {
   public:
     ItemText() = default;

@@ -2,8 +2,8 @@
 // the rows read are derived, scaled, plotted and replayed to the end.
 #include "base/items.h"
 #include "base/testing/recorders.h"
-#include "replay/orbit_file.h"
 #include "replay/orbit_plot.h"
+#include "replay/orbit_rows.h"
 #include "replay/replay_state.h"
 #include "replay/replay_tick.h"
 
@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto st = std::make_unique<ReplayState>();
     ruvo::ItemReader items;
     items.open_bytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    const int rc = read_orbit_items(*st, items);
+    const int rc = read_orbit_rows(*st, items.items());
     if (rc != 0) {
-        if (failure_text(rc).isEmpty()) __builtin_trap();
+        if (failure_text(rc).empty()) __builtin_trap();
         return 0;
     }
     derive_columns(*st);

@@ -1,6 +1,5 @@
 #include "replay_tick.h"
 
-#include "base/qt_text.h"
 #include "orbit_plot.h"
 
 #include "base/numfmt.h"
@@ -14,13 +13,13 @@ namespace ruvo::replay {
 RowLabels row_labels(const ReplayState& st, int row) {
     const ReplayRow& r = st.ReplayRows[row];
     RowLabels l;
-    l.T = QStringLiteral("経過時間(s) = ") + qformat_number(r[1], "###0.00");
-    l.Y = QStringLiteral("高度a(km) = ") + qformat_number(st.height(row), "###0.000");
-    l.A = QStringLiteral("高度b(km) = ") + qformat_number(r[6], "###0.000");
-    l.X = QStringLiteral("距離(km) = ") + qformat_number(st.distance(row), "###0.000");
-    l.V = QStringLiteral("速度(km/s) = ") + qformat_number(r[12], "#0.000");
-    l.E = QStringLiteral("方位角(度) = ") + qformat_number(r[13], "#0.00");
-    l.EL = QStringLiteral("仰角(度) = ") + qformat_number(r[14], "#0.00");
+    l.T = "経過時間(s) = " + format_number(r[1], "###0.00");
+    l.Y = "高度a(km) = " + format_number(st.height(row), "###0.000");
+    l.A = "高度b(km) = " + format_number(r[6], "###0.000");
+    l.X = "距離(km) = " + format_number(st.distance(row), "###0.000");
+    l.V = "速度(km/s) = " + format_number(r[12], "#0.000");
+    l.E = "方位角(度) = " + format_number(r[13], "#0.00");
+    l.EL = "仰角(度) = " + format_number(r[14], "#0.00");
     return l;
 }
 

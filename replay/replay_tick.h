@@ -1,9 +1,9 @@
 #pragma once
 // One step of the replay: the wait before the next row, the two markers and
-// the seven label texts of a row.
+// the seven label texts of a row. Standard C++ only: texts are UTF-8.
 #include "replay_state.h"
 
-#include <QString>
+#include <string>
 
 namespace ruvo {
 class Shape;
@@ -13,13 +13,13 @@ namespace ruvo::replay {
 
 // The texts of the labels under the picture for one row.
 struct RowLabels {
-    QString T;  // elapsed time, s
-    QString Y;  // height above the launch site's plane, km
-    QString A;  // altitude above the spherical Earth, km
-    QString X;  // distance from the launch site's vertical, km
-    QString V;  // speed, km/s
-    QString E;  // flight azimuth, deg
-    QString EL; // flight elevation, deg
+    std::string T;  // elapsed time, s
+    std::string Y;  // height above the launch site's plane, km
+    std::string A;  // altitude above the spherical Earth, km
+    std::string X;  // distance from the launch site's vertical, km
+    std::string V;  // speed, km/s
+    std::string E;  // flight azimuth, deg
+    std::string EL; // flight elevation, deg
 };
 RowLabels row_labels(const ReplayState& st, int row);
 

@@ -144,14 +144,12 @@ TEST(ReadOrbitFile, NoPipeNoDeviceNoFileBeyondTheTable) {
     EXPECT_EQ(read_orbit_file(st, path), kErrSubscript);
 }
 
-TEST(ReadOrbitFile, ItemsTakeTheirLeadingNumber) {
-    ItemReader items;
-    items.open_bytes(
-        sjis_header() +
-        QByteArray("\"12km\",\"abc\",\"\",\"-\",\" -3.5e2x\",\"+.5\",\"1e999\",\"7\",\"8\",\"9\","
-                   "\"10\",\"11\",\"12\",\"1,5\"\r\n"));
+TEST(ReadOrbitRows, ItemsTakeTheirLeadingNumber) {
+    ItemText items(std::string(kHeaderUtf8) +
+                   "\"12km\",\"abc\",\"\",\"-\",\" -3.5e2x\",\"+.5\",\"1e999\",\"7\",\"8\",\"9\","
+                   "\"10\",\"11\",\"12\",\"1,5\"\r\n");
     ReplayState st;
-    ASSERT_EQ(read_orbit_items(st, items), 0);
+    ASSERT_EQ(read_orbit_rows(st, items), 0);
     ASSERT_EQ(st.RowCount, 1);
     const ReplayRow& r = st.ReplayRows[1];
     const double want[15] = {0, 12, 0, 0, 0, -350, 0.5, 0, 7, 8, 9, 10, 11, 12, 1};
@@ -178,10 +176,10 @@ TEST(ReadOrbitFile, TheSimulatorsFileReadsWithEveryValue) {
 }
 
 TEST(FailureText, MissingFileAndErrorNumbers) {
-    EXPECT_EQ(failure_text(53), QStringLiteral("軌道ﾃﾞｰﾀ･ﾌｧｲﾙが見つかりません。"));
-    EXPECT_EQ(failure_text(62), QStringLiteral("ｴﾗｰが発生しました。(ｺｰﾄﾞ 62)"));
-    EXPECT_EQ(failure_text(9), QStringLiteral("ｴﾗｰが発生しました。(ｺｰﾄﾞ 9)"));
-    EXPECT_EQ(failure_text(70), QStringLiteral("ｴﾗｰが発生しました。(ｺｰﾄﾞ 70)"));
+    EXPECT_EQ(failure_text(53), "軌道ﾃﾞｰﾀ･ﾌｧｲﾙが見つかりません。");
+    EXPECT_EQ(failure_text(62), "ｴﾗｰが発生しました。(ｺｰﾄﾞ 62)");
+    EXPECT_EQ(failure_text(9), "ｴﾗｰが発生しました。(ｺｰﾄﾞ 9)");
+    EXPECT_EQ(failure_text(70), "ｴﾗｰが発生しました。(ｺｰﾄﾞ 70)");
 }
 
 // ruvo_obt FILE, ruvo_obt in a folder with a trajectory file, and ruvo_obt

@@ -181,21 +181,21 @@ TEST(RowLabels, CaptionsAndPatterns) {
     r = ReplayRow{0, 1234.5, 3.0004, -4, 6377.5, 0, -0.0004, 0, 0, 0, 0, 0, 9.512745, -12.345, 83.816};
     derive_columns(st);
     const RowLabels l = row_labels(st, 1);
-    EXPECT_EQ(l.T, QStringLiteral("経過時間(s) = 1234.50"));
-    EXPECT_EQ(l.Y, QStringLiteral("高度a(km) = -0.500"));
-    EXPECT_EQ(l.A, QStringLiteral("高度b(km) = 0.000"));
-    EXPECT_EQ(l.X, QStringLiteral("距離(km) = 5.000"));
-    EXPECT_EQ(l.V, QStringLiteral("速度(km/s) = 9.513"));
-    EXPECT_EQ(l.E, QStringLiteral("方位角(度) = -12.35"));
-    EXPECT_EQ(l.EL, QStringLiteral("仰角(度) = 83.82"));
+    EXPECT_EQ(l.T, "経過時間(s) = 1234.50");
+    EXPECT_EQ(l.Y, "高度a(km) = -0.500");
+    EXPECT_EQ(l.A, "高度b(km) = 0.000");
+    EXPECT_EQ(l.X, "距離(km) = 5.000");
+    EXPECT_EQ(l.V, "速度(km/s) = 9.513");
+    EXPECT_EQ(l.E, "方位角(度) = -12.35");
+    EXPECT_EQ(l.EL, "仰角(度) = 83.82");
 
     r = ReplayRow{0, 0.01, 0, 0, 6378.000000201, 0, 0.000000202, 0, 0, 0, 0, 0, 0.38101, 0.001, 0.006};
     derive_columns(st);
     const RowLabels z = row_labels(st, 1);
-    EXPECT_EQ(z.T, QStringLiteral("経過時間(s) = 0.01"));
-    EXPECT_EQ(z.Y, QStringLiteral("高度a(km) = 0.000"));
-    EXPECT_EQ(z.V, QStringLiteral("速度(km/s) = 0.381"));
-    EXPECT_EQ(z.E, QStringLiteral("方位角(度) = 0.00"));
+    EXPECT_EQ(z.T, "経過時間(s) = 0.01");
+    EXPECT_EQ(z.Y, "高度a(km) = 0.000");
+    EXPECT_EQ(z.V, "速度(km/s) = 0.381");
+    EXPECT_EQ(z.E, "方位角(度) = 0.00");
 }
 
 RecordingShape marker() {

@@ -7,6 +7,7 @@
 #include "replay/replay_tick.h"
 
 #include "base/ports.h"
+#include "base/qt_text.h"
 #include "base/ui/picture_widget.h"
 #include "base/ui/shape_widget.h"
 
@@ -123,7 +124,7 @@ bool FrmOrbit::load(const QString& path) {
     ReplayState next;
     if (const int rc = read_orbit_file(next, path); rc != 0) {
         // The box names the file it looked for.
-        messages_.show(failure_text(rc) + u'\n' +
+        messages_.show(to_qstring(failure_text(rc)) + u'\n' +
                            QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
                        MsgIcon::Critical, QStringLiteral("error"));
         return false;
@@ -158,13 +159,13 @@ void FrmOrbit::tick() {
         return;
     }
     tmrOrbit_.setInterval(t.interval_ms);
-    lblT_->setText(t.labels.T);
-    lblY_->setText(t.labels.Y);
-    lblA_->setText(t.labels.A);
-    lblX_->setText(t.labels.X);
-    lblV_->setText(t.labels.V);
-    lblE_->setText(t.labels.E);
-    lblEL_->setText(t.labels.EL);
+    lblT_->setText(to_qstring(t.labels.T));
+    lblY_->setText(to_qstring(t.labels.Y));
+    lblA_->setText(to_qstring(t.labels.A));
+    lblX_->setText(to_qstring(t.labels.X));
+    lblV_->setText(to_qstring(t.labels.V));
+    lblE_->setText(to_qstring(t.labels.E));
+    lblEL_->setText(to_qstring(t.labels.EL));
     if (!t.more) tmrOrbit_.stop();
 }
 

@@ -150,3 +150,15 @@ class FloatingWindow {
     start.preventDefault();
   }
 }
+
+// A file offered as a download (a page saves into the browser's downloads).
+function saveDownload(name: string, data: BlobPart, type: string): void {
+  const url = URL.createObjectURL(new Blob([data], { type }));
+  const a = document.createElement("a");
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}

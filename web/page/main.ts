@@ -1,15 +1,9 @@
 // The page's start: the engine, the shipped data, the windows and what joins
 // them (OK opens the trace window; its end gives the buttons back).
 
-// The shipped presets' bytes as the desktop reads a file: valid UTF-8 as
-// UTF-8, anything else as Shift_JIS.
+// The shipped presets' bytes as the desktop reads a file (text.ts).
 function decodePresets(base64: string): string {
-  const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-  try {
-    return new TextDecoder("utf-8", { fatal: true }).decode(bytes);
-  } catch {
-    return new TextDecoder("shift_jis").decode(bytes);
-  }
+  return decodeText(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
 }
 
 // The documents, beside the page.
@@ -133,9 +127,12 @@ async function startSimulator(): Promise<void> {
     e.preventDefault();
     openDocument(DOCUMENTS.guide);
   });
+  // The orbit button's replay of the run's trajectory (ruvo_obt on the desktop).
+  const replay = new ReplayPanel(engine);
   trace = new TraceWindow(engine, session, {
     runEnded: () => parameter.hold("run", false),
     keep: () => keeper.keep(engine.sessionRun(session)),
+    orbit: (bytes) => void replay.open(bytes),
   });
   window.addEventListener("pagehide", () => trace.close());
   // The page's engine and windows, for the benchmarks and a curious

@@ -265,18 +265,6 @@ class RunKeeper {
 
 // ---------------------------------------------------------------- files
 
-// A file offered as a download (a page saves into the browser's downloads).
-function saveDownload(name: string, data: BlobPart, type: string): void {
-  const url = URL.createObjectURL(new Blob([data], { type }));
-  const a = document.createElement("a");
-  a.href = url;
-  a.download = name;
-  document.body.append(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10000);
-}
-
 // JSON with every object's members in name order, as the desktop writes
 // its log (compact).
 function sortedJson(v: unknown): string {

@@ -24,6 +24,8 @@ interface TraceHooks {
   runEnded(): void;
   // The run's record is worth keeping (its burnout, its end).
   keep(): void;
+  // orbit: the run's trajectory file (orb_data.csv) to replay.
+  orbit(bytes: Uint8Array<ArrayBuffer>): void;
 }
 
 class TraceWindow {
@@ -282,14 +284,7 @@ class TraceWindow {
       });
       return;
     }
-    const url = URL.createObjectURL(new Blob([bytes], { type: "text/csv" }));
-    const a = document.createElement("a");
-    a.href = url;
-    a.download = "orb_data.csv";
-    document.body.append(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
+    this.hooks.orbit(bytes);
   }
 
   // Every picture's new drawings, markers and radius lines.
@@ -484,7 +479,7 @@ class TraceWindow {
     button("cmdClose", "close", 456, () => this.close());
     button("cmdOrbit", "orbit", 528, () => this.orbit());
     this.buttons.cmdStart.classList.add("default");
-    this.buttons.cmdOrbit.title = "噴射軌道ﾃﾞｰﾀ orb_data.csv の保存";
+    this.buttons.cmdOrbit.title = "噴射軌道ﾃﾞｰﾀ orb_data.csv の再生";
   }
 
   // The zoom or satellite-view window: the picture, two value lines, close.

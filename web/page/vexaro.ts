@@ -237,19 +237,6 @@ class SearchRun {
   }
 }
 
-// The report file as a download, under the name the desktop writes it with.
-function downloadReport(name: string, bytes: Uint8Array<ArrayBuffer>): void {
-  const url = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
-  const a = document.createElement("a");
-  a.href = url;
-  a.download = name;
-  a.hidden = true;
-  document.body.append(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 60000);
-}
-
 type LabButton = "cmdJet" | "cmdCancel" | "cmdQuit" | "cmdHelp" | "cmdVersion";
 
 class VexaroWindow {
@@ -424,7 +411,7 @@ class VexaroWindow {
     }
     // The file is written (here: downloaded) after the box has been closed.
     await showBoxes(this.lab.takeBoxes());
-    if (end.kind === "report") downloadReport(end.fileName, end.bytes);
+    if (end.kind === "report") saveDownload(end.fileName, end.bytes, "text/plain");
   }
 
   private fliers(count: number): PartFlier[] {

@@ -167,8 +167,10 @@ test("the trajectory download has the bytes of ruvo fly --data", async () => {
   await page.clock.runFor(4000);
   assert.ok(await runUntilBox(page));
   await takeBox(page);
-  const download = page.waitForEvent("download");
+  // The orbit button opens the replay; the link under it saves the file.
   await page.getByRole("button", { name: "orbit" }).click();
+  const download = page.waitForEvent("download");
+  await page.getByRole("link", { name: "orb_data.csv を保存" }).click();
   const file = await download;
   assert.equal(file.suggestedFilename(), "orb_data.csv");
   const dir = mkdtempSync(join(tmpdir(), "ruvo-web-"));

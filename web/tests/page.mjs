@@ -126,3 +126,20 @@ export async function downloaded(download) {
   for await (const c of await download.createReadStream()) chunks.push(c);
   return { name: download.suggestedFilename(), bytes: Buffer.concat(chunks) };
 }
+
+// Another page of the site (replay.html ...), opened as openPage opens the
+// simulator's: clock paused, requests and errors recorded.
+export async function openSitePage(browser, file, viewport = { width: 1366, height: 768 }) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true, locale: "ja-JP" });
+  const page = await context.newPage();
+  const requests = [];
+  page.on("request", (r) => requests.push(r.url()));
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  await page.goto(pathToFileURL(join(SITE, file)).href);
+  await page.clock.runFor(100);
+  await page.locator("body.ready").waitFor();
+  return { context, page, requests, errors };
+}
