@@ -153,6 +153,12 @@ const PAGES: Record<string, () => Promise<void>> = {
   replay: startReplayPage,
 };
 
+// Served over https or from localhost, the site installs as a web app and
+// then works with no network (sw.js keeps every file of it); a page opened
+// from file:// has no service worker and needs none.
+if ("serviceWorker" in navigator && location.protocol !== "file:")
+  navigator.serviceWorker.register("sw.js").catch((e: unknown) => console.warn(`sw.js: ${String(e)}`));
+
 // A browser that cannot run the engine (no WebAssembly) says so where the
 // page would have been, instead of loading for ever.
 (PAGES[document.body.dataset.page ?? "simulator"] ?? startSimulator)().catch((e: unknown) => {

@@ -3,10 +3,7 @@
 // open windows lies inside the window, named by what a person reads.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { createServer } from "node:http";
-import { existsSync, readFileSync, statSync } from "node:fs";
-import { extname, join, normalize } from "node:path";
-import { launchBrowser, openPage, PAGE_URL, SITE } from "./page.mjs";
+import { launchBrowser, openPage, serveSite, PAGE_URL } from "./page.mjs";
 
 const SCREENS = [
   { width: 1366, height: 768 },
@@ -107,18 +104,8 @@ test("by touch on an iPad held sideways: OK and start answer a tap", async () =>
 });
 
 test("served by a school's web server: the page runs and asks for nothing outside the site", async () => {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png", ".pdf": "application/pdf", ".txt": "text/plain" };
-  const server = createServer((req, res) => {
-    const path = normalize(join(SITE, decodeURIComponent(new URL(req.url, "http://x").pathname)));
-    if (!path.startsWith(SITE) || !existsSync(path) || statSync(path).isDirectory()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream" });
-    res.end(readFileSync(path));
-  });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  const origin = `http://127.0.0.1:${server.address().port}`;
+  const server = await serveSite();
+  const origin = server.origin;
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
   const page = await context.newPage();
   const failed = [], outside = [], errors = [];
@@ -132,5 +119,5 @@ test("served by a school's web server: the page runs and asks for nothing outsid
   assert.equal(await page.locator("#frmTrace").isVisible(), true);
   assert.deepEqual({ failed, outside, errors }, { failed: [], outside: [], errors: [] });
   await context.close();
-  server.close();
+  await server.close();
 });

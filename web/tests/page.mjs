@@ -2,9 +2,11 @@
 // chromium (driven by playwright-core, no browser download), the page's
 // clock under the test's hand, and `ruvo fly` for the desktop's texts.
 import { chromium } from "playwright-core";
+import { createServer } from "node:http";
+import { existsSync, readFileSync, statSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import { pathToFileURL } from "node:url";
-import { join } from "node:path";
+import { extname, join, normalize } from "node:path";
 
 export const SITE = process.env.RUVO_SITE;
 export const BIN = process.env.RUVO_BIN;
@@ -142,4 +144,38 @@ export async function openSitePage(browser, file, viewport = { width: 1366, heig
   await page.clock.runFor(100);
   await page.locator("body.ready").waitFor();
   return { context, page, requests, errors };
+}
+
+// The site served over http from 127.0.0.1, as a school's web server would
+// (a service worker is allowed there, as on https): { origin, close }.
+export async function serveSite() {
+  const types = {
+    ".html": "text/html",
+    ".js": "text/javascript",
+    ".css": "text/css",
+    ".png": "image/png",
+    ".svg": "image/svg+xml",
+    ".pdf": "application/pdf",
+    ".txt": "text/plain",
+    ".webmanifest": "application/manifest+json",
+  };
+  const server = createServer((req, res) => {
+    const path = normalize(join(SITE, decodeURIComponent(new URL(req.url, "http://x").pathname)));
+    if (!path.startsWith(SITE) || !existsSync(path) || statSync(path).isDirectory()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream" });
+    res.end(readFileSync(path));
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    // Gone at once: the browser's open connections too.
+    close: () =>
+      new Promise((done) => {
+        server.close(done);
+        server.closeAllConnections();
+      }),
+  };
 }

@@ -5,10 +5,8 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { createServer } from "node:http";
-import { existsSync, readFileSync, statSync } from "node:fs";
-import { extname, join, normalize } from "node:path";
-import { launchBrowser, openLab, takeBox, downloaded, BIN, SITE } from "./page.mjs";
+import { join } from "node:path";
+import { launchBrowser, openLab, takeBox, downloaded, serveSite, BIN } from "./page.mjs";
 
 let browser;
 before(async () => {
@@ -234,24 +232,14 @@ test("1024x768: the window at the desktop's pixel layout, every control inside i
 });
 
 test("served by a school's web server: the workers start there too and the search gives ruvo search's report", async () => {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".txt": "text/plain" };
-  const server = createServer((req, res) => {
-    const path = normalize(join(SITE, decodeURIComponent(new URL(req.url, "http://x").pathname)));
-    if (!path.startsWith(SITE) || !existsSync(path) || statSync(path).isDirectory()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream" });
-    res.end(readFileSync(path));
-  });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  const server = await serveSite();
   const context = await browser.newContext({ acceptDownloads: true });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   let started = 0;
   page.on("worker", () => ++started);
-  await page.goto(`http://127.0.0.1:${server.address().port}/vexaro.html`);
+  await page.goto(`${server.origin}/vexaro.html`);
   await page.locator("body.ready").waitFor();
   await page.evaluate(() => window.ruvoPage.lab.setRange(85, 85));
   const download = page.waitForEvent("download");
@@ -261,5 +249,5 @@ test("served by a school's web server: the workers start there too and the searc
   assert.ok(started > 0, "the search ran in workers");
   assert.deepEqual(errors, []);
   await context.close();
-  server.close();
+  await server.close();
 });
