@@ -320,7 +320,7 @@ const CHART_TABS: { kind: ChartKind; title: string }[] = [
   { kind: "track", title: "地上軌跡" },
 ];
 
-interface ChartSpec {
+interface ChartPlot {
   title: string;
   x: string;
   y: string;
@@ -328,7 +328,7 @@ interface ChartSpec {
   ys: keyof SeriesValues;
   burnout?: boolean;
 }
-const CHART_SPECS: Record<Exclude<ChartKind, "all" | "track">, ChartSpec> = {
+const CHART_PLOTS: Record<Exclude<ChartKind, "all" | "track">, ChartPlot> = {
   altitude: { title: "高度", x: "時間 (s)", y: "高度 (km)", xs: "time", ys: "altitude" },
   speed: { title: "速度", x: "時間 (s)", y: "速度 (km/s)", xs: "time", ys: "speed" },
   energy: {
@@ -390,13 +390,13 @@ function drawChart(host: HTMLElement, kind: Exclude<ChartKind, "all">, runs: Run
       for (const [lon, lat] of trackPieces(r.series)) push(lon, lat, RUN_COLORS[i % RUN_COLORS.length]);
     });
   } else {
-    const spec = CHART_SPECS[kind];
-    ({ title, x: xLabel, y: yLabel } = spec);
+    const plot = CHART_PLOTS[kind];
+    ({ title, x: xLabel, y: yLabel } = plot);
     runs.forEach((r, i) => {
       const color = RUN_COLORS[i % RUN_COLORS.length];
-      push(r.series[spec.xs], r.series[spec.ys], color);
+      push(r.series[plot.xs], r.series[plot.ys], color);
       const b = r.series.powered - 1;
-      if (spec.burnout && r.burnout && b >= 0) marks.push({ x: r.series[spec.xs][b], y: r.series[spec.ys][b], color });
+      if (plot.burnout && r.burnout && b >= 0) marks.push({ x: r.series[plot.xs][b], y: r.series[plot.ys][b], color });
     });
   }
   const box = document.createElement("figure");
