@@ -43,4 +43,16 @@ std::string plain_number(double value) {
     return text;
 }
 
+thrust::Rocket rocket_of(const LabState& s) {
+    return {s.Mass, s.MassRatio, s.MassFlow, s.ExhaustVelocity, s.Elevation};
+}
+
+void store_rocket(LabState& s, const thrust::Rocket& r) {
+    s.Mass = r.Mass;
+    s.MassRatio = r.MassRatio;
+    s.MassFlow = r.MassFlow;
+    s.ExhaustVelocity = r.ExhaustVelocity;
+    s.Elevation = r.Elevation;
+}
+
 } // namespace ruvo::lab

@@ -6,6 +6,8 @@
 // Units: kg, kg/s, m/s for the rocket; km, km/s, km^3/s^2 for the Earth;
 // degrees for angles; m/s^2 for accelerations.
 
+#include "sim/thrust/rocket_sliders.h"
+
 #include <string>
 
 namespace ruvo::lab {
@@ -32,6 +34,11 @@ struct LabState {
     double ElevationFrom = 80;
     double ElevationTo = 90;
 };
+
+// The window's rocket as the thrust window's steppers and chart take it, and
+// back.
+thrust::Rocket rocket_of(const LabState& s);
+void store_rocket(LabState& s, const thrust::Rocket& r);
 
 // Step 1 of the start: the constants above.
 void set_constants(LabState& s);

@@ -40,17 +40,6 @@ constexpr Rgb kBlue = rgb(0, 0, 255);
 constexpr int kDown = 120;
 constexpr std::array<int, thrust::kSliderCount> kRowTop = {4920, 5160, 5400, 5640, 5880};
 
-thrust::Rocket rocket_of(const LabState& s) {
-    return {s.Mass, s.MassRatio, s.MassFlow, s.ExhaustVelocity, s.Elevation};
-}
-void store_rocket(LabState& s, const thrust::Rocket& r) {
-    s.Mass = r.Mass;
-    s.MassRatio = r.MassRatio;
-    s.MassFlow = r.MassFlow;
-    s.ExhaustVelocity = r.ExhaustVelocity;
-    s.Elevation = r.Elevation;
-}
-
 } // namespace
 
 FrmThrust::FrmThrust(LabState& state, Messages& messages, Launcher& launcher, LabHooks hooks, QWidget* parent)

@@ -18,18 +18,6 @@ using thrust::Slider;
 
 constexpr Rgb kRed = rgb(255, 0, 0);
 
-thrust::Rocket rocket_of(const lab::LabState& s) {
-    return {s.Mass, s.MassRatio, s.MassFlow, s.ExhaustVelocity, s.Elevation};
-}
-
-void store_rocket(lab::LabState& s, const thrust::Rocket& r) {
-    s.Mass = r.Mass;
-    s.MassRatio = r.MassRatio;
-    s.MassFlow = r.MassFlow;
-    s.ExhaustVelocity = r.ExhaustVelocity;
-    s.Elevation = r.Elevation;
-}
-
 } // namespace
 
 LabWindow::LabWindow() {

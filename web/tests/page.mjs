@@ -22,22 +22,9 @@ export async function launchBrowser() {
   });
 }
 
-// A page at `viewport` with the site loaded and its clock paused, every
-// request it makes recorded, and every message box it shows collected.
+// The simulator's page (index.html), opened as openSitePage opens a page.
 export async function openPage(browser, viewport = { width: 1366, height: 768 }) {
-  const context = await browser.newContext({ viewport, acceptDownloads: true, locale: "ja-JP" });
-  const page = await context.newPage();
-  const requests = [];
-  page.on("request", (r) => requests.push(r.url()));
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(String(e)));
-  // The page's timers run only when the test runs the clock.
-  await page.clock.install({ time: 0 });
-  await page.clock.pauseAt(1000);
-  await page.goto(PAGE_URL);
-  await page.clock.runFor(100);
-  await page.locator("body.ready").waitFor();
-  return { context, page, requests, errors };
+  return openSitePage(browser, "index.html", viewport);
 }
 
 // The open message box's title and text, then closes it; null when none is open.
@@ -129,8 +116,9 @@ export async function downloaded(download) {
   return { name: download.suggestedFilename(), bytes: Buffer.concat(chunks) };
 }
 
-// Another page of the site (replay.html ...), opened as openPage opens the
-// simulator's: clock paused, requests and errors recorded.
+// A page of the site (index.html, replay.html ...) at `viewport`, loaded
+// with its clock paused (the page's timers run only when the test runs the
+// clock), every request it makes and every error it raises recorded.
 export async function openSitePage(browser, file, viewport = { width: 1366, height: 768 }) {
   const context = await browser.newContext({ viewport, acceptDownloads: true, locale: "ja-JP" });
   const page = await context.newPage();
