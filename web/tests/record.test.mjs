@@ -173,6 +173,17 @@ test("three runs kept across a reload, charted, saved as the desktop's CSV and r
     }
     assert.equal(all[i + 3].series.time.length, all[i].series.time.length);
   }
+  // The desktop's runs saved again from the page: the desktop's CSV, dates
+  // included, under the numbers this log gave them.
+  await page.getByRole("button", { name: "選択解除" }).click();
+  for (let i = 3; i < 6; ++i) await rows(page).nth(i).locator("input[type=checkbox]").check();
+  const [again] = await downloads(page, 2, () => page.getByRole("button", { name: "CSV保存" }).click());
+  const withoutIds = (bytes) =>
+    bytes
+      .toString("utf8")
+      .split("\r\n")
+      .map((line, i) => (i === 0 ? line : line.replace(/^\d+,/, "")));
+  assert.deepEqual(withoutIds(again.bytes), withoutIds(readFileSync(join(dir, "desk.csv"))));
   assert.deepEqual(errors, []);
   await context.close();
 });
