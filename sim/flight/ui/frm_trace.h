@@ -208,8 +208,8 @@ class FrmTrace : public QWidget, private display::TraceViews, private FlightObse
     Messages& messages_;
     Launcher& launcher_;
     std::unique_ptr<TrajectoryFile> file_;
-    std::unique_ptr<TraceRun> run_;        // the launch OK committed, flown from start
-    record::RunRecording recording_{this}; // the run's observer: its recorder, then this window
+    std::unique_ptr<TraceRun> run_;                   // the launch OK committed, flown from start
+    record::RunRecording recording_{this};            // the run's observer: its recorder, then this window
     const record::Recorder* kept_recorder_ = nullptr; // the run kept last, and its number in the log
     std::int64_t kept_id_ = 0;
     Frm3DZoom* zoom_ = nullptr;
