@@ -126,6 +126,10 @@ test("Multi Task: the eleven elevations one after the other, each as a copy of t
   await button(page, "jet exp").click();
   for (let e = 80; e <= 90; ++e) {
     const download = page.waitForEvent("download");
+    // A person reads each box before closing it. (Chromium drops the
+    // eleventh of a burst of downloads made within a second or so.)
+    await page.locator("dialog.message[open]").waitFor({ timeout: 120000 });
+    await page.waitForTimeout(400);
     const box = await searchBox(page);
     assert.equal(box.title, "information");
     assert.ok(box.text.startsWith(`# ﾏﾙﾁﾀｽｸ処理(${e}-${e}) #\n`), box.text);
