@@ -40,9 +40,10 @@ interface RunStore {
   heads(): Promise<RunHead[]>;
   // The runs `ids` whole, in that order (a number no longer kept is left out).
   runs(ids: number[]): Promise<RunObject[]>;
-  // Keeps `runs` (new numbers from the store's next one where id is 0) in
-  // one transaction; the runs as kept.
-  put(runs: RunObject[]): Promise<RunObject[]>;
+  // Keeps `runs` in one transaction; the runs as kept. A run of id 0 takes
+  // the store's next number there, and then, without a name, `named`'s
+  // name for it: two tabs keeping runs at once never take one number.
+  put(runs: RunObject[], named?: (run: RunObject) => string): Promise<RunObject[]>;
   rename(id: number, name: string): Promise<void>;
   remove(ids: number[]): Promise<void>;
   nextId(): Promise<number>;
@@ -105,7 +106,7 @@ class IdbRunStore implements RunStore {
     return out;
   }
 
-  async put(runs: RunObject[]): Promise<RunObject[]> {
+  async put(runs: RunObject[], named?: (run: RunObject) => string): Promise<RunObject[]> {
     const t = this.db.transaction(["heads", "series", "meta"], "readwrite");
     const done = idbDone(t);
     const meta = t.objectStore("meta");
@@ -114,6 +115,7 @@ class IdbRunStore implements RunStore {
     try {
       for (const run of runs) {
         const r = run.id ? run : { ...run, id: next };
+        if (!r.name && named) r.name = named(r);
         next = Math.max(next, r.id + 1);
         const { head, series } = splitRun(r);
         t.objectStore("heads").put(head);
@@ -167,9 +169,10 @@ class MemoryRunStore implements RunStore {
   async runs(ids: number[]): Promise<RunObject[]> {
     return ids.flatMap((id) => (this.kept.has(id) ? [this.kept.get(id) as RunObject] : []));
   }
-  async put(runs: RunObject[]): Promise<RunObject[]> {
+  async put(runs: RunObject[], named?: (run: RunObject) => string): Promise<RunObject[]> {
     return runs.map((run) => {
       const r = run.id ? run : { ...run, id: this.next };
+      if (!r.name && named) r.name = named(r);
       this.next = Math.max(this.next, r.id + 1);
       this.kept.set(r.id, r);
       return r;
@@ -249,15 +252,9 @@ class RunKeeper {
         if (!before) return; // deleted meanwhile
         name = before.name;
       }
-      const id = again || (await this.store.nextId());
-      const run: RunObject = {
-        ...members,
-        id,
-        name: name || this.engine.defaultRunName(members, id),
-        started: localIso(startedMs),
-      };
-      await this.store.put([run]);
-      this.last = { startedMs, id };
+      const run: RunObject = { ...members, id: again, name, started: localIso(startedMs) };
+      const [kept] = await this.store.put([run], (r) => this.engine.defaultRunName(r, r.id));
+      this.last = { startedMs, id: kept.id };
       this.changed();
     }, "実験を記録できませんでした");
   }
