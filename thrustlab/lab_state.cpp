@@ -55,4 +55,13 @@ void store_rocket(LabState& s, const thrust::Rocket& r) {
     s.Elevation = r.Elevation;
 }
 
+thrust::ChartInputs chart_inputs(const LabState& s) {
+    thrust::ChartInputs in;
+    in.rocket = rocket_of(s);
+    in.SurfaceGravity = s.SurfaceGravity;
+    in.ThrustAccel = thrust::thrust_acceleration(in.rocket);
+    in.GravityAccel = thrust::gravity_acceleration(s.SurfaceGravity, s.EarthRadius, s.Altitude);
+    return in;
+}
+
 } // namespace ruvo::lab

@@ -7,6 +7,7 @@
 // degrees for angles; m/s^2 for accelerations.
 
 #include "sim/thrust/rocket_sliders.h"
+#include "sim/thrust/thrust_chart.h"
 
 #include <string>
 
@@ -39,6 +40,9 @@ struct LabState {
 // back.
 thrust::Rocket rocket_of(const LabState& s);
 void store_rocket(LabState& s, const thrust::Rocket& r);
+// What the chart draws for the window's rocket: no acceleration model here,
+// both accelerations from this program's constants.
+thrust::ChartInputs chart_inputs(const LabState& s);
 
 // Step 1 of the start: the constants above.
 void set_constants(LabState& s);

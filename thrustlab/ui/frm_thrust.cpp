@@ -133,13 +133,7 @@ void FrmThrust::build_chart() {
 }
 
 void FrmThrust::thrustset() {
-    thrust::ChartInputs in;
-    in.rocket = rocket_of(state_);
-    in.SurfaceGravity = state_.SurfaceGravity;
-    // No acceleration model here: both values from this program's constants.
-    in.ThrustAccel = thrust::thrust_acceleration(in.rocket);
-    in.GravityAccel =
-        thrust::gravity_acceleration(state_.SurfaceGravity, state_.EarthRadius, state_.Altitude);
+    const thrust::ChartInputs in = chart_inputs(state_);
     thrust::ChartControls c{ui_.chart.picThrust, ui_.chart.shaMR, ui_.chart.shaEV, ui_.chart.shaEL, {}};
     for (Slider s : kSliders)
         c.marks[static_cast<size_t>(s)] = &ui_.sliders[static_cast<size_t>(s)]->mark();

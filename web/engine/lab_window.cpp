@@ -37,13 +37,7 @@ LabWindow::LabWindow() {
 }
 
 void LabWindow::thrustset() {
-    thrust::ChartInputs in;
-    in.rocket = rocket_of(state_);
-    in.SurfaceGravity = state_.SurfaceGravity;
-    // No acceleration model here: both values from this program's constants.
-    in.ThrustAccel = thrust::thrust_acceleration(in.rocket);
-    in.GravityAccel =
-        thrust::gravity_acceleration(state_.SurfaceGravity, state_.EarthRadius, state_.Altitude);
+    const thrust::ChartInputs in = chart_inputs(state_);
     thrust::ChartControls c{chart_.get(), markers_[0].get(), markers_[1].get(), markers_[2].get(), {}};
     for (size_t i = 0; i < marks_.size(); ++i)
         c.marks[i] = marks_[i].get();
