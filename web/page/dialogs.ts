@@ -38,12 +38,14 @@ function pushButton(
   return b;
 }
 
-let boxQueue: Promise<void> = Promise.resolve();
+let boxQueue: Promise<unknown> = Promise.resolve();
 
-function messageBox(box: Box): Promise<void> {
+// A modal box with `answers` as its buttons, in turn with the other boxes:
+// the answer clicked (Escape: `onCancel`). The last button has the focus.
+function answerBox<T>(box: Box, answers: [string, T][], onCancel: T): Promise<T> {
   const shown = boxQueue.then(
     () =>
-      new Promise<void>((resolve) => {
+      new Promise<T>((resolve) => {
         const d = document.createElement("dialog");
         d.className = `message ${box.icon}`;
         d.setAttribute("aria-label", box.title);
@@ -59,29 +61,48 @@ function messageBox(box: Box): Promise<void> {
         const text = document.createElement("p");
         text.textContent = box.text;
         body.append(sign, text);
-        const ok = document.createElement("button");
-        ok.textContent = "OK";
         const row = document.createElement("div");
         row.className = "buttons";
-        row.append(ok);
-        d.append(title, body, row);
-        document.body.append(d);
-        const close = () => {
+        const close = (answer: T) => {
           d.close();
           d.remove();
-          resolve();
+          resolve(answer);
         };
-        ok.addEventListener("click", close);
+        for (const [caption, answer] of answers) {
+          const b = document.createElement("button");
+          b.textContent = caption;
+          b.addEventListener("click", () => close(answer));
+          row.append(b);
+        }
+        d.append(title, body, row);
+        document.body.append(d);
         d.addEventListener("cancel", (e) => {
           e.preventDefault();
-          close();
+          close(onCancel);
         });
         d.showModal();
-        ok.focus();
+        (row.lastElementChild as HTMLButtonElement).focus();
       }),
   );
   boxQueue = shown;
   return shown;
+}
+
+function messageBox(box: Box): Promise<void> {
+  return answerBox(box, [["OK", undefined]], undefined);
+}
+
+// A question with はい and いいえ; true for はい. いいえ has the focus, and
+// Escape answers it.
+function askYesNo(text: string, title: string): Promise<boolean> {
+  return answerBox(
+    { text, icon: "question", title },
+    [
+      ["はい", true],
+      ["いいえ", false],
+    ],
+    false,
+  );
 }
 
 async function showBoxes(boxes: Box[]): Promise<void> {

@@ -35,14 +35,13 @@ async function startSimulator(): Promise<void> {
   const keeper: RunKeeper = new RunKeeper(engine, await openRunStore(), () => {
     if (record.window.open) void record.reload();
   });
-  const record = new RecordWindow(engine, keeper, () => {
-    const r = parameter.element.getBoundingClientRect();
-    return { left: r.right + 8, top: r.top };
-  });
-  const beside = () => {
-    const r = parameter.element.getBoundingClientRect();
+  // A side window's place: beside `element`, to its right.
+  const rightOf = (element: HTMLElement) => {
+    const r = element.getBoundingClientRect();
     return { left: r.right + 8, top: r.top };
   };
+  const beside = () => rightOf(parameter.element);
+  const record = new RecordWindow(engine, keeper, beside);
   const thrust = new ThrustWindow(
     engine,
     session,
@@ -60,9 +59,7 @@ async function startSimulator(): Promise<void> {
   // The indicators beside the parameter window, clear of the open side window.
   const indicators = new Indicators(engine, session, side, () => {
     const open = [thrust.window, vpoint.window].find((w) => w.open);
-    if (!open) return beside();
-    const r = open.element.getBoundingClientRect();
-    return { left: r.right + 8, top: r.top };
+    return open ? rightOf(open.element) : beside();
   });
   const vpoint = new VPointWindow(
     engine,

@@ -847,51 +847,6 @@ const EMPTY_SERIES: SeriesObject = {
   energy: [],
 };
 
-// A question with はい and いいえ; true for はい.
-function askYesNo(text: string, title: string): Promise<boolean> {
-  return new Promise((resolve) => {
-    const d = document.createElement("dialog");
-    d.className = "message question";
-    d.setAttribute("aria-label", title);
-    const bar = document.createElement("div");
-    bar.className = "title";
-    bar.textContent = title;
-    const body = document.createElement("div");
-    body.className = "message-body";
-    const sign = document.createElement("span");
-    sign.className = "icon";
-    sign.textContent = "?";
-    sign.setAttribute("aria-hidden", "true");
-    const p = document.createElement("p");
-    p.textContent = text;
-    body.append(sign, p);
-    const row = document.createElement("div");
-    row.className = "buttons";
-    const answer = (yes: boolean) => {
-      d.close();
-      d.remove();
-      resolve(yes);
-    };
-    for (const [caption, yes] of [
-      ["はい", true],
-      ["いいえ", false],
-    ] as const) {
-      const b = document.createElement("button");
-      b.textContent = caption;
-      b.addEventListener("click", () => answer(yes));
-      row.append(b);
-    }
-    d.addEventListener("cancel", (e) => {
-      e.preventDefault();
-      answer(false);
-    });
-    d.append(bar, body, row);
-    document.body.append(d);
-    d.showModal();
-    (row.lastElementChild as HTMLButtonElement).focus();
-  });
-}
-
 // The log's storage: the browser's own, asked to last (not to be cleared
 // when space runs short), or the page's memory where there is none.
 async function openRunStore(): Promise<RunStore> {
