@@ -3,6 +3,7 @@
 #include "base/numfmt.h"
 #include "base/qt_text.h"
 #include "sim/record/recorder.h"
+#include "sim/record/run_reader.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -34,35 +35,25 @@ template <typename T, typename Fields> QJsonObject fields_to_json(const T& from,
     return o;
 }
 
-// Reading: each step names what it read when it fails.
-class Reader {
+// A JSON value of Qt as the run reader walks it (run_reader.h).
+class QtJsonView {
   public:
-    explicit Reader(QString& why) : why_(why) {}
-
-    bool fail(const QString& what) {
-        why_ = what;
-        return false;
+    explicit QtJsonView(QJsonValue v) : v_(std::move(v)) {}
+    bool is_object() const { return v_.isObject(); }
+    bool is_null() const { return v_.isNull(); }
+    bool is_string() const { return v_.isString(); }
+    std::string string() const { return v_.toString().toStdString(); }
+    bool is_array() const { return v_.isArray(); }
+    std::size_t size() const { return static_cast<std::size_t>(v_.toArray().size()); }
+    QtJsonView at(std::size_t i) const { return QtJsonView(v_.toArray().at(static_cast<qsizetype>(i))); }
+    bool number(double& out) const {
+        out = v_.toDouble();
+        return v_.isDouble() && std::isfinite(out);
     }
-
-    bool number(const QJsonObject& o, const char* key, double& out, const QString& where) {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (!v.isDouble() || !std::isfinite(v.toDouble()))
-            return fail(QStringLiteral("%1 の %2 が数値ではありません。").arg(where, QLatin1String(key)));
-        out = v.toDouble();
-        return true;
-    }
-
-    template <typename T, typename Fields>
-    bool fields(const QJsonValue& v, T& to, const Fields& fields, const QString& where) {
-        if (!v.isObject()) return fail(QStringLiteral("%1 がありません。").arg(where));
-        const QJsonObject o = v.toObject();
-        for (const auto& f : fields)
-            if (!number(o, f.key, to.*(f.value), where)) return false;
-        return true;
-    }
+    QtJsonView member(const char* key) const { return QtJsonView(v_.toObject().value(QLatin1String(key))); }
 
   private:
-    QString& why_;
+    QJsonValue v_;
 };
 
 } // namespace
@@ -166,85 +157,22 @@ QJsonObject to_json(const RunRecord& run) {
 }
 
 std::optional<RunRecord> from_json(const QJsonObject& o, QString& why) {
-    Reader r(why);
+    QDateTime started;
+    const auto read_started = [&started](const std::string& text) {
+        started = QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs);
+        return started.isValid();
+    };
+    std::string reason;
+    std::optional<ReadRun> read = read_run(QtJsonView(o), read_started, reason);
+    if (!read) {
+        why = QString::fromStdString(reason);
+        return std::nullopt;
+    }
     RunRecord run;
-    const QString where = QStringLiteral("記録");
-    const QJsonValue id = o.value(QStringLiteral("id"));
-    if (!id.isDouble() || id.toDouble() < 1 || id.toDouble() != std::floor(id.toDouble()) ||
-        id.toDouble() > 1e15) {
-        r.fail(QStringLiteral("記録の番号 (id) が 1 以上の整数ではありません。"));
-        return std::nullopt;
-    }
-    run.id = static_cast<std::int64_t>(id.toDouble());
-    const QString at = QStringLiteral("記録 %1").arg(run.id);
-    const QJsonValue name = o.value(QStringLiteral("name"));
-    if (!name.isString()) {
-        r.fail(at + QStringLiteral(" の名前 (name) がありません。"));
-        return std::nullopt;
-    }
-    run.name = name.toString();
-    const auto kind = value_of(kKindTags, o.value(QStringLiteral("kind")).toString());
-    const auto end = value_of(flight::kEndTags, o.value(QStringLiteral("end")).toString());
-    if (!kind || !end) {
-        r.fail(at + QStringLiteral(" の種類 (kind) か終わり方 (end) が不明です。"));
-        return std::nullopt;
-    }
-    run.kind = *kind;
-    run.end = *end;
-    run.started = QDateTime::fromString(o.value(QStringLiteral("started")).toString(), Qt::ISODateWithMs);
-    if (!run.started.isValid()) {
-        r.fail(at + QStringLiteral(" の日時 (started) が読めません。"));
-        return std::nullopt;
-    }
-    if (!r.fields(o.value(QStringLiteral("launch")), run.launch, kLaunchFields,
-                  at + QStringLiteral(" の launch")))
-        return std::nullopt;
-    const QJsonValue burnout = o.value(QStringLiteral("burnout"));
-    if (!burnout.isNull()) {
-        if (!r.fields(burnout, run.burnout.emplace(), kBurnoutFields, at + QStringLiteral(" の burnout")))
-            return std::nullopt;
-    }
-    const QJsonValue elements = o.value(QStringLiteral("elements"));
-    if (!elements.isNull()) {
-        if (!r.fields(elements, run.elements.emplace(), kElementFields, at + QStringLiteral(" の elements")))
-            return std::nullopt;
-    }
-
-    const QJsonValue series = o.value(QStringLiteral("series"));
-    if (!series.isObject()) {
-        r.fail(at + QStringLiteral(" の系列 (series) がありません。"));
-        return std::nullopt;
-    }
-    const QJsonObject so = series.toObject();
-    std::optional<qsizetype> length;
-    for (const SeriesField& f : kSeriesFields) {
-        const QJsonValue v = so.value(QLatin1String(f.key));
-        const QJsonArray a = v.toArray();
-        if (!v.isArray() || (length && a.size() != *length)) {
-            r.fail(at +
-                   QStringLiteral(" の系列 %1 がないか、長さが他と違います。").arg(QLatin1String(f.key)));
-            return std::nullopt;
-        }
-        length = a.size();
-        std::vector<double>& values = run.series.*(f.values);
-        values.reserve(static_cast<std::size_t>(a.size()));
-        for (const QJsonValue& x : a) {
-            if (!x.isDouble() || !std::isfinite(x.toDouble())) {
-                r.fail(at +
-                       QStringLiteral(" の系列 %1 に数値でない値があります。").arg(QLatin1String(f.key)));
-                return std::nullopt;
-            }
-            values.push_back(x.toDouble());
-        }
-    }
-    const QJsonValue powered = so.value(QStringLiteral("powered"));
-    if (!powered.isDouble() || powered.toDouble() < 0 ||
-        powered.toDouble() != std::floor(powered.toDouble()) ||
-        powered.toDouble() > static_cast<double>(run.series.size())) {
-        r.fail(at + QStringLiteral(" の動力飛行の点の数 (powered) が正しくありません。"));
-        return std::nullopt;
-    }
-    run.series.powered = static_cast<std::size_t>(powered.toDouble());
+    static_cast<RunFlight&>(run) = std::move(read->flight);
+    run.id = read->id;
+    run.name = o.value(QStringLiteral("name")).toString(); // as written, not through UTF-8
+    run.started = started;
     return run;
 }
 

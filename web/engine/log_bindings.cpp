@@ -12,6 +12,7 @@
 #include "sim/record/recorder.h"
 #include "sim/record/run_columns.h"
 #include "sim/record/run_flight.h"
+#include "sim/record/run_reader.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -71,11 +72,35 @@ val jet_run(SideWindows& side) {
     return recorded(side.take_jet_record().get());
 }
 
-// ---- Reading a run of the log's JSON, checked as the desktop checks one.
+// ---- Reading a run of the log's JSON, checked as the desktop checks one
+// (sim/record/run_reader.h).
 
-bool is_number(const val& v) {
-    return v.typeOf().as<std::string>() == "number" && std::isfinite(v.as<double>());
-}
+// A script value as the run reader walks it.
+class ScriptJsonView {
+  public:
+    explicit ScriptJsonView(val v) : v_(std::move(v)) {}
+    bool is_object() const {
+        return v_.typeOf().as<std::string>() == "object" && !v_.isNull() && !is_array();
+    }
+    bool is_null() const { return v_.isNull(); }
+    bool is_string() const { return v_.isString(); }
+    std::string string() const { return v_.as<std::string>(); }
+    bool is_array() const { return val::global("Array").call<bool>("isArray", v_); }
+    std::size_t size() const { return v_["length"].as<std::size_t>(); }
+    ScriptJsonView at(std::size_t i) const { return ScriptJsonView(v_[i]); }
+    bool number(double& out) const {
+        if (v_.typeOf().as<std::string>() != "number") return false;
+        out = v_.as<double>();
+        return std::isfinite(out);
+    }
+    // Undefined for a member of anything but an object, as a missing one.
+    ScriptJsonView member(const char* key) const {
+        return ScriptJsonView(is_object() ? v_[key] : val::undefined());
+    }
+
+  private:
+    val v_;
+};
 
 // "YYYY-MM-DDTHH:MM:SS", then optionally ".mmm" and an offset: the start's
 // wall-clock time as the desktop wrote it.
@@ -100,116 +125,27 @@ std::optional<record::StartedTime> started_of(const std::string& t) {
     return s;
 }
 
-struct ReadRun {
-    RunFlight flight;
-    std::int64_t id = 0;
-    std::string name;
+struct PageRun {
+    record::ReadRun run;
     record::StartedTime started;
 };
 
-class Reader {
-  public:
-    explicit Reader(std::string& why) : why_(why) {}
-    bool fail(std::string what) {
-        why_ = std::move(what);
-        return false;
-    }
-    template <typename T, typename Fields>
-    bool fields(const val& v, T& to, const Fields& fields, const std::string& where) {
-        if (v.typeOf().as<std::string>() != "object" || v.isNull()) return fail(where + " がありません。");
-        for (const auto& f : fields) {
-            const val x = v[f.key];
-            if (!is_number(x)) return fail(where + " の " + f.key + " が数値ではありません。");
-            to.*(f.value) = x.as<double>();
-        }
-        return true;
-    }
-
-  private:
-    std::string& why_;
-};
-
-std::optional<ReadRun> read_run(const val& o, std::string& why) {
-    Reader r(why);
-    ReadRun run;
-    if (o.typeOf().as<std::string>() != "object" || o.isNull()) {
-        r.fail("記録でない項目があります");
+std::optional<PageRun> read_run(const val& o, std::string& why) {
+    const ScriptJsonView view(o);
+    if (!view.is_object()) {
+        why = "記録でない項目があります";
         return std::nullopt;
     }
-    const val id = o["id"];
-    if (!is_number(id) || id.as<double>() < 1 || id.as<double>() != std::floor(id.as<double>()) ||
-        id.as<double>() > 1e15) {
-        r.fail("記録の番号 (id) が 1 以上の整数ではありません。");
-        return std::nullopt;
-    }
-    run.id = static_cast<std::int64_t>(id.as<double>());
-    const std::string at = "記録 " + std::to_string(run.id);
-    const val name = o["name"];
-    if (!name.isString()) {
-        r.fail(at + " の名前 (name) がありません。");
-        return std::nullopt;
-    }
-    run.name = name.as<std::string>();
-    const val kind = o["kind"], end = o["end"];
-    const auto k =
-        kind.isString() ? record::value_of_tag(record::kKindTags, kind.as<std::string>()) : std::nullopt;
-    const auto e =
-        end.isString() ? record::value_of_tag(flight::kEndTags, end.as<std::string>()) : std::nullopt;
-    if (!k || !e) {
-        r.fail(at + " の種類 (kind) か終わり方 (end) が不明です。");
-        return std::nullopt;
-    }
-    run.flight.kind = *k;
-    run.flight.end = *e;
-    const val started = o["started"];
-    const auto when = started.isString() ? started_of(started.as<std::string>()) : std::nullopt;
-    if (!when) {
-        r.fail(at + " の日時 (started) が読めません。");
-        return std::nullopt;
-    }
-    run.started = *when;
-    if (!r.fields(o["launch"], run.flight.launch, record::kLaunchFields, at + " の launch"))
-        return std::nullopt;
-    if (const val b = o["burnout"]; !b.isNull())
-        if (!r.fields(b, run.flight.burnout.emplace(), record::kBurnoutFields, at + " の burnout"))
-            return std::nullopt;
-    if (const val el = o["elements"]; !el.isNull())
-        if (!r.fields(el, run.flight.elements.emplace(), record::kElementFields, at + " の elements"))
-            return std::nullopt;
-    const val series = o["series"];
-    if (series.typeOf().as<std::string>() != "object" || series.isNull()) {
-        r.fail(at + " の系列 (series) がありません。");
-        return std::nullopt;
-    }
-    std::optional<std::size_t> length;
-    const val is_array = val::global("Array")["isArray"];
-    for (const record::SeriesField& f : record::kSeriesFields) {
-        const val a = series[f.key];
-        if (!is_array(a).as<bool>() || (length && a["length"].as<std::size_t>() != *length)) {
-            r.fail(at + " の系列 " + f.key + " がないか、長さが他と違います。");
-            return std::nullopt;
-        }
-        length = a["length"].as<std::size_t>();
-        std::vector<double>& values = run.flight.series.*(f.values);
-        values.reserve(*length);
-        for (std::size_t i = 0; i < *length; ++i) {
-            const val x = a[i];
-            if (!is_number(x)) {
-                r.fail(at + " の系列 " + f.key + " に数値でない値があります。");
-                return std::nullopt;
-            }
-            values.push_back(x.as<double>());
-        }
-    }
-    const val powered = series["powered"];
-    if (!is_number(powered) || powered.as<double>() < 0 ||
-        powered.as<double>() != std::floor(powered.as<double>()) ||
-        powered.as<double>() > static_cast<double>(run.flight.series.size())) {
-        r.fail(at + " の動力飛行の点の数 (powered) が正しくありません。");
-        return std::nullopt;
-    }
-    run.flight.series.powered = static_cast<std::size_t>(powered.as<double>());
-    return run;
+    PageRun out;
+    const auto started_ok = [&out](const std::string& text) {
+        const auto t = started_of(text);
+        if (t) out.started = *t;
+        return t.has_value();
+    };
+    std::optional<record::ReadRun> run = record::read_run(view, started_ok, why);
+    if (!run) return std::nullopt;
+    out.run = std::move(*run);
+    return out;
 }
 
 // {ok, why}: whether `o` holds a run the log can keep, and why not.
@@ -246,9 +182,10 @@ val table_columns() {
 
 val table_cells(const val& o) {
     std::string why;
-    const std::optional<ReadRun> run = read_run(o, why);
-    if (!run) return val::null();
-    const auto cells = record::run_cells(run->flight, run->id, run->name, run->started);
+    const std::optional<PageRun> read = read_run(o, why);
+    if (!read) return val::null();
+    const record::ReadRun& run = read->run;
+    const auto cells = record::run_cells(run.flight, run.id, run.name, read->started);
     val out = val::array();
     for (const record::RunColumnHead& h : record::kTableColumns)
         out.call<void>("push", cells[static_cast<std::size_t>(h.column)]);
@@ -262,10 +199,11 @@ val csv_files(const val& runs) {
     const std::size_t n = runs["length"].as<std::size_t>();
     for (std::size_t i = 0; i < n; ++i) {
         std::string why;
-        const std::optional<ReadRun> run = read_run(runs[i], why);
-        if (!run) continue;
-        table += record::csv_row_utf8(run->flight, run->id, run->name, run->started);
-        series += record::series_csv_rows_utf8(run->flight, run->id, run->name);
+        const std::optional<PageRun> read = read_run(runs[i], why);
+        if (!read) continue;
+        const record::ReadRun& run = read->run;
+        table += record::csv_row_utf8(run.flight, run.id, run.name, read->started);
+        series += record::series_csv_rows_utf8(run.flight, run.id, run.name);
     }
     val out = val::object();
     out.set("runs", bytes(table));
